@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Shared set-up of ./run.sh and ./test.sh: installs the Debian packages that are missing
+# (apt-get update once, then a non-interactive install, as root or through sudo) and
+# configures and builds the project into a build folder.
+
+kalvex_packages_build=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libgl-dev
+                       libgtest-dev libgmock-dev libbenchmark-dev)
+kalvex_packages_test=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
+
+kalvex_missing_packages() {
+    local pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
+            echo "$pkg"
+    done
+}
+
+kalvex_install_packages() {
+    local missing
+    missing=$(kalvex_missing_packages "$@")
+    [ -z "$missing" ] && return 0
+    echo "Installing missing packages:" $missing
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "error: these packages are missing and neither root nor sudo is available:" $missing >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -qq
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing
+}
+
+# kalvex_build <build-dir> [extra cmake arguments...]
+kalvex_build() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" -j "$(nproc)"
+}
