@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+
+#include "Cargo.h"
+#include "Cross.h"
+#include "DC.h"
+#include "Point.h"
+#include "Pulley.h"
+#include "Rect.h"
+#include "Scale.h"
+
+// The apparatus: a cross with four weights turning on an axis with a two-step pulley, a thread
+// wound on the active step and a stack of cargo weights falling on it, beside a ruler. It holds
+// the motion (point-mass model, constant acceleration a = m g / (I / r^2 + m), explicit steps) and
+// the picture (Layout once from the client rectangle, Draw once per frame).
+//
+// Locking: no lock of its own. Every call, and every read or change through the accessors, is
+// made while the caller holds the drawing lock; Draw writes the stack cursor and the cargo
+// positions, so drawing needs the lock too. Step and Draw allocate nothing.
+class CDevice {
+public:
+    static constexpr int kCargoCount = 5;
+
+    // At rest on the small step with R = 0.05 m and I = 0.006 kg m^2, no cargo selected; no pixel
+    // geometry until Layout.
+    CDevice();
+    CDevice(const CDevice&) = delete;
+    CDevice& operator=(const CDevice&) = delete;
+    virtual ~CDevice() = default;
+
+    // Advances the fall by `dt` milliseconds of model time (explicit Euler: the path takes the
+    // speed from before the step) and moves the thread end down the ruler.
+    void Step(int dt);
+    // Sets R and I from a slider position; outside 20..100 it says so in a message box first and
+    // then sets them all the same.
+    void SetRadius(int position);
+    // Chooses the pulley step, 1 (small) or 2 (big), and hangs the thread from its right rim.
+    void SetPulley(int pulley);
+    // Recomputes the hanging mass (kg) from the selected cargo weights and returns it.
+    double SumMass();
+    // Back to rest with the thread end at its start; the set-up stays as it is.
+    void Reset();
+    // Derives the whole pixel geometry from the width and height of `rect` and lays out five
+    // unselected cargo weights of 20 to 60 g.
+    void Layout(CRect rect);
+    // Draws one frame with the surface's current pen: cross, big step, small step, ruler, thread
+    // and the selected cargo weights stacked upward from the thread end.
+    void Draw(CDC* dc);
+
+    // The first of the five cargo weights; element i weighs 20 + 10 i grams after Layout.
+    CCargo* GetCargo() { return m_pCargo.get(); }
+    const CCargo* GetCargo() const { return m_pCargo.get(); }
+    CScale& GetScale() { return m_scale; }
+    const CScale& GetScale() const { return m_scale; }
+    CCross& GetCross() { return m_cross; }
+    const CCross& GetCross() const { return m_cross; }
+    const CPulley& GetBigPulley() const { return m_bigPulley; }
+    const CPulley& GetSmallPulley() const { return m_smallPulley; }
+
+    double GetPixPerCm() const { return m_dPixPerCm; }
+    CPoint GetStack() const { return m_ptStack; }
+    CPoint GetThreadEnd() const { return m_ptThreadEnd; }
+    double GetPulleyRadius() const { return m_dPulleyRadius; }
+    int GetPulley() const { return m_nPulley; }
+    double GetVelocity() const { return m_dVelocity; }
+    double GetPath() const { return m_dPath; }
+    double GetWeightRadius() const { return m_dWeightRadius; }
+    double GetInertia() const { return m_dInertia; }
+    double GetMass() const { return m_dMass; }
+    double GetAngle() const { return m_dAngle; }
+    CPoint GetAxis() const { return m_ptAxis; }
+
+private:
+    int PulleyRimX() const;
+    void DrawThread(CDC* dc);
+    void DrawCargoStack(CDC* dc);
+
+    double m_dPixPerCm = 0.0;            // W / 125 in integers, pixels per cm
+    std::unique_ptr<CCargo[]> m_pCargo;  // the five cargo weights, 20 to 60 g
+    CPoint m_ptStack;                    // stacking cursor of Draw, pixels
+    CPoint m_ptThreadEnd;                // lower end of the thread, pixels
+    CCross m_cross;
+    CScale m_scale;
+    double m_dPulleyRadius = 0.0;   // r of the active step, m_nPulley * 0.02 m
+    int m_nPulley = 1;              // 1 = small step, 2 = big step
+    double m_dVelocity = 0.0;       // of the falling cargo, m/s
+    double m_dPath = 0.0;           // fallen since the last Reset, m
+    double m_dWeightRadius = 0.05;  // R, from the axis to the rod weights, m
+    double m_dInertia = 0.004;      // I = 0.8 R^2 + 0.004, kg m^2
+    double m_dMass = 0.0;           // hanging mass, kg
+    double m_dAngle = 0.0;          // of the cross and the pulley, path / r, rad
+    CPoint m_ptAxis;                // of the cross and the pulley, pixels
+    CPulley m_bigPulley{4.0};
+    CPulley m_smallPulley{2.0};
+};
