@@ -15,7 +15,8 @@ constexpr int kMinRadiusPosition = 20;
 constexpr int kMaxRadiusPosition = 100;
 
 // The thread end falls without end; once its pixel row leaves the int range it stays at the
-// range's edge. Converting an out-of-range double to int would be undefined, so clamp first.
+// range's edge. Converting an out-of-range double to int would be undefined, so clamp first; a
+// NaN, which the motion cannot produce, counts as fallen past the end.
 int SaturatingTrunc(double value) {
     if (std::isnan(value)) {
         return INT_MAX;

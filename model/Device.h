@@ -80,17 +80,17 @@ private:
     std::unique_ptr<CCargo[]> m_pCargo;  // the five cargo weights, 20 to 60 g
     CPoint m_ptStack;                    // stacking cursor of Draw, pixels
     CPoint m_ptThreadEnd;                // lower end of the thread, pixels
-    CCross m_cross;
-    CScale m_scale;
-    double m_dPulleyRadius = 0.0;   // r of the active step, m_nPulley * 0.02 m
-    int m_nPulley = 1;              // 1 = small step, 2 = big step
-    double m_dVelocity = 0.0;       // of the falling cargo, m/s
-    double m_dPath = 0.0;           // fallen since the last Reset, m
-    double m_dWeightRadius = 0.05;  // R, from the axis to the rod weights, m
-    double m_dInertia = 0.004;      // I = 0.8 R^2 + 0.004, kg m^2
-    double m_dMass = 0.0;           // hanging mass, kg
-    double m_dAngle = 0.0;          // of the cross and the pulley, path / r, rad
-    CPoint m_ptAxis;                // of the cross and the pulley, pixels
-    CPulley m_bigPulley{4.0};
-    CPulley m_smallPulley{2.0};
+    CCross m_cross;                      // turned to m_dAngle at every Draw
+    CScale m_scale;                      // the ruler with the height marker
+    double m_dPulleyRadius = 0.0;        // r of the active step, m_nPulley * 0.02 m
+    int m_nPulley = 1;                   // 1 = small step, 2 = big step
+    double m_dVelocity = 0.0;            // of the falling cargo, m/s
+    double m_dPath = 0.0;                // fallen since the last Reset, m
+    double m_dWeightRadius = 0.05;       // R, from the axis to the rod weights, m
+    double m_dInertia = 0.004;           // I = 0.8 R^2 + 0.004, kg m^2
+    double m_dMass = 0.0;                // hanging mass, kg
+    double m_dAngle = 0.0;               // of the cross and the pulley, path / r, rad
+    CPoint m_ptAxis;                     // of the cross and the pulley, pixels
+    CPulley m_bigPulley{4.0};            // drawn in every frame, whichever step is active
+    CPulley m_smallPulley{2.0};          // drawn last, over the big step
 };
