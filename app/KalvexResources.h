@@ -1,0 +1,12 @@
+#pragma once
+
+// The laboratory's resources: the main dialog (IDD_KALVEX_DIALOG) and the About box
+// (IDD_ABOUTBOX) with every control in template order, the system-menu string (IDS_ABOUTBOX),
+// the program's icon (IDR_MAINFRAME) and the version record. The program hands the table to the
+// toolkit once at start-up (SetResourceTable).
+//
+// The table is constant data with static storage: safe to read from any thread.
+
+#include "toolkit/Resource.h"
+
+const ResourceTable& KalvexResources();
