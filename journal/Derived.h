@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+// The values a student derives from one timed fall from rest over a height h, with g = 9.8 m/s².
+struct CDerived {
+    static constexpr double kGravity = 9.8;         // g, m/s²
+    static constexpr double kRodWeightsMass = 0.8;  // 4·m0, the four rod weights, kg
+    static constexpr double kCrossInertia = 0.004;  // I0, the cross without its weights, kg·m²
+
+    double acceleration = 0.0;         // a = 2h / t², m/s²
+    double angularAcceleration = 0.0;  // ε = a / r, rad/s²
+    double torque = 0.0;               // M = m·r·(g − a), N·m
+    double inertia = 0.0;              // I = M / ε, kg·m²
+    double inertiaTheory = 0.0;        // 4·m0·R² + I0, kg·m²
+    double differencePercent = 0.0;    // (I − I theory) / I theory · 100, %
+
+    // m in kg, r, R and h in m, t in s. Nothing unless r, h and t are positive.
+    static std::optional<CDerived> From(double mass, double pulleyRadius, double weightRadius,
+                                        double height, double time);
+};

@@ -1,0 +1,88 @@
+#include "Journal.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "LightGate.h"
+#include "TableText.h"
+
+void CJournal::OnStart() {
+    m_tracker.Start();
+}
+
+void CJournal::OnStop(const CRunReading& reading) {
+    const std::optional<RowReason> reason = m_tracker.Stop(reading.mass);
+    if (!reason) {
+        return;
+    }
+    CJournalRow row = CJournalRow::From(m_nNextRun++, reading, *reason);
+    if (row.IsValid() && row.height) {
+        row.gate = CLightGate::Measure(reading, *row.height);
+    }
+    m_rows.push_back(std::move(row));
+    Changed();
+}
+
+void CJournal::OnNewExperiment() {
+    m_tracker.NewExperiment();
+}
+
+void CJournal::OnCargoToggled() {
+    m_tracker.CargoToggled();
+}
+
+std::vector<CSeries> CJournal::GetSeries() const {
+    return CSeries::Group(m_rows, m_timeSource);
+}
+
+CPlot CJournal::GetPlot(CPlot::Kind kind) const {
+    return CPlot::Build(kind, GetSeries());
+}
+
+void CJournal::SetTimeSource(TimeSource source) {
+    if (source != m_timeSource) {
+        m_timeSource = source;
+        Changed();
+    }
+}
+
+void CJournal::DeleteRows(std::vector<std::size_t> indices) {
+    std::sort(indices.begin(), indices.end(), std::greater<>());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    for (const std::size_t i : indices) {
+        if (i < m_rows.size()) {
+            m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(i));
+            Changed();
+        }
+    }
+}
+
+void CJournal::Clear() {
+    m_rows.clear();
+    m_nNextRun = 1;
+    Changed();
+}
+
+void CJournal::SetNote(std::size_t index, std::string note) {
+    if (index < m_rows.size() && m_rows[index].note != note) {
+        m_rows[index].note = std::move(note);
+        Changed();
+    }
+}
+
+std::string CJournal::Csv() const {
+    return CTableText::Csv(m_rows, m_timeSource);
+}
+
+std::string CJournal::TabSeparated() const {
+    return CTableText::TabSeparated(m_rows, m_timeSource);
+}
+
+void CJournal::MarkExported() {
+    m_bExported = true;
+}
+
+bool CJournal::HasUnexportedRows() const {
+    return !m_bExported && !m_rows.empty();
+}

@@ -1,0 +1,46 @@
+#include "JournalRow.h"
+
+namespace {
+constexpr double kMaxHeightCm = 150.0;
+
+std::optional<double> HeightOf(const CRunReading& reading) {
+    if (!reading.heightAccepted || !(reading.heightCm > 0.0) ||
+        !(reading.heightCm <= kMaxHeightCm)) {
+        return std::nullopt;
+    }
+    return reading.heightCm / 100.0;
+}
+}  // namespace
+
+CJournalRow CJournalRow::From(int run, const CRunReading& reading, RowReason reason) {
+    CJournalRow row;
+    row.run = run;
+    row.mass = reading.mass;
+    row.pulleyRadius = reading.pulleyRadius;
+    row.weightRadius = reading.weightRadius;
+    row.height = HeightOf(reading);
+    row.time = reading.time;
+    row.reason = reason;
+    return row;
+}
+
+std::optional<double> CJournalRow::AnalysisTime(TimeSource source) const {
+    if (!IsValid()) {
+        return std::nullopt;
+    }
+    if (source == TimeSource::Stopwatch) {
+        return time;
+    }
+    if (gate.state == CGateTime::State::Reached) {
+        return gate.time;
+    }
+    return std::nullopt;
+}
+
+std::optional<CDerived> CJournalRow::Derive(TimeSource source) const {
+    const std::optional<double> t = AnalysisTime(source);
+    if (!height || !t) {
+        return std::nullopt;
+    }
+    return CDerived::From(mass, pulleyRadius, weightRadius, *height, *t);
+}

@@ -1,0 +1,62 @@
+#include "LightGate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Device.h"
+
+namespace {
+// Any client size will do: the path does not depend on the picture.
+constexpr CRect kClient(0, 0, 882, 640);
+constexpr int kFirstPosition = 20;  // the R slider's range
+constexpr int kLastPosition = 100;
+
+// R = position · 0.25 / 100 m, so the position is R · 400.
+int PositionOf(double weightRadius) {
+    const double position = std::round(weightRadius * 400.0);
+    return position >= kFirstPosition && position <= kLastPosition ? static_cast<int>(position) : 0;
+}
+
+double AccelerationOf(const CDevice& device) {
+    const double r = device.GetPulleyRadius();
+    const double m = device.GetMass();
+    return (m * 9.8) / ((device.GetInertia() / r) / r + m);
+}
+}  // namespace
+
+CGateTime CLightGate::Measure(const CRunReading& reading, double height) {
+    const int position = PositionOf(reading.weightRadius);
+    if ((reading.pulley != 1 && reading.pulley != 2) || position == 0) {
+        return {};
+    }
+    CDevice device;
+    device.Layout(kClient);
+    device.SetPulley(reading.pulley);
+    device.SetRadius(position);
+    for (int i = 0; i < CDevice::kCargoCount; ++i) {
+        device.GetCargo()[i].Select(reading.cargo[static_cast<std::size_t>(i)]);
+    }
+    if (!(device.SumMass() > 0.0)) {
+        return {};
+    }
+    // A gate later than the run's end is not needed, only known to be not reached.
+    const int steps = std::min(std::max(reading.elapsedMs, 0) / kStepMs,
+                               StepBound(AccelerationOf(device), height));
+    for (int k = 1; k <= steps; ++k) {
+        device.Step(kStepMs);
+        if (device.GetPath() >= height) {
+            return {CGateTime::State::Reached, static_cast<double>(k * kStepMs) * 0.001};
+        }
+    }
+    return {CGateTime::State::NotReached, 0.0};
+}
+
+int CLightGate::StepBound(double acceleration, double height) {
+    // From rest the explicit steps give the path a·dt²·n(n − 1)/2 after n steps, which passes
+    // h once n − 1 > sqrt(2h / (a·dt²)). The 1 % and the 2 steps more cover the rounding of
+    // thousands of additions many times over. For the slowest set-up (20 g on the small step,
+    // R = 0.25 m: a = 0.00145 m/s²) and h = 1.5 m that is 4594 steps.
+    const double dt = kStepMs * 0.001;
+    const double steps = std::sqrt(2.0 * height / (acceleration * dt * dt));
+    return static_cast<int>(std::ceil(1.01 * steps)) + 2;
+}
