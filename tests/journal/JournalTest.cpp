@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "Journal.h"
+#include "Readings.h"
+
+namespace {
+
+const CSetUp kSetUp{kAllCargo, 1, 20, 6.3};  // the gate at 1.00 s
+
+// A journal with a finished run for each given time, each after "New experiment".
+class JournalOfRuns : public ::testing::Test {
+protected:
+    void Run(const CRunReading& reading) {
+        journal.OnNewExperiment();
+        journal.OnStart();
+        journal.OnStop(reading);
+    }
+    void Run(int elapsedMs) { Run(ReadingOf(kSetUp, elapsedMs)); }
+
+    std::vector<int> Runs() const {
+        std::vector<int> runs;
+        for (const CJournalRow& row : journal.GetRows()) {
+            runs.push_back(row.run);
+        }
+        return runs;
+    }
+
+    CJournal journal;
+};
+
+TEST_F(JournalOfRuns, RecordsWhatTheWindowShowed) {
+    Run(1230);
+    CSetUp big{{false, true, false, false, true}, 2, 55, 100.0};
+    Run(ReadingOf(big, 2000));
+    ASSERT_EQ(2u, journal.GetRows().size());
+    const CJournalRow& row = journal.GetRows()[1];
+    EXPECT_EQ(2, row.run);
+    EXPECT_EQ(0.06 + 0.03, row.mass);
+    EXPECT_EQ(0.04, row.pulleyRadius);
+    EXPECT_EQ(0.1375, row.weightRadius);
+    EXPECT_EQ(1.0, row.height);
+    EXPECT_EQ(2.0, row.time);
+    EXPECT_TRUE(row.IsValid());
+}
+
+TEST_F(JournalOfRuns, HeightOnlyForAnAcceptedEntryUpTo150Cm) {
+    const struct {
+        const char* name;
+        double heightCm;
+        bool accepted;
+        std::optional<double> height;  // m
+    } cases[] = {
+        {"100 cm", 100.0, true, 1.0},
+        {"150 cm", 150.0, true, 1.5},
+        {"12.34 cm", 12.34, true, 0.1234},
+        {"0 cm", 0.0, true, std::nullopt},
+        {"150.5 cm", 150.5, true, std::nullopt},
+        {"-1 cm", -1.0, true, std::nullopt},
+        {"refused entry", 50.0, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        CRunReading reading = ReadingOf(kSetUp, 1000);
+        reading.heightCm = c.heightCm;
+        reading.heightAccepted = c.accepted;
+        Run(reading);
+        EXPECT_EQ(c.height, journal.GetRows().back().height) << c.name;
+        if (!c.height) {
+            EXPECT_EQ(CGateTime::State::None, journal.GetRows().back().gate.state) << c.name;
+        }
+    }
+}
+
+TEST_F(JournalOfRuns, LightGateOnlyForRowsThatCount) {
+    Run(1000);
+    journal.OnStart();
+    journal.OnStop(ReadingOf(kSetUp, 1000));
+    ASSERT_EQ(2u, journal.GetRows().size());
+    EXPECT_EQ((CGateTime{CGateTime::State::Reached, 1.0}), journal.GetRows()[0].gate);
+    EXPECT_EQ(RowReason::ContinuedRun, journal.GetRows()[1].reason);
+    EXPECT_EQ(CGateTime::State::None, journal.GetRows()[1].gate.state);
+}
+
+TEST_F(JournalOfRuns, TimeSourceChoosesTheAnalysisTime) {
+    Run(1100);
+    Run(1300);
+    ASSERT_EQ(1u, journal.GetSeries().size());
+    EXPECT_DOUBLE_EQ(1.2, journal.GetSeries()[0].meanTime);
+    journal.SetTimeSource(TimeSource::LightGate);
+    EXPECT_EQ(1.0, journal.GetSeries()[0].meanTime);
+    EXPECT_EQ(0.0, journal.GetSeries()[0].timeDeviation);
+}
+
+TEST_F(JournalOfRuns, DeletingRowsKeepsTheRunNumbers) {
+    for (int i = 0; i < 4; ++i) {
+        Run(1000);
+    }
+    journal.DeleteRows({3, 1, 1, 9});
+    EXPECT_EQ((std::vector<int>{1, 3}), Runs()) << "index 9 does not exist, 1 is given twice";
+    Run(1000);
+    EXPECT_EQ((std::vector<int>{1, 3, 5}), Runs());
+}
+
+TEST_F(JournalOfRuns, ClearingStartsTheNumbersAgain) {
+    Run(1000);
+    Run(1000);
+    journal.OnStart();
+    journal.Clear();
+    EXPECT_TRUE(journal.GetRows().empty());
+    journal.OnStop(ReadingOf(kSetUp, 1000));
+    ASSERT_EQ((std::vector<int>{1}), Runs()) << "the run in progress is still recorded";
+    EXPECT_EQ(RowReason::ContinuedRun, journal.GetRows()[0].reason)
+        << "clearing the table does not move the cargo back";
+}
+
+TEST_F(JournalOfRuns, UnexportedRowsUntilExported) {
+    EXPECT_FALSE(journal.HasUnexportedRows()) << "new journal";
+    Run(1000);
+    Run(1000);
+    EXPECT_TRUE(journal.HasUnexportedRows()) << "runs recorded";
+    journal.MarkExported();
+    EXPECT_FALSE(journal.HasUnexportedRows()) << "exported";
+    journal.OnStop(ReadingOf(kSetUp, 1000));
+    EXPECT_FALSE(journal.HasUnexportedRows()) << "a STOP that records nothing";
+    journal.SetNote(0, "checked");
+    EXPECT_TRUE(journal.HasUnexportedRows()) << "a note";
+    journal.MarkExported();
+    journal.SetTimeSource(TimeSource::LightGate);
+    EXPECT_TRUE(journal.HasUnexportedRows()) << "the derived values changed";
+    journal.MarkExported();
+    journal.DeleteRows({0});
+    EXPECT_TRUE(journal.HasUnexportedRows()) << "a row deleted";
+    journal.Clear();
+    EXPECT_FALSE(journal.HasUnexportedRows()) << "nothing left to lose";
+}
+
+TEST_F(JournalOfRuns, CsvOfTheTable) {
+    Run(1000);
+    journal.SetNote(0, "a, b");
+    const std::string csv = journal.Csv();
+    EXPECT_NE(std::string::npos, csv.find("\r\n1,0.2,0.02,0.05,0.063,1,1,yes,,")) << csv;
+    EXPECT_EQ(",\"a, b\"\r\n", csv.substr(csv.size() - 9)) << csv;
+    EXPECT_NE(std::string::npos,
+              journal.TabSeparated().find("\n1\t0.2\t0.02\t0.05\t0.063\t1\t1\t"));
+}
+
+}  // namespace
