@@ -9,7 +9,6 @@
 #include "KalvexResources.h"
 #include "MessageBox.h"
 #include "Resource.h"
-#include "toolkit/Messages.h"
 
 namespace {
 
@@ -45,9 +44,13 @@ struct ExpectedItem {
     int cy;
 };
 
+std::string_view TextOf(const DialogItem& item) {
+    return item.text == nullptr ? "(no text)" : item.text;
+}
+
 std::string Describe(std::size_t index, const DialogItem& item) {
     return "control " + std::to_string(index) + " (id " + std::to_string(item.id) + ", \"" +
-           item.text + "\")";
+           std::string(TextOf(item)) + "\")";
 }
 
 // Compares a template's controls, in order, with the table a reader can check against the
@@ -213,7 +216,8 @@ TEST_F(DialogTest, ControlIdsAreUniqueAndOnlyStaticControlsGoWithoutOne) {
     for (const DialogTemplate* dialog : {main_, about_}) {
         std::set<int> seen;
         for (const DialogItem& item : dialog->items) {
-            SCOPED_TRACE("dialog " + std::to_string(dialog->id) + ", \"" + item.text + "\"");
+            SCOPED_TRACE("dialog " + std::to_string(dialog->id) + ", \"" +
+                         std::string(TextOf(item)) + "\"");
             const bool isStatic =
                 item.kind == K::Label || item.kind == K::GroupBox || item.kind == K::Icon;
             EXPECT_EQ(item.id == IDC_STATIC, isStatic);
@@ -245,7 +249,7 @@ TEST(StringTableTest, AboutEntry) {
     EXPECT_STREQ(found->text, "&About Kalvex...");
 }
 
-// Each image: `size` rows of `size` characters, each a palette digit or '.'.
+// Each image: `size` rows of `size` characters, each a digit of the 16-entry palette or '.'.
 void ExpectWellFormed(const IconImageResource& image, int size) {
     ASSERT_EQ(image.size, size);
     ASSERT_EQ(image.rows.size(), static_cast<std::size_t>(size));
@@ -260,8 +264,8 @@ void ExpectWellFormed(const IconImageResource& image, int size) {
 
 bool UsesColor(const IconResource& icon, const IconImageResource& image, COLORREF color) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
-    for (const std::string_view row : image.rows) {
-        for (const char pixel : row) {
+    for (const char* row : image.rows) {
+        for (const char pixel : std::string_view(row == nullptr ? "" : row)) {
             const std::size_t index = kDigits.find(pixel);
             if (index != std::string_view::npos && icon.palette[index] == color) {
                 return true;
