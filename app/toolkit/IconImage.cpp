@@ -1,0 +1,51 @@
+#include "IconImage.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+
+namespace {
+
+// The palette index of a hexadecimal digit, or -1 for any other character.
+int PaletteIndex(char digit) {
+    if (digit >= '0' && digit <= '9') {
+        return digit - '0';
+    }
+    if (digit >= 'a' && digit <= 'f') {
+        return digit - 'a' + 10;
+    }
+    if (digit >= 'A' && digit <= 'F') {
+        return digit - 'A' + 10;
+    }
+    return -1;
+}
+
+QRgb Opaque(COLORREF color) {
+    return qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+// Rows or characters missing from the resource are transparent.
+QImage BuildImage(const IconImageResource& resource, const std::array<COLORREF, 16>& palette) {
+    QImage image(resource.size, resource.size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const int rows = std::min(resource.size, static_cast<int>(resource.rows.size()));
+    for (int y = 0; y < rows; ++y) {
+        const char* const row = resource.rows[static_cast<std::size_t>(y)];
+        const int length = row == nullptr ? 0 : static_cast<int>(std::strlen(row));
+        for (int x = 0; x < std::min(resource.size, length); ++x) {
+            const int index = PaletteIndex(row[x]);
+            assert((index >= 0 || row[x] == '.') && "an icon row holds a character of no colour");
+            if (index >= 0) {
+                image.setPixel(x, y, Opaque(palette[static_cast<std::size_t>(index)]));
+            }
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+IconImage IconImage::FromResource(const IconResource& resource) {
+    return IconImage{BuildImage(resource.large, resource.palette),
+                     BuildImage(resource.small, resource.palette)};
+}

@@ -1,0 +1,252 @@
+#include "RasterDC.h"
+
+#include "IconImage.h"
+
+#include <QPen>
+#include <QString>
+#include <algorithm>
+#include <cassert>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+constexpr QRgb kBlack = 0xFF000000u;
+
+// Texts kept laid out per surface; beyond this many the cache starts again.
+constexpr std::size_t kMaxCachedTexts = 256;
+
+QRgb ToRgb(COLORREF color) {
+    return qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+}  // namespace
+
+CRasterDC::Drawing::Drawing(Guard* guard) : m_guard(guard) {
+    if (m_guard != nullptr) {
+        m_guard->Lock();
+    }
+}
+
+CRasterDC::Drawing::~Drawing() {
+    if (m_guard != nullptr) {
+        m_guard->Unlock();
+    }
+}
+
+CRasterDC::CRasterDC(QImage& image, const QFont& font, Guard* guard)
+    : CRasterDC(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+                static_cast<int>(image.bytesPerLine() / 4), font, guard) {
+    assert(image.format() == QImage::Format_RGB32);
+}
+
+CRasterDC::CRasterDC(std::uint32_t* pixels, int width, int height, int stride, const QFont& font,
+                     Guard* guard)
+    : m_pixels(pixels),
+      m_nWidth(width),
+      m_nHeight(height),
+      m_nStride(stride),
+      m_guard(guard),
+      m_target(reinterpret_cast<uchar*>(pixels), width, height, static_cast<qsizetype>(stride) * 4,
+               QImage::Format_RGB32),
+      m_painter(&m_target),
+      m_metrics(font) {
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setBrush(Qt::white);
+    m_painter.setFont(font);
+    ApplyPen(kBlack, 1);
+}
+
+CRasterDC::~CRasterDC() = default;
+
+CPen* CRasterDC::SelectObject(CPen* pen) {
+    return std::exchange(m_pen, pen);
+}
+
+void CRasterDC::MoveTo(int x, int y) {
+    m_ptCurrent = CPoint(x, y);
+}
+
+void CRasterDC::LineTo(int x, int y) {
+    const CPoint to(x, y);
+    {
+        Drawing drawing(m_guard);
+        DrawLine(m_ptCurrent, to);
+    }
+    m_ptCurrent = to;
+}
+
+void CRasterDC::Ellipse(const CRect& rect) {
+    DrawFigure(Figure::Ellipse, rect, 0, 0);
+}
+
+void CRasterDC::Rectangle(const CRect& rect) {
+    DrawFigure(Figure::Rectangle, rect, 0, 0);
+}
+
+void CRasterDC::RoundRect(int left, int top, int right, int bottom, int width, int height) {
+    DrawFigure(Figure::RoundRect, CRect(left, top, right, bottom), width, height);
+}
+
+void CRasterDC::TextOut(int x, int y, std::string_view text) {
+    if (text.empty()) {
+        return;
+    }
+    const CachedText& cached = Layout(text);
+    ApplyPen(kBlack, 1);
+    Drawing drawing(m_guard);
+    // Qt places text by its baseline and leaves the background alone; the classic surface
+    // places its opaque box by the top-left corner, the baseline one ascent below.
+    m_painter.fillRect(QRect(x, y, cached.width, m_metrics.height()), Qt::white);
+    m_painter.drawStaticText(QPoint(x, y), cached.layout);
+}
+
+void CRasterDC::DrawIcon(int x, int y, HICON icon) {
+    if (icon == nullptr) {
+        return;
+    }
+    Drawing drawing(m_guard);
+    m_painter.drawImage(QPoint(x, y), icon->large);
+}
+
+CRasterDC::Widening CRasterDC::WideningOf(int width) {
+    // An even width puts its extra pixel before the line (above, or to the left), as Qt's own
+    // even-width pens do: width 2 covers offsets -1 and 0.
+    const int first = -(width / 2);
+    return Widening{first, first + width - 1};
+}
+
+int CRasterDC::PenWidth() const {
+    // Width 0 is the classic one-pixel pen.
+    return m_pen == nullptr ? 1 : std::max(1, m_pen->GetWidth());
+}
+
+QRgb CRasterDC::PenColor() const {
+    return m_pen == nullptr ? kBlack : ToRgb(m_pen->GetColor());
+}
+
+void CRasterDC::ApplyPen(QRgb color, int width) {
+    if (color == m_appliedColor && width == m_nAppliedWidth) {
+        return;
+    }
+    m_painter.setPen(
+        QPen(QBrush(QColor::fromRgb(color)), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    m_appliedColor = color;
+    m_nAppliedWidth = width;
+}
+
+// Qt's own lines leave out the pixel at whichever end Qt happens to draw last (it may draw a
+// line backwards), and its wide lines are filled polygons; the classic line always leaves out
+// its end pixel. So lines are rasterised here: the step along the main axis runs from the start
+// pixel up to the end pixel without it, and the position across is the exact line's, rounded
+// half away from the start. Only the steps inside the image are visited, so a line with far-off
+// ends costs no more than one across the image.
+void CRasterDC::DrawLine(CPoint from, CPoint to) {
+    const std::int64_t dx = std::int64_t{to.x} - from.x;
+    const std::int64_t dy = std::int64_t{to.y} - from.y;
+    if (dx == 0 && dy == 0) {
+        return;
+    }
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t along0 = xMajor ? from.x : from.y;
+    const std::int64_t across0 = xMajor ? from.y : from.x;
+    const std::int64_t alongDelta = xMajor ? dx : dy;
+    const std::int64_t acrossDelta = xMajor ? dy : dx;
+    const std::int64_t alongLimit = xMajor ? m_nWidth : m_nHeight;
+    const std::int64_t acrossLimit = xMajor ? m_nHeight : m_nWidth;
+    const std::int64_t alongStride = xMajor ? 1 : m_nStride;
+    const std::int64_t acrossStride = xMajor ? m_nStride : 1;
+    const int alongSign = alongDelta > 0 ? 1 : -1;
+    const int acrossSign = acrossDelta >= 0 ? 1 : -1;
+    const auto steps = static_cast<std::uint64_t>(std::llabs(alongDelta));
+    const auto rise = static_cast<std::uint64_t>(std::llabs(acrossDelta));
+
+    // The steps k (0 .. steps - 1) whose along coordinate along0 + alongSign * k is inside.
+    const std::int64_t lastStep = static_cast<std::int64_t>(steps) - 1;
+    const std::int64_t firstInside = alongSign > 0
+                                         ? std::max<std::int64_t>(0, -along0)
+                                         : std::max<std::int64_t>(0, along0 - (alongLimit - 1));
+    const std::int64_t lastInside =
+        alongSign > 0 ? std::min(lastStep, alongLimit - 1 - along0) : std::min(lastStep, along0);
+    if (firstInside > lastInside) {
+        return;
+    }
+
+    const Widening widening = WideningOf(PenWidth());
+    const QRgb color = PenColor();
+    // The offset across at step k is k * rise / steps, kept as quotient and remainder; the
+    // product fits in 64 bits because both factors are below 2^32 + 1.
+    const std::uint64_t product = static_cast<std::uint64_t>(firstInside) * rise;
+    std::uint64_t quotient = product / steps;
+    std::uint64_t remainder = product % steps;
+    for (std::int64_t k = firstInside; k <= lastInside; ++k) {
+        const std::int64_t along = along0 + alongSign * k;
+        const auto rounded = static_cast<std::int64_t>(quotient + (2 * remainder >= steps));
+        const std::int64_t across = across0 + acrossSign * rounded;
+        for (int offset = widening.first; offset <= widening.last; ++offset) {
+            const std::int64_t at = across + offset;
+            if (at >= 0 && at < acrossLimit) {
+                m_pixels[along * alongStride + at * acrossStride] = color;
+            }
+        }
+        remainder += rise;
+        if (remainder >= steps) {
+            remainder -= steps;
+            ++quotient;
+        }
+    }
+}
+
+void CRasterDC::DrawFigure(Figure figure, CRect rect, int cornerWidth, int cornerHeight) {
+    if (rect.right < rect.left) {
+        std::swap(rect.left, rect.right);
+    }
+    if (rect.bottom < rect.top) {
+        std::swap(rect.top, rect.bottom);
+    }
+    if (rect.Width() == 0 || rect.Height() == 0) {
+        return;
+    }
+    if (rect.Width() == 1 || rect.Height() == 1) {
+        // The outline collapses into a line through the figure's pixels; Qt would draw a
+        // rectangle with no inside well beyond it.
+        const CPoint end =
+            rect.Width() == 1 ? CPoint(rect.left, rect.bottom) : CPoint(rect.right, rect.top);
+        Drawing drawing(m_guard);
+        DrawLine(CPoint(rect.left, rect.top), end);
+        return;
+    }
+    // QtFrame: Qt's outline of QRect(x, y, w, h) runs through the pixels x .. x + w and
+    // y .. y + h, its right and bottom edges inclusive; the classic ones are exclusive.
+    const QRect frame(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
+    ApplyPen(PenColor(), PenWidth());
+    Drawing drawing(m_guard);
+    switch (figure) {
+        case Figure::Ellipse:
+            m_painter.drawEllipse(frame);
+            break;
+        case Figure::Rectangle:
+            m_painter.drawRect(frame);
+            break;
+        case Figure::RoundRect:
+            // The classic corner is an ellipse of the given width and height.
+            m_painter.drawRoundedRect(frame, cornerWidth / 2.0, cornerHeight / 2.0,
+                                      Qt::AbsoluteSize);
+            break;
+    }
+}
+
+const CRasterDC::CachedText& CRasterDC::Layout(std::string_view text) {
+    if (const auto found = m_texts.find(text); found != m_texts.end()) {
+        return found->second;
+    }
+    if (m_texts.size() >= kMaxCachedTexts) {
+        m_texts.clear();
+    }
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QStaticText layout(string);
+    layout.setTextFormat(Qt::PlainText);
+    layout.prepare(QTransform(), m_painter.font());
+    const int width = m_metrics.horizontalAdvance(string);
+    return m_texts.emplace(std::string(text), CachedText{std::move(layout), width}).first->second;
+}

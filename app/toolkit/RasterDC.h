@@ -1,0 +1,130 @@
+#pragma once
+
+// A drawing surface on a raster image.
+//
+// Implements: CRasterDC, the CDC behind the window's client image and behind pixel tests, with
+// its Guard for images that several threads share.
+//
+// The classic conventions, each made from Qt's in one place (commented there):
+// - A line covers the pixels of the classic line algorithm from its start pixel up to, but
+//   without, its end pixel, whichever way it runs (DrawLine).
+// - A pen wider than 1 widens a line across its main direction, the extra pixel before the line:
+//   a mostly horizontal line at y of width 2 covers rows y - 1 and y, a mostly vertical one at x
+//   columns x - 1 and x (DrawLine, Widening).
+// - Ellipse, Rectangle and RoundRect take a bounding rectangle whose right and bottom edges are
+//   exclusive: the outline runs through the pixels left .. right - 1 and top .. bottom - 1 with
+//   the pen widened about them as for a line, so a 2-pixel outline covers left - 1 .. right - 1
+//   and top - 1 .. bottom - 1, and the inside is white (QtFrame).
+// - TextOut writes black text in the surface's font on an opaque white box as wide as the text
+//   and as high as the font, its top-left corner at (x, y) (TextOut).
+// Nothing but text is anti-aliased.
+//
+// Locking contract: a surface is used by one thread at a time. With a Guard, each drawing call
+// holds it exactly while the call's pixels change, and nothing is held between calls, so a thread
+// may keep a surface on a shared image as long as it likes while others read the image under the
+// same guard. MoveTo and SelectObject change no pixel and take no guard.
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QStaticText>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "DC.h"
+#include "Point.h"
+
+class CRasterDC : public CDC {
+public:
+    // What an image shared between threads does around each drawing call: Lock before the
+    // call's first pixel changes, Unlock once its last one is written.
+    class Guard {
+    public:
+        virtual void Lock() = 0;
+        virtual void Unlock() = 0;
+
+    protected:
+        ~Guard() = default;
+    };
+
+    // Draws on `image`, of Format_RGB32, which must outlive the surface and keep its pixels where
+    // they are meanwhile: resize, assign or share it (copy it other than by copy()) only once the
+    // surface is gone.
+    explicit CRasterDC(QImage& image, const QFont& font = QFont(), Guard* guard = nullptr);
+    // Draws on `width` x `height` pixels of 0xFFRRGGBB at `pixels`, rows `stride` pixels apart.
+    CRasterDC(std::uint32_t* pixels, int width, int height, int stride, const QFont& font,
+              Guard* guard);
+    ~CRasterDC() override;
+    CRasterDC(const CRasterDC&) = delete;
+    CRasterDC& operator=(const CRasterDC&) = delete;
+
+    // A null pen selects the surface's initial pen again (solid black, 1 pixel).
+    CPen* SelectObject(CPen* pen) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Ellipse(const CRect& rect) override;
+    void Rectangle(const CRect& rect) override;
+    void RoundRect(int left, int top, int right, int bottom, int width, int height) override;
+    void TextOut(int x, int y, std::string_view text) override;
+    // Draws the icon's large image with its top-left corner at (x, y); a null icon draws nothing.
+    void DrawIcon(int x, int y, HICON icon) override;
+
+private:
+    enum class Figure { Ellipse, Rectangle, RoundRect };
+
+    // Holds the surface's guard, if it has one, for one drawing call.
+    class Drawing {
+    public:
+        explicit Drawing(Guard* guard);
+        ~Drawing();
+        Drawing(const Drawing&) = delete;
+        Drawing& operator=(const Drawing&) = delete;
+
+    private:
+        Guard* m_guard;
+    };
+
+    // A text laid out once, for as long as the surface lives.
+    struct CachedText {
+        QStaticText layout;
+        int width;  // pixels
+    };
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+
+    // The offsets across a line that a pen of `width` pixels covers, first to last.
+    struct Widening {
+        int first;
+        int last;
+    };
+    static Widening WideningOf(int width);
+
+    int PenWidth() const;   // pixels, at least 1
+    QRgb PenColor() const;  // 0xFFRRGGBB
+    void ApplyPen(QRgb color, int width);
+    void DrawLine(CPoint from, CPoint to);
+    void DrawFigure(Figure figure, CRect rect, int cornerWidth, int cornerHeight);
+    const CachedText& Layout(std::string_view text);
+
+    std::uint32_t* const m_pixels;
+    const int m_nWidth;   // pixels
+    const int m_nHeight;  // pixels
+    const int m_nStride;  // pixels from one row to the next
+    Guard* const m_guard;
+    QImage m_target;     // wraps m_pixels for m_painter, without a copy
+    QPainter m_painter;  // open on m_target for the surface's life
+    QFontMetrics m_metrics;
+    CPen* m_pen = nullptr;  // the selected pen; nullptr for the initial one
+    CPoint m_ptCurrent;
+    QRgb m_appliedColor = 0;  // the pen m_painter holds
+    int m_nAppliedWidth = 0;
+    std::unordered_map<std::string, CachedText, TextHash, std::equal_to<>> m_texts;
+};
