@@ -1,0 +1,21 @@
+#pragma once
+
+// The widget that shows a dialog's client image, under the dialog's controls.
+//
+// Implements: CClientView. User-interface thread only. It paints the frame the image shows last
+// and passes the mouse on to the dialog (a right click there opens the window menu).
+
+#include <QWidget>
+
+class CClientImage;
+
+class CClientView : public QWidget {
+public:
+    CClientView(CClientImage& image, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    CClientImage& m_image;
+};

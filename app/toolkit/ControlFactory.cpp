@@ -1,0 +1,146 @@
+#include "ControlFactory.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "IconImage.h"
+#include "ResourceLoad.h"
+#include "TrackBar.h"
+#include "Wnd.h"
+
+namespace {
+
+constexpr int kNoId = -1;  // labels, group boxes and icons
+
+// The classic slider's range before the program sets one.
+constexpr int kDefaultSliderMax = 100;
+constexpr int kDefaultPageSize = kDefaultSliderMax / 5;
+
+QString TextOf(const DialogItem& item) {
+    return QString::fromUtf8(item.text != nullptr ? item.text : "");
+}
+
+LPARAM HandleParam(const QWidget* widget) {
+    return reinterpret_cast<LPARAM>(CWnd::HandleOf(widget));
+}
+
+void NotifyCommand(CWnd& dialog, int id, UINT code, const QWidget* source) {
+    dialog.NotifyFromControl(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(id), code),
+                             HandleParam(source));
+}
+
+QWidget* MakeButton(const DialogItem& item, CWnd& dialog, QAbstractButton* button) {
+    if (item.id != kNoId) {
+        QObject::connect(
+            button, &QAbstractButton::clicked, button,
+            [&dialog, id = item.id, button] { NotifyCommand(dialog, id, BN_CLICKED, button); });
+    }
+    return button;
+}
+
+QWidget* MakePushButton(const DialogItem& item, CWnd& dialog, QWidget* parent) {
+    auto* button = new QPushButton(TextOf(item), parent);
+    button->setAutoDefault(true);
+    button->setDefault(item.kind == ControlKind::DefPushButton);
+    return MakeButton(item, dialog, button);
+}
+
+QWidget* MakeEdit(const DialogItem& item, CWnd& dialog, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    if (item.id != kNoId) {
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [&dialog, id = item.id, edit] {
+            NotifyCommand(dialog, id, EN_UPDATE, edit);
+            NotifyCommand(dialog, id, EN_CHANGE, edit);
+        });
+    }
+    return edit;
+}
+
+QWidget* MakeSlider(const DialogItem& item, CWnd& dialog, QWidget* parent) {
+    auto* slider = new CTrackBar(parent);
+    slider->setRange(0, kDefaultSliderMax);
+    slider->setPageStep(kDefaultPageSize);
+    slider->setTickPosition(QSlider::NoTicks);
+    if (item.id != kNoId) {
+        slider->SetSink([&dialog, slider](UINT code, UINT position) {
+            dialog.NotifyFromControl(WM_HSCROLL, MAKEWPARAM(code, position), HandleParam(slider));
+        });
+    }
+    return slider;
+}
+
+QWidget* MakeLabel(const DialogItem& item, QWidget* parent) {
+    auto* label = new QLabel(TextOf(item), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+QWidget* MakeIcon(const DialogItem& item, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    if (HICON icon = LoadIcon(static_cast<UINT>(item.iconId))) {
+        label->setPixmap(QPixmap::fromImage(icon->large));
+    }
+    return label;
+}
+
+QWidget* MakeWidget(const DialogItem& item, CWnd& dialog, QWidget* parent) {
+    switch (item.kind) {
+        case ControlKind::DefPushButton:
+        case ControlKind::PushButton:
+            return MakePushButton(item, dialog, parent);
+        case ControlKind::CheckBox:
+            return MakeButton(item, dialog, new QCheckBox(TextOf(item), parent));
+        case ControlKind::RadioButton:
+            return MakeButton(item, dialog, new QRadioButton(TextOf(item), parent));
+        case ControlKind::Edit:
+            return MakeEdit(item, dialog, parent);
+        case ControlKind::Slider:
+            return MakeSlider(item, dialog, parent);
+        case ControlKind::GroupBox:
+            return new QGroupBox(TextOf(item), parent);
+        case ControlKind::Icon:
+            return MakeIcon(item, parent);
+        case ControlKind::Label:
+            break;
+    }
+    return MakeLabel(item, parent);
+}
+
+// Controls with the tab-stop style take the focus from Tab and from the mouse; buttons, fields
+// and sliders without it only from the mouse (and, for radio buttons, the arrow keys within
+// their group); labels, group boxes and icons never.
+Qt::FocusPolicy FocusPolicyOf(const DialogItem& item) {
+    switch (item.kind) {
+        case ControlKind::Label:
+        case ControlKind::GroupBox:
+        case ControlKind::Icon:
+            return Qt::NoFocus;
+        default:
+            return (item.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus;
+    }
+}
+
+}  // namespace
+
+QRect DialogItemGeometry(const DialogItem& item) {
+    return {DialogUnitsToPixelsX(item.x), DialogUnitsToPixelsY(item.y),
+            DialogUnitsToPixelsX(item.cx), DialogUnitsToPixelsY(item.cy)};
+}
+
+QWidget* CreateControlWidget(const DialogItem& item, CWnd& dialog) {
+    QWidget* widget = MakeWidget(item, dialog, dialog.GetWidget());
+    widget->setFocusPolicy(FocusPolicyOf(item));
+    if (item.kind == ControlKind::Icon) {
+        widget->setGeometry(QRect(DialogItemGeometry(item).topLeft(), widget->sizeHint()));
+    } else {
+        widget->setGeometry(DialogItemGeometry(item));
+    }
+    return widget;
+}

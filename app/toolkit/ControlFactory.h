@@ -1,0 +1,37 @@
+#pragma once
+
+// The Qt widgets of a template's controls.
+//
+// Implements: CreateControlWidget, which makes the widget of one template item at its pixel
+// geometry and wires what the user does with it to the dialog's window as the classic
+// notifications, and the conversion of dialog units into pixels. User-interface thread only.
+//
+// Notifications: a click on a button, check box or radio button gives WM_COMMAND with
+// BN_CLICKED; a change of an edit field's text by the user gives WM_COMMAND with EN_UPDATE, then
+// with EN_CHANGE (Qt has one signal for both; the classic field sends EN_UPDATE before it shows
+// the new text and EN_CHANGE after); the slider gives WM_HSCROLL (CTrackBar). Controls without
+// an id send nothing.
+
+#include <QRect>
+
+#include "Resource.h"
+
+class CWnd;
+class QWidget;
+
+// Dialog units: a horizontal unit is a quarter of the dialog font's average character width and
+// a vertical unit an eighth of its height. The base units of this toolkit are 6 x 13 pixels
+// whatever the font, so that every dialog has the pixel size its template implies.
+constexpr int DialogUnitsToPixelsX(int units) {
+    return units * 6 / 4;
+}
+constexpr int DialogUnitsToPixelsY(int units) {
+    return units * 13 / 8;
+}
+
+// The item's rectangle in client pixels; position and size are converted separately.
+QRect DialogItemGeometry(const DialogItem& item);
+
+// Makes the widget of `item` as a child of `dialog`'s widget. An icon control takes the size of
+// its icon's large image, as the classic static icon does.
+QWidget* CreateControlWidget(const DialogItem& item, CWnd& dialog);

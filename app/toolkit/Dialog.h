@@ -1,0 +1,81 @@
+#pragma once
+
+// Dialogs built from the templates of the resource table.
+//
+// Implements: CDialog with its construction from a template id, DoModal and a modeless Create,
+// EndDialog, OnInitDialog (the first exchange to the fields, the Help button, the focus on the
+// first control), OK and Cancel with the Esc key, the close box and the window menu's Close, the
+// routing of commands the dialog does not handle to the application, and the WM_PAINT of the
+// first show and of a client area that was lost. User-interface thread only.
+//
+// Keyboard, as in the classic dialog manager: Enter presses the default button (or the push
+// button that has the focus), Esc is Cancel, Tab follows the template order over the controls
+// with the tab-stop style (so it skips the radio buttons, which have none).
+
+#include <memory>
+#include <vector>
+
+#include "Resource.h"
+#include "Wnd.h"
+
+class CDialogWindow;
+
+class CDialog : public CWnd {
+public:
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    const MessageMap& GetMessageMap() const override;
+
+    // Builds the window, initialises it, shows it and runs until EndDialog; then destroys the
+    // window (WM_DESTROY) and returns EndDialog's result, or -1 when the template is missing.
+    virtual INT_PTR DoModal();
+    // Builds and initialises the window without showing it or waiting (a modeless dialog, and
+    // tests); FALSE when the template is missing or the window exists already.
+    BOOL Create();
+    // Ends the modal run with `result`; a modeless dialog is hidden.
+    void EndDialog(int result);
+    // The result EndDialog was given, -1 before.
+    int GetResult() const { return m_nResult; }
+
+    // The first exchange to the fields, the Help button shown when the application handles
+    // ID_HELP (hidden otherwise); TRUE puts the focus on the first control with a tab stop.
+    virtual BOOL OnInitDialog();
+
+    // Inside DoModal's run this ends the run; DoModal destroys the window afterwards.
+    BOOL DestroyWindow() override;
+
+    // The toolkit's side: called by the dialog's window.
+    void OnWindowShown();
+    void OnWindowHidden();
+    void OnCloseBox();
+    void OnEscape();
+    void OnWindowMenu(int globalX, int globalY);
+
+protected:
+    // OK closes only after a successful UpdateData(TRUE); Cancel closes at once.
+    virtual void OnOK();
+    virtual void OnCancel();
+
+    // Commands that the dialog's maps do not route go to the application.
+    BOOL OnCmdMsg(UINT id, UINT code) override;
+    // Close (from the window menu or the close box) is Cancel.
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void PostNcDestroy() override;
+
+private:
+    bool BuildWindow();
+    void BuildControls(const DialogTemplate& dialogTemplate);
+    void FocusFirstTabStop();
+    void ShowHelpButton();
+    void SetOwnerWindow();
+
+    UINT m_nTemplateId;
+    CWnd* m_pParentWnd;                        // owner of the window; nullptr: the main window
+    std::unique_ptr<CDialogWindow> m_pWindow;  // the dialog's top-level widget
+    std::vector<QWidget*> m_tabStops;          // in template order; owned by m_pWindow
+    int m_nResult = -1;
+    bool m_bEnded = false;      // EndDialog called since the window was built
+    bool m_bModal = false;      // inside DoModal's run
+    bool m_bClientLost = true;  // the client area has not been painted since it was lost
+};

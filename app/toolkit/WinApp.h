@@ -1,0 +1,60 @@
+#pragma once
+
+// The application object and the program's entry point.
+//
+// Implements: CWinApp (the one application object, its name, InitInstance, the message loop,
+// the default Help handler), AfxGetApp, AfxGetAppName, AfxGetMainWnd, AfxEnableControlContainer
+// and AfxWinMain. User-interface thread only.
+
+#include <string>
+
+#include "CmdTarget.h"
+
+class CWnd;
+
+class CWinApp : public CCmdTarget {
+public:
+    // Without a name the application is named after its program file, less the extension,
+    // once AfxWinMain knows it.
+    explicit CWinApp(const char* appName = nullptr);
+    ~CWinApp() override;
+
+    // Runs the program; FALSE ends it at once (no message loop of the application's own).
+    virtual BOOL InitInstance();
+    // The message loop, entered when InitInstance returned TRUE; ends when the last window
+    // closes. Returns the exit code.
+    virtual int Run();
+    // The exit code of the program.
+    virtual int ExitInstance();
+
+    // The classic look of 3-D dialog controls needed a library of its own; the Qt style draws
+    // them, so there is nothing to enable.
+    BOOL Enable3dControlsStatic() { return TRUE; }
+
+    const std::string& GetAppName() const { return m_strAppName; }
+    // Names the application after the program file at `programPath`, unless it has a name.
+    void NameAfterProgram(const char* programPath);
+
+    // The default handler of ID_HELP: no help is installed, and the user is told so.
+    void OnHelp();
+
+    CWnd* m_pMainWnd = nullptr;  // the window the program runs; owner of parentless dialogs
+
+private:
+    std::string m_strAppName;
+};
+
+// The application object, or nullptr when the program has none (tests).
+CWinApp* AfxGetApp();
+// The application's name; without an application object, Qt's application name.
+std::string AfxGetAppName();
+CWnd* AfxGetMainWnd();
+
+// Embedded controls need a container in the classic toolkit; Qt widgets need none, so this does
+// nothing.
+void AfxEnableControlContainer();
+
+// The entry point: makes the Qt application, installs the real message box behind
+// AfxMessageBox, runs the application object's InitInstance (and the message loop if it asks
+// for one) and returns the exit code. The program's main calls it and returns its result.
+int AfxWinMain(int argc, char** argv);
