@@ -109,7 +109,7 @@ constexpr ExpectedItem kAboutBox[] = {
     {K::DefPushButton, IDOK, "OK", 178, 7, 32, 14},
 };
 
-class DialogTest : public ::testing::Test {
+class KalvexDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         main_ = FindDialog(IDD_KALVEX_DIALOG);
@@ -122,7 +122,7 @@ protected:
     const DialogTemplate* about_ = nullptr;
 };
 
-TEST(ResourceIdsTest, KeepTheirNumbers) {
+TEST(KalvexResourceIdsTest, KeepTheirNumbers) {
     EXPECT_EQ(IDD_ABOUTBOX, 100);
     EXPECT_EQ(IDS_ABOUTBOX, 101);
     EXPECT_EQ(IDD_KALVEX_DIALOG, 102);
@@ -130,7 +130,7 @@ TEST(ResourceIdsTest, KeepTheirNumbers) {
     EXPECT_EQ(IDM_ABOUTBOX, 0x0010u);
 }
 
-TEST_F(DialogTest, MainDialogFrame) {
+TEST_F(KalvexDialogsTest, MainDialogFrame) {
     EXPECT_STREQ(main_->caption, "Kalvex pendulum");
     EXPECT_EQ(main_->cx, 588);
     EXPECT_EQ(main_->cy, 394);
@@ -140,11 +140,11 @@ TEST_F(DialogTest, MainDialogFrame) {
     EXPECT_EQ(main_->exStyle, WS_EX_APPWINDOW);
 }
 
-TEST_F(DialogTest, MainDialogControlsInTemplateOrder) {
+TEST_F(KalvexDialogsTest, MainDialogControlsInTemplateOrder) {
     ExpectItems(*main_, kMainDialog);
 }
 
-TEST_F(DialogTest, AboutBoxFrame) {
+TEST_F(KalvexDialogsTest, AboutBoxFrame) {
     EXPECT_STREQ(about_->caption, "About Kalvex");
     EXPECT_EQ(about_->cx, 217);
     EXPECT_EQ(about_->cy, 55);
@@ -154,17 +154,17 @@ TEST_F(DialogTest, AboutBoxFrame) {
     EXPECT_EQ(about_->exStyle, 0u);
 }
 
-TEST_F(DialogTest, AboutBoxControlsInTemplateOrder) {
+TEST_F(KalvexDialogsTest, AboutBoxControlsInTemplateOrder) {
     ExpectItems(*about_, kAboutBox);
 }
 
-TEST_F(DialogTest, AboutBoxShowsTheProgramIconAndTheVersionWithoutPrefix) {
+TEST_F(KalvexDialogsTest, AboutBoxShowsTheProgramIconAndTheVersionWithoutPrefix) {
     ASSERT_EQ(about_->items.size(), std::size(kAboutBox));
     EXPECT_EQ(about_->items[0].iconId, IDR_MAINFRAME);
     EXPECT_TRUE(Has(about_->items[1].style, SS_NOPREFIX));
 }
 
-TEST_F(DialogTest, ControlsThatTakeTheFocusAreTabStopsExceptRadioButtons) {
+TEST_F(KalvexDialogsTest, ControlsThatTakeTheFocusAreTabStopsExceptRadioButtons) {
     for (const DialogTemplate* dialog : {main_, about_}) {
         for (std::size_t i = 0; i < dialog->items.size(); ++i) {
             const DialogItem& item = dialog->items[i];
@@ -180,7 +180,7 @@ TEST_F(DialogTest, ControlsThatTakeTheFocusAreTabStopsExceptRadioButtons) {
 
 // The toolkit makes one exclusive group of the radio buttons from a WS_GROUP control up to the
 // next one: the pulley group must hold both radio buttons and nothing else.
-TEST_F(DialogTest, RadioButtonsFormOneGroupOfTheirOwn) {
+TEST_F(KalvexDialogsTest, RadioButtonsFormOneGroupOfTheirOwn) {
     std::vector<int> groupStarts;
     for (const DialogItem& item : main_->items) {
         if (Has(item.style, WS_GROUP)) {
@@ -200,7 +200,7 @@ TEST_F(DialogTest, RadioButtonsFormOneGroupOfTheirOwn) {
     EXPECT_NE(first[2].kind, K::RadioButton);
 }
 
-TEST_F(DialogTest, EditFieldsAndSliderStyles) {
+TEST_F(KalvexDialogsTest, EditFieldsAndSliderStyles) {
     for (const DialogItem& item : main_->items) {
         SCOPED_TRACE("control " + std::to_string(item.id));
         if (item.kind == K::Edit) {
@@ -212,7 +212,7 @@ TEST_F(DialogTest, EditFieldsAndSliderStyles) {
     }
 }
 
-TEST_F(DialogTest, ControlIdsAreUniqueAndOnlyStaticControlsGoWithoutOne) {
+TEST_F(KalvexDialogsTest, ControlIdsAreUniqueAndOnlyStaticControlsGoWithoutOne) {
     for (const DialogTemplate* dialog : {main_, about_}) {
         std::set<int> seen;
         for (const DialogItem& item : dialog->items) {
@@ -228,7 +228,7 @@ TEST_F(DialogTest, ControlIdsAreUniqueAndOnlyStaticControlsGoWithoutOne) {
     }
 }
 
-TEST_F(DialogTest, EveryControlLiesInsideItsDialog) {
+TEST_F(KalvexDialogsTest, EveryControlLiesInsideItsDialog) {
     for (const DialogTemplate* dialog : {main_, about_}) {
         for (std::size_t i = 0; i < dialog->items.size(); ++i) {
             const DialogItem& item = dialog->items[i];
@@ -241,7 +241,7 @@ TEST_F(DialogTest, EveryControlLiesInsideItsDialog) {
     }
 }
 
-TEST(StringTableTest, AboutEntry) {
+TEST(KalvexStringsTest, AboutEntry) {
     const auto strings = KalvexResources().strings;
     const auto found = std::find_if(strings.begin(), strings.end(),
                                     [](const StringResource& s) { return s.id == IDS_ABOUTBOX; });
@@ -275,7 +275,7 @@ bool UsesColor(const IconResource& icon, const IconImageResource& image, COLORRE
     return false;
 }
 
-TEST(IconTest, TwoWellFormedImagesDrawnInThePenViolet) {
+TEST(KalvexIconTest, TwoWellFormedImagesDrawnInThePenViolet) {
     const IconResource* icon = FindIcon(IDR_MAINFRAME);
     ASSERT_NE(icon, nullptr);
     {
@@ -290,7 +290,7 @@ TEST(IconTest, TwoWellFormedImagesDrawnInThePenViolet) {
     }
 }
 
-TEST(VersionTest, FileAndProductVersion) {
+TEST(KalvexVersionTest, FileAndProductVersion) {
     const VersionResource& version = KalvexResources().version;
     EXPECT_EQ(version.fileVersion, (std::array<int, 4>{1, 0, 0, 1}));
     EXPECT_EQ(version.productVersion, (std::array<int, 4>{1, 0, 0, 1}));
