@@ -1,7 +1,9 @@
 #include "Dialog.h"
 
+#include <QButtonGroup>
 #include <QFont>
 #include <QPalette>
+#include <QRadioButton>
 #include <QWindow>
 
 #include "ClientImage.h"
@@ -203,9 +205,11 @@ bool CDialog::BuildWindow() {
 // the buttons it frames), and the tab-stop controls are chained in the same order.
 void CDialog::BuildControls(const DialogTemplate& dialogTemplate) {
     m_tabStops.clear();
+    QButtonGroup* radioGroup = nullptr;
     for (const DialogItem& item : dialogTemplate.items) {
         QWidget* widget = CreateControlWidget(item, *this);
         AddControl(item.id, widget);
+        radioGroup = JoinRadioGroup(item, widget, radioGroup);
         if ((widget->focusPolicy() & Qt::TabFocus) == 0) {
             continue;
         }
@@ -214,6 +218,22 @@ void CDialog::BuildControls(const DialogTemplate& dialogTemplate) {
         }
         m_tabStops.push_back(widget);
     }
+}
+
+// A radio button clears the others of its group only: a run of radio buttons in template
+// order, a new one starting at a button with the group style.
+QButtonGroup* CDialog::JoinRadioGroup(const DialogItem& item, QWidget* widget,
+                                      QButtonGroup* group) {
+    auto* radio = qobject_cast<QRadioButton*>(widget);
+    if (radio == nullptr) {
+        return nullptr;
+    }
+    if (group == nullptr || (item.style & WS_GROUP) != 0) {
+        group = new QButtonGroup(m_pWindow.get());
+    }
+    radio->setAutoExclusive(false);
+    group->addButton(radio);
+    return group;
 }
 
 void CDialog::FocusFirstTabStop() {

@@ -19,6 +19,7 @@
 #include "Wnd.h"
 
 class CDialogWindow;
+class QButtonGroup;
 
 class CDialog : public CWnd {
 public:
@@ -66,6 +67,7 @@ protected:
 private:
     bool BuildWindow();
     void BuildControls(const DialogTemplate& dialogTemplate);
+    QButtonGroup* JoinRadioGroup(const DialogItem& item, QWidget* widget, QButtonGroup* group);
     void FocusFirstTabStop();
     void ShowHelpButton();
     void SetOwnerWindow();
