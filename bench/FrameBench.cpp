@@ -1,0 +1,99 @@
+// The cost of one animation frame: draw, erase and Step(10) of the apparatus, on the surfaces
+// the window uses and on the recording surface, which does no rasterising and so leaves the
+// geometry alone; and Step by itself. The worker has 10 ms per frame; the goal for the drawing
+// work is a median of at most 0.25 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <memory>
+
+#include "ClientImage.h"
+#include "FrameScene.h"
+#include "RasterDC.h"
+#include "RecordingDC.h"
+
+namespace {
+
+constexpr int kRepetitions = 10;
+
+// A CRasterDC on a QImage of the client's size, the surface of the pixel tests.
+void BM_FrameOnRasterImage(benchmark::State& state) {
+    CFrameScene scene;
+    QImage image(CFrameScene::kClient.Width(), CFrameScene::kClient.Height(), QImage::Format_RGB32);
+    image.fill(qRgb(235, 235, 235));
+    CRasterDC dc(image);
+    for (auto _ : state) {
+        scene.Frame(&dc);
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+// The surface the worker opens on the window's client image: each drawing call takes the image's
+// guard and asks for the image to be shown.
+void BM_FrameOnClientImage(benchmark::State& state) {
+    CFrameScene scene;
+    CClientImage image(CFrameScene::kClient.Width(), CFrameScene::kClient.Height(), kErasePenColor);
+    const std::unique_ptr<CRasterDC> dc = image.OpenSurface();
+    for (auto _ : state) {
+        scene.Frame(dc.get());
+    }
+}
+
+// The geometry of a frame alone: every call is only recorded.
+void BM_FrameOnRecording(benchmark::State& state) {
+    CFrameScene scene;
+    CRecordingDC dc;
+    std::size_t calls = 0;
+    for (auto _ : state) {
+        dc.Clear();
+        scene.Frame(&dc);
+        calls = dc.Calls().size();
+    }
+    state.counters["calls"] = static_cast<double>(calls);
+}
+
+void BM_Step(benchmark::State& state) {
+    CFrameScene scene;
+    CDevice& device = scene.Device();
+    for (auto _ : state) {
+        device.Step(10);
+        benchmark::DoNotOptimize(device.GetThreadEnd());
+    }
+}
+
+BENCHMARK(BM_FrameOnRasterImage)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameOnClientImage)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameOnRecording)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Step)
+    ->Unit(benchmark::kNanosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Text needs a GUI application; the surfaces draw into memory, so no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
