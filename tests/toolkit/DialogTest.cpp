@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ClientDC.h"
+#include "ClientImage.h"
+#include "ControlFactory.h"
+#include "DialogDriver.h"
+#include "Menu.h"
+#include "MessageRecorder.h"
+#include "ResourceLoad.h"
+#include "TestDialog.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+QWidget* WidgetOf(const CDialog& dialog, int id) {
+    return dialog.GetDlgItem(id)->GetWidget();
+}
+
+int IdOf(const QWidget* widget) {
+    const CWnd* window = CWnd::FromHandle(CWnd::HandleOf(widget));
+    return window != nullptr ? window->GetDlgCtrlID() : 0;
+}
+
+void OpenWindowMenuByRightClick(const CDialog& dialog) {
+    QWidget* window = dialog.GetWidget();
+    const QPoint where(20, 150);  // on the client area, away from every control
+    QWidget* target = window->childAt(where);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, target->mapFrom(window, where),
+                            window->mapToGlobal(where));
+    QApplication::sendEvent(target, &event);
+}
+
+struct ClosingCase {
+    const char* name;
+    std::function<void(CTestDialog&)> act;
+    INT_PTR result;
+};
+
+TEST(DialogTest, EndsTheModalRunTheClassicWays) {
+    const ClosingCase cases[] = {
+        {"Cancel button", [](CTestDialog& d) { d.Button(IDCANCEL)->click(); }, IDCANCEL},
+        {"Esc in a field",
+         [](CTestDialog& d) { QTest::keyClick(d.Edit(IDC_FIRST), Qt::Key_Escape); }, IDCANCEL},
+        {"close box", [](CTestDialog& d) { d.GetWidget()->close(); }, IDCANCEL},
+        {"window menu Close",
+         [](CTestDialog& d) {
+             ChooseFromNextMenu("&Close");
+             OpenWindowMenuByRightClick(d);
+         },
+         IDCANCEL},
+        {"OK button", [](CTestDialog& d) { d.Button(IDOK)->click(); }, IDOK},
+        {"Enter in a field",
+         [](CTestDialog& d) { QTest::keyClick(d.Edit(IDC_SECOND), Qt::Key_Return); }, IDOK},
+    };
+    for (const ClosingCase& row : cases) {
+        CTestDialog dialog;
+        const INT_PTR result = RunModal(dialog, [&] { row.act(dialog); });
+        EXPECT_EQ(result, row.result) << row.name;
+        ASSERT_FALSE(dialog.m_log.empty()) << row.name;
+        EXPECT_EQ(dialog.m_log.back(), "WM_DESTROY") << row.name;
+        EXPECT_EQ(dialog.GetSafeHwnd(), nullptr) << row.name;
+    }
+}
+
+TEST(DialogTest, TheCloseBoxAndTheMenusCloseGoThroughTheSystemCommand) {
+    CTestDialog dialog;
+    RunModal(dialog, [&] { dialog.GetWidget()->close(); });
+    EXPECT_EQ(dialog.m_log, (Log{"WM_PAINT", "WM_SYSCOMMAND SC_CLOSE", "WM_DESTROY"}));
+}
+
+TEST(DialogTest, OKWithARefusedFieldKeepsTheDialogOpen) {
+    CMessageRecorder messages;
+    CTestDialog dialog;
+    bool openAfterOK = false;
+    const INT_PTR result = RunModal(dialog, [&] {
+        dialog.Edit(IDC_FIRST)->setText("abc");
+        dialog.Button(IDOK)->click();
+        openAfterOK = dialog.GetWidget()->isVisible();
+        dialog.Edit(IDC_FIRST)->setText("12.5");
+        dialog.Button(IDOK)->click();
+    });
+    EXPECT_TRUE(openAfterOK);
+    EXPECT_EQ(messages.Texts(), Log{"Please enter a number."});
+    EXPECT_EQ(result, IDOK);
+    EXPECT_DOUBLE_EQ(dialog.m_dFirst, 12.5);
+}
+
+TEST(DialogTest, DoModalWithoutItsTemplateFails) {
+    CTestDialog dialog(IDD_MISSING);
+    EXPECT_EQ(dialog.DoModal(), -1);
+    EXPECT_FALSE(dialog.Create());
+}
+
+TEST(DialogTest, TheWindowMenuHoldsCloseThenWhatIsAppended) {
+    CTestDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    CMenu* menu = dialog.GetSystemMenu(FALSE);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(dialog.GetSystemMenu(FALSE), menu);
+    menu->AppendMenu(MF_SEPARATOR);
+    menu->AppendMenu(MF_STRING, 0x0010, "&About Test...");
+
+    ASSERT_EQ(menu->GetMenuItemCount(), 3);
+    EXPECT_EQ(menu->GetMenuString(0), "&Close");
+    EXPECT_EQ(menu->GetMenuItemID(0), SC_CLOSE);
+    EXPECT_EQ(menu->GetMenuItemID(1), 0u);
+    EXPECT_EQ(menu->GetMenuString(2), "&About Test...");
+    EXPECT_EQ(menu->GetMenuItemID(2), 0x0010u);
+
+    EXPECT_EQ(dialog.GetSystemMenu(TRUE), nullptr);
+    EXPECT_EQ(dialog.GetSystemMenu(FALSE)->GetMenuItemCount(), 1);
+}
+
+TEST(DialogTest, AWindowWithoutTheSystemMenuStyleHasNoWindowMenu) {
+    CTestDialog dialog(IDD_NO_MENU);
+    ASSERT_TRUE(dialog.Create());
+    EXPECT_EQ(dialog.GetSystemMenu(FALSE), nullptr);
+}
+
+TEST(DialogTest, AnAppendedEntryReachesTheSystemCommandHandler) {
+    CTestDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    dialog.GetSystemMenu(FALSE)->AppendMenu(MF_STRING, 0x0010, "&About Test...");
+    dialog.ShowWindow(SW_SHOW);
+    dialog.GetWidget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.GetWidget()));
+    dialog.ClearLog();
+
+    // Shift+F10 first: the window is active only until a popup menu has been open.
+    ChooseFromNextMenu("&About Test...");
+    QTest::keyClick(dialog.Edit(IDC_FIRST), Qt::Key_F10, Qt::ShiftModifier);
+    ChooseFromNextMenu("&About Test...");
+    OpenWindowMenuByRightClick(dialog);
+    ChooseFromNextMenu("&About Test...");
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(dialog.Button(IDOK), &menuKey);
+
+    EXPECT_EQ(dialog.m_log, (Log{"WM_SYSCOMMAND 16", "WM_SYSCOMMAND 16", "WM_SYSCOMMAND 16"}));
+    EXPECT_TRUE(dialog.IsWindowVisible());
+}
+
+TEST(DialogTest, PaintsOnFirstShowAndWhenTheClientAreaComesBackOnly) {
+    CTestDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    EXPECT_TRUE(dialog.m_log.empty());
+
+    dialog.ShowWindow(SW_SHOW);
+    EXPECT_EQ(dialog.m_log, Log{"WM_PAINT"});
+
+    CClientImage& image = *dialog.GetClientImage();
+    const int shownBefore = image.ShownCount();
+    {
+        CClientDC dc(&dialog);
+        dc.Rectangle(CRect(10, 10, 20, 20));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return image.ShownCount() > shownBefore; }, 5000));
+    EXPECT_EQ(dialog.m_log, Log{"WM_PAINT"});
+
+    dialog.ShowWindow(SW_MINIMIZE);
+    EXPECT_TRUE(dialog.IsIconic());
+    dialog.ShowWindow(SW_RESTORE);
+    dialog.ShowWindow(SW_HIDE);
+    dialog.ShowWindow(SW_SHOW);
+    EXPECT_EQ(dialog.m_log, (Log{"WM_PAINT", "WM_PAINT", "WM_PAINT"}));
+
+    dialog.DestroyWindow();
+    EXPECT_EQ(dialog.m_log.back(), "WM_DESTROY");
+}
+
+TEST(DialogTest, TheHelpButtonShowsOnlyWhenTheApplicationHandlesHelp) {
+    CMessageRecorder messages;
+    {
+        CTestDialog dialog;
+        ASSERT_TRUE(dialog.Create());
+        EXPECT_TRUE(WidgetOf(dialog, static_cast<int>(ID_HELP))->isHidden());
+    }
+    const CHelpApp app("kalvex");
+    CTestDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    QAbstractButton* help = dialog.Button(static_cast<int>(ID_HELP));
+    EXPECT_FALSE(help->isHidden());
+    help->click();
+    EXPECT_EQ(messages.Texts(), Log{"No help is installed for kalvex."});
+}
+
+TEST(DialogTest, IsBuiltFromItsTemplateInPixelsOfTheDialogUnits) {
+    CTestDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    CRect client;
+    dialog.GetClientRect(&client);
+    EXPECT_EQ(client, CRect(0, 0, 300, 195));
+    EXPECT_EQ(dialog.GetWidget()->minimumSize(), QSize(300, 195));
+    EXPECT_EQ(dialog.GetWidget()->maximumSize(), QSize(300, 195));
+    EXPECT_EQ(dialog.GetWidget()->windowTitle().toStdString(), "Test dialog");
+    EXPECT_EQ(WidgetOf(dialog, IDOK)->geometry(), QRect(210, 11, 75, 22));
+    EXPECT_EQ(WidgetOf(dialog, IDC_TRACK)->geometry(), QRect(15, 65, 150, 24));
+    EXPECT_EQ(DialogUnitsToPixelsX(588), 882);
+    EXPECT_EQ(DialogUnitsToPixelsY(394), 640);
+}
+
+TEST(DialogTest, TabFollowsTheTemplateOverTheTabStopsOnly) {
+    CTestDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    dialog.ShowWindow(SW_SHOW);
+    dialog.GetWidget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.GetWidget()));
+
+    std::vector<int> order{IdOf(QApplication::focusWidget())};
+    for (int step = 0; step < 6; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order.push_back(IdOf(QApplication::focusWidget()));
+    }
+    // Help is hidden (no application handles it); label, group box and radio buttons are no
+    // tab stops.
+    EXPECT_EQ(order, (std::vector<int>{IDOK, IDCANCEL, IDC_FIRST, IDC_SECOND, IDC_TRACK, IDC_CHECK,
+                                       IDC_LAST}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(IdOf(QApplication::focusWidget()), IDOK);
+}
+
+TEST(DialogTest, RoutesTheMessagesThatHaveHandlersAndGivesTheRestTheDefault) {
+    CTestDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    dialog.ClearLog();
+
+    EXPECT_EQ(dialog.SendMessage(WM_QUERYDRAGICON), reinterpret_cast<LRESULT>(LoadIcon(IDI_TEST)));
+    dialog.SendMessage(WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, 42),
+                       reinterpret_cast<LPARAM>(dialog.m_slider.GetSafeHwnd()));
+    dialog.SendMessage(WM_SYSCOMMAND, 0x0012, 0);
+    EXPECT_EQ(dialog.SendMessage(WM_COMMAND, MAKEWPARAM(4242, BN_CLICKED), 0), 0);
+
+    EXPECT_EQ(dialog.m_log,
+              (Log{"WM_QUERYDRAGICON", "WM_HSCROLL TB_THUMBPOSITION 42 from 1005 at 0",
+                   "WM_SYSCOMMAND 18"}));
+    EXPECT_TRUE(dialog.HandlesCommand(IDOK));
+    EXPECT_TRUE(dialog.HandlesCommand(IDC_FIRST, EN_CHANGE));
+    EXPECT_FALSE(dialog.HandlesCommand(IDC_FIRST, BN_CLICKED));
+}
+
+TEST(DialogTest, KeepsItsIconsAndMinimises) {
+    CTestDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    const HICON icon = LoadIcon(IDI_TEST);
+    EXPECT_EQ(dialog.SetIcon(icon, TRUE), nullptr);
+    EXPECT_EQ(dialog.SetIcon(icon, FALSE), nullptr);
+    EXPECT_EQ(dialog.GetIcon(TRUE), icon);
+    EXPECT_FALSE(dialog.GetWidget()->windowIcon().isNull());
+    dialog.ShowWindow(SW_MINIMIZE);
+    EXPECT_TRUE(dialog.IsIconic());
+}
+
+}  // namespace
