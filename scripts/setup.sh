@@ -5,7 +5,7 @@
 
 kalvex_packages_build=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libgl-dev
                        libgtest-dev libgmock-dev libbenchmark-dev)
-kalvex_packages_test=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
+kalvex_packages_test=(xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-dejavu-extra)
 
 kalvex_missing_packages() {
     local pkg

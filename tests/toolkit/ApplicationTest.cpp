@@ -22,7 +22,7 @@ struct NameCase {
     const char* appName;
 };
 
-TEST(ApplicationTest, IsNamedAfterItsProgramFileLessTheExtension) {
+TEST(ToolkitApplication, IsNamedAfterItsProgramFileLessTheExtension) {
     const NameCase cases[] = {
         {"installed program", "/usr/local/bin/kalvex", "kalvex"},
         {"started from the build", "./kalvex", "kalvex"},
@@ -37,7 +37,7 @@ TEST(ApplicationTest, IsNamedAfterItsProgramFileLessTheExtension) {
     }
 }
 
-TEST(ApplicationTest, KeepsAGivenNameAndIsFoundWhileItLives) {
+TEST(ToolkitApplication, KeepsAGivenNameAndIsFoundWhileItLives) {
     {
         CWinApp app("given");
         app.NameAfterProgram("/usr/bin/kalvex");
@@ -48,7 +48,7 @@ TEST(ApplicationTest, KeepsAGivenNameAndIsFoundWhileItLives) {
     EXPECT_EQ(AfxGetAppName(), QApplication::applicationName().toStdString());
 }
 
-TEST(ApplicationTest, TheRealMessageBoxWarnsUnderTheApplicationsNameWithOneOK) {
+TEST(ToolkitApplication, TheRealMessageBoxWarnsUnderTheApplicationsNameWithOneOK) {
     const CWinApp app("kalvex");
     const MessageBoxHandler previous = InstallWindowMessageBox();
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -84,7 +84,7 @@ TEST(ApplicationTest, TheRealMessageBoxWarnsUnderTheApplicationsNameWithOneOK) {
     EXPECT_EQ(buttons, QMessageBox::Ok);
 }
 
-TEST(ApplicationTest, LoadsIconsAndStringsFromTheResourceTable) {
+TEST(ToolkitApplication, LoadsIconsAndStringsFromTheResourceTable) {
     const HICON icon = LoadIcon(IDI_TEST);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(LoadIcon(IDI_TEST), icon);
@@ -99,7 +99,7 @@ TEST(ApplicationTest, LoadsIconsAndStringsFromTheResourceTable) {
     EXPECT_EQ(GetSystemMetrics(SM_CYICON), 32);
 }
 
-TEST(ApplicationTest, HelpEndsQuietlyAndTheClassicSwitchesChangeNothing) {
+TEST(ToolkitApplication, HelpEndsQuietlyAndTheClassicSwitchesChangeNothing) {
     const CWinApp app("kalvex");
     CMessageRecorder messages;
     CTestDialog dialog;

@@ -13,7 +13,7 @@
 namespace {
 
 // A built test dialog, shown and active, so that focus and selection are the real ones.
-class DataExchangeTest : public testing::Test {
+class ToolkitDataExchange : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dialog.Create());
@@ -36,7 +36,7 @@ struct WriteCase {
     const char* text;
 };
 
-TEST_F(DataExchangeTest, WritesEachMemberAsAtMostFifteenSignificantDigits) {
+TEST_F(ToolkitDataExchange, WritesEachMemberAsAtMostFifteenSignificantDigits) {
     const WriteCase cases[] = {
         {"zero", 0.0, "0"},
         {"five hundredths", 0.05, "0.05"},
@@ -62,7 +62,7 @@ struct ReadCase {
     double value;  // the member afterwards
 };
 
-TEST_F(DataExchangeTest, ReadsAFieldByTheDialogNumberRules) {
+TEST_F(ToolkitDataExchange, ReadsAFieldByTheDialogNumberRules) {
     const ReadCase cases[] = {
         {"plain", "12", true, 12.0},        {"blanks around", " 12 ", true, 12.0},
         {"leading point", ".5", true, 0.5}, {"exponent", "1e3", true, 1000.0},
@@ -83,7 +83,7 @@ TEST_F(DataExchangeTest, ReadsAFieldByTheDialogNumberRules) {
     }
 }
 
-TEST_F(DataExchangeTest, LeavesAFieldWhoseTextIsAlreadyEqualUntouched) {
+TEST_F(ToolkitDataExchange, LeavesAFieldWhoseTextIsAlreadyEqualUntouched) {
     m_dialog.m_dSecond = 0.1375;
     ASSERT_TRUE(m_dialog.UpdateData(FALSE));
     QLineEdit* field = m_dialog.Edit(IDC_SECOND);
@@ -109,7 +109,7 @@ struct RefusalCase {
     double secondAfter;
 };
 
-TEST_F(DataExchangeTest, ARefusalTellsWhyPointsAtTheFieldAndSkipsTheRest) {
+TEST_F(ToolkitDataExchange, ARefusalTellsWhyPointsAtTheFieldAndSkipsTheRest) {
     const RefusalCase cases[] = {
         {"first not a number", "abc", "7", "Please enter a number.", IDC_FIRST, 3.0, 4.0},
         {"first out of range", "200", "7", "Please enter a number between 0 and 150.", IDC_FIRST,
@@ -139,7 +139,7 @@ TEST_F(DataExchangeTest, ARefusalTellsWhyPointsAtTheFieldAndSkipsTheRest) {
     }
 }
 
-TEST_F(DataExchangeTest, BindsTheSliderAtTheFirstExchangeOnly) {
+TEST_F(ToolkitDataExchange, BindsTheSliderAtTheFirstExchangeOnly) {
     CTestDialog fresh;
     EXPECT_EQ(fresh.m_slider.GetSafeHwnd(), nullptr);
     ASSERT_TRUE(fresh.Create());
@@ -150,7 +150,7 @@ TEST_F(DataExchangeTest, BindsTheSliderAtTheFirstExchangeOnly) {
     EXPECT_EQ(CWnd::FromHandle(bound), &fresh.m_slider);
 }
 
-TEST_F(DataExchangeTest, DropsNotificationsOfTheDialogsControlsWhileItRuns) {
+TEST_F(ToolkitDataExchange, DropsNotificationsOfTheDialogsControlsWhileItRuns) {
     // The refusal's message box is up while the exchange runs; whatever changes a field then
     // (here: typing into the second one) reaches no handler.
     QLineEdit* second = m_dialog.Edit(IDC_SECOND);

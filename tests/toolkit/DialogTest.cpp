@@ -46,7 +46,7 @@ struct ClosingCase {
     INT_PTR result;
 };
 
-TEST(DialogTest, EndsTheModalRunTheClassicWays) {
+TEST(ToolkitDialog, EndsTheModalRunTheClassicWays) {
     const ClosingCase cases[] = {
         {"Cancel button", [](CTestDialog& d) { d.Button(IDCANCEL)->click(); }, IDCANCEL},
         {"Esc in a field",
@@ -72,13 +72,13 @@ TEST(DialogTest, EndsTheModalRunTheClassicWays) {
     }
 }
 
-TEST(DialogTest, TheCloseBoxAndTheMenusCloseGoThroughTheSystemCommand) {
+TEST(ToolkitDialog, TheCloseBoxAndTheMenusCloseGoThroughTheSystemCommand) {
     CTestDialog dialog;
     RunModal(dialog, [&] { dialog.GetWidget()->close(); });
     EXPECT_EQ(dialog.m_log, (Log{"WM_PAINT", "WM_SYSCOMMAND SC_CLOSE", "WM_DESTROY"}));
 }
 
-TEST(DialogTest, OKWithARefusedFieldKeepsTheDialogOpen) {
+TEST(ToolkitDialog, OKWithARefusedFieldKeepsTheDialogOpen) {
     CMessageRecorder messages;
     CTestDialog dialog;
     bool openAfterOK = false;
@@ -95,13 +95,13 @@ TEST(DialogTest, OKWithARefusedFieldKeepsTheDialogOpen) {
     EXPECT_DOUBLE_EQ(dialog.m_dFirst, 12.5);
 }
 
-TEST(DialogTest, DoModalWithoutItsTemplateFails) {
+TEST(ToolkitDialog, DoModalWithoutItsTemplateFails) {
     CTestDialog dialog(IDD_MISSING);
     EXPECT_EQ(dialog.DoModal(), -1);
     EXPECT_FALSE(dialog.Create());
 }
 
-TEST(DialogTest, TheWindowMenuHoldsCloseThenWhatIsAppended) {
+TEST(ToolkitDialog, TheWindowMenuHoldsCloseThenWhatIsAppended) {
     CTestDialog dialog;
     ASSERT_TRUE(dialog.Create());
     CMenu* menu = dialog.GetSystemMenu(FALSE);
@@ -121,13 +121,13 @@ TEST(DialogTest, TheWindowMenuHoldsCloseThenWhatIsAppended) {
     EXPECT_EQ(dialog.GetSystemMenu(FALSE)->GetMenuItemCount(), 1);
 }
 
-TEST(DialogTest, AWindowWithoutTheSystemMenuStyleHasNoWindowMenu) {
+TEST(ToolkitDialog, AWindowWithoutTheSystemMenuStyleHasNoWindowMenu) {
     CTestDialog dialog(IDD_NO_MENU);
     ASSERT_TRUE(dialog.Create());
     EXPECT_EQ(dialog.GetSystemMenu(FALSE), nullptr);
 }
 
-TEST(DialogTest, AnAppendedEntryReachesTheSystemCommandHandler) {
+TEST(ToolkitDialog, AnAppendedEntryReachesTheSystemCommandHandler) {
     CTestDialog dialog;
     ASSERT_TRUE(dialog.Create());
     dialog.GetSystemMenu(FALSE)->AppendMenu(MF_STRING, 0x0010, "&About Test...");
@@ -149,7 +149,7 @@ TEST(DialogTest, AnAppendedEntryReachesTheSystemCommandHandler) {
     EXPECT_TRUE(dialog.IsWindowVisible());
 }
 
-TEST(DialogTest, PaintsOnFirstShowAndWhenTheClientAreaComesBackOnly) {
+TEST(ToolkitDialog, PaintsOnFirstShowAndWhenTheClientAreaComesBackOnly) {
     CTestDialog dialog;
     ASSERT_TRUE(dialog.Create());
     EXPECT_TRUE(dialog.m_log.empty());
@@ -177,7 +177,7 @@ TEST(DialogTest, PaintsOnFirstShowAndWhenTheClientAreaComesBackOnly) {
     EXPECT_EQ(dialog.m_log.back(), "WM_DESTROY");
 }
 
-TEST(DialogTest, TheHelpButtonShowsOnlyWhenTheApplicationHandlesHelp) {
+TEST(ToolkitDialog, TheHelpButtonShowsOnlyWhenTheApplicationHandlesHelp) {
     CMessageRecorder messages;
     {
         CTestDialog dialog;
@@ -193,7 +193,7 @@ TEST(DialogTest, TheHelpButtonShowsOnlyWhenTheApplicationHandlesHelp) {
     EXPECT_EQ(messages.Texts(), Log{"No help is installed for kalvex."});
 }
 
-TEST(DialogTest, IsBuiltFromItsTemplateInPixelsOfTheDialogUnits) {
+TEST(ToolkitDialog, IsBuiltFromItsTemplateInPixelsOfTheDialogUnits) {
     CTestDialog dialog;
     ASSERT_TRUE(dialog.Create());
     CRect client;
@@ -208,7 +208,7 @@ TEST(DialogTest, IsBuiltFromItsTemplateInPixelsOfTheDialogUnits) {
     EXPECT_EQ(DialogUnitsToPixelsY(394), 640);
 }
 
-TEST(DialogTest, TabFollowsTheTemplateOverTheTabStopsOnly) {
+TEST(ToolkitDialog, TabFollowsTheTemplateOverTheTabStopsOnly) {
     CTestDialog dialog;
     ASSERT_TRUE(dialog.Create());
     dialog.ShowWindow(SW_SHOW);
@@ -228,7 +228,7 @@ TEST(DialogTest, TabFollowsTheTemplateOverTheTabStopsOnly) {
     EXPECT_EQ(IdOf(QApplication::focusWidget()), IDOK);
 }
 
-TEST(DialogTest, RoutesTheMessagesThatHaveHandlersAndGivesTheRestTheDefault) {
+TEST(ToolkitDialog, RoutesTheMessagesThatHaveHandlersAndGivesTheRestTheDefault) {
     CTestDialog dialog;
     ASSERT_TRUE(dialog.Create());
     dialog.ClearLog();
@@ -247,7 +247,7 @@ TEST(DialogTest, RoutesTheMessagesThatHaveHandlersAndGivesTheRestTheDefault) {
     EXPECT_FALSE(dialog.HandlesCommand(IDC_FIRST, BN_CLICKED));
 }
 
-TEST(DialogTest, KeepsItsIconsAndMinimises) {
+TEST(ToolkitDialog, KeepsItsIconsAndMinimises) {
     CTestDialog dialog;
     ASSERT_TRUE(dialog.Create());
     const HICON icon = LoadIcon(IDI_TEST);

@@ -16,7 +16,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 // A built test dialog on screen, the slider's range that of the laboratory (20 to 100).
-class NotificationTest : public testing::Test {
+class ToolkitNotification : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dialog.Create());
@@ -30,13 +30,13 @@ protected:
     CTestDialog m_dialog;
 };
 
-TEST_F(NotificationTest, AnEditByTheUserGivesUpdateThenChange) {
+TEST_F(ToolkitNotification, AnEditByTheUserGivesUpdateThenChange) {
     QTest::keyClick(m_dialog.Edit(IDC_FIRST), Qt::Key_5);
     EXPECT_EQ(m_dialog.m_log, (Log{"EN_UPDATE 1001", "EN_CHANGE 1001"}));
     EXPECT_EQ(m_dialog.Edit(IDC_FIRST)->text().toStdString(), "05");
 }
 
-TEST_F(NotificationTest, WhatTheProgramWritesIntoAControlRunsNoHandler) {
+TEST_F(ToolkitNotification, WhatTheProgramWritesIntoAControlRunsNoHandler) {
     m_dialog.m_dFirst = 12.5;
     m_dialog.m_dSecond = 0.2;
     ASSERT_TRUE(m_dialog.UpdateData(FALSE));
@@ -51,7 +51,7 @@ TEST_F(NotificationTest, WhatTheProgramWritesIntoAControlRunsNoHandler) {
     EXPECT_EQ(m_dialog.m_slider.GetPos(), 60);
 }
 
-TEST_F(NotificationTest, ClicksOnButtonsGiveClickedAndButtonsKeepTheirOwnMarks) {
+TEST_F(ToolkitNotification, ClicksOnButtonsGiveClickedAndButtonsKeepTheirOwnMarks) {
     QAbstractButton* check = m_dialog.Button(IDC_CHECK);
     QAbstractButton* one = m_dialog.Button(IDC_ONE);
     QAbstractButton* two = m_dialog.Button(IDC_TWO);
@@ -74,7 +74,7 @@ TEST_F(NotificationTest, ClicksOnButtonsGiveClickedAndButtonsKeepTheirOwnMarks) 
                                    "BN_CLICKED 1014", "BN_CLICKED 1014", "BN_CLICKED 1015"}));
 }
 
-TEST_F(NotificationTest, DraggingTheThumbTracksAndGivesThePositionOnlyWhenLetGo) {
+TEST_F(ToolkitNotification, DraggingTheThumbTracksAndGivesThePositionOnlyWhenLetGo) {
     QSlider* slider = m_dialog.Slider();
     QTest::mousePress(slider, Qt::LeftButton, {}, ThumbCentre(*slider, 20));
     QTest::mouseMove(slider, ThumbCentre(*slider, 40));
@@ -89,7 +89,7 @@ TEST_F(NotificationTest, DraggingTheThumbTracksAndGivesThePositionOnlyWhenLetGo)
                                    "WM_HSCROLL TB_ENDTRACK 0 from 1005 at 55"}));
 }
 
-TEST_F(NotificationTest, AThumbLetGoWhereItWasPressedStillGivesItsPosition) {
+TEST_F(ToolkitNotification, AThumbLetGoWhereItWasPressedStillGivesItsPosition) {
     QSlider* slider = m_dialog.Slider();
     QTest::mouseClick(slider, Qt::LeftButton, {}, ThumbCentre(*slider, 20));
     EXPECT_EQ(m_dialog.m_log, (Log{"WM_HSCROLL TB_THUMBPOSITION 20 from 1005 at 20",
@@ -103,7 +103,7 @@ struct KeyCase {
     int position;  // after the key, from 50; a page is a fifth of the range, 16
 };
 
-TEST_F(NotificationTest, KeysMoveTheThumbWithTheClassicCodesEachFollowedByTheEnd) {
+TEST_F(ToolkitNotification, KeysMoveTheThumbWithTheClassicCodesEachFollowedByTheEnd) {
     const KeyCase cases[] = {
         {"right arrow", Qt::Key_Right, "TB_LINEDOWN", 51},
         {"down arrow", Qt::Key_Down, "TB_LINEDOWN", 51},
@@ -133,7 +133,7 @@ struct TrackClickCase {
     int position;
 };
 
-TEST_F(NotificationTest, AClickInTheTrackBesideTheThumbPagesTowardIt) {
+TEST_F(ToolkitNotification, AClickInTheTrackBesideTheThumbPagesTowardIt) {
     const TrackClickCase cases[] = {
         {"right of the thumb", 20, 90, "TB_PAGEDOWN", 36},
         {"left of the thumb", 90, 25, "TB_PAGEUP", 74},
@@ -152,7 +152,7 @@ TEST_F(NotificationTest, AClickInTheTrackBesideTheThumbPagesTowardIt) {
     }
 }
 
-TEST_F(NotificationTest, TheWheelMovesALinePerNotchAndTheMiddleButtonNothing) {
+TEST_F(ToolkitNotification, TheWheelMovesALinePerNotchAndTheMiddleButtonNothing) {
     QSlider* slider = m_dialog.Slider();
     m_dialog.m_slider.SetPos(50);
     const QPoint centre = ThumbCentre(*slider, 50);

@@ -15,7 +15,7 @@ constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kPen = qRgb(100, 30, 230);
 
 // A built test dialog whose client image the surfaces draw on.
-class SurfaceDCTest : public testing::Test {
+class ToolkitSurfaceDC : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_dialog.Create()); }
 
@@ -31,7 +31,7 @@ protected:
     CPen m_pen{PS_SOLID, kPenWidth, kDrawingPenColor};
 };
 
-TEST_F(SurfaceDCTest, AClientSurfaceDrawsOnWhatIsThere) {
+TEST_F(ToolkitSurfaceDC, AClientSurfaceDrawsOnWhatIsThere) {
     {
         CClientDC dc(&m_dialog);
         DrawSquare(dc, 10, 10);
@@ -46,7 +46,7 @@ TEST_F(SurfaceDCTest, AClientSurfaceDrawsOnWhatIsThere) {
     EXPECT_EQ(Pixel(30, 30), kBackground);
 }
 
-TEST_F(SurfaceDCTest, APaintSurfaceClearsToTheDialogBackgroundFirst) {
+TEST_F(ToolkitSurfaceDC, APaintSurfaceClearsToTheDialogBackgroundFirst) {
     {
         CClientDC dc(&m_dialog);
         DrawSquare(dc, 10, 10);
@@ -60,7 +60,7 @@ TEST_F(SurfaceDCTest, APaintSurfaceClearsToTheDialogBackgroundFirst) {
     EXPECT_EQ(Pixel(40, 10), kPen);
 }
 
-TEST_F(SurfaceDCTest, AWorkerDrawsThroughTheWindowItFindsByHandle) {
+TEST_F(ToolkitSurfaceDC, AWorkerDrawsThroughTheWindowItFindsByHandle) {
     const HWND handle = m_dialog.GetSafeHwnd();
     std::thread worker([this, handle] {
         CClientDC dc(CWnd::FromHandle(handle));
@@ -70,7 +70,7 @@ TEST_F(SurfaceDCTest, AWorkerDrawsThroughTheWindowItFindsByHandle) {
     EXPECT_EQ(Pixel(60, 60), kPen);
 }
 
-TEST_F(SurfaceDCTest, AWindowWithoutAClientImageGetsASurfaceThatDrawsNowhere) {
+TEST_F(ToolkitSurfaceDC, AWindowWithoutAClientImageGetsASurfaceThatDrawsNowhere) {
     const QImage before = m_dialog.GetClientImage()->Snapshot();
     {
         CClientDC onControl(m_dialog.GetDlgItem(IDOK));
