@@ -306,6 +306,7 @@ BOOL CWnd::DestroyWindow() {
     SendMessage(WM_DESTROY);
     DetachControls();
     m_pSystemMenu.reset();
+    m_bPaintPending = false;  // a queued WM_PAINT goes with the widget
     Detach();
     PostNcDestroy();
     m_pClientImage.reset();

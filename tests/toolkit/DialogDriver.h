@@ -25,7 +25,8 @@ inline INT_PTR RunModal(CDialog& dialog, const std::function<void()>& inside) {
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [&dialog] {
-        if (QWidget* modal = QApplication::activeModalWidget(); modal != dialog.GetWidget()) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal != dialog.GetWidget()) {
             modal->close();
         }
         dialog.EndDialog(static_cast<int>(kModalTimedOut));

@@ -149,7 +149,7 @@ TEST(ToolkitDialog, AnAppendedEntryReachesTheSystemCommandHandler) {
     EXPECT_TRUE(dialog.IsWindowVisible());
 }
 
-TEST(ToolkitDialog, PaintsOnFirstShowAndWhenTheClientAreaComesBackOnly) {
+TEST(ToolkitDialog, PaintsOnFirstShowWhenTheClientAreaComesBackAndWhenInvalidated) {
     CTestDialog dialog;
     ASSERT_TRUE(dialog.Create());
     EXPECT_TRUE(dialog.m_log.empty());
@@ -172,6 +172,15 @@ TEST(ToolkitDialog, PaintsOnFirstShowAndWhenTheClientAreaComesBackOnly) {
     dialog.ShowWindow(SW_HIDE);
     dialog.ShowWindow(SW_SHOW);
     EXPECT_EQ(dialog.m_log, (Log{"WM_PAINT", "WM_PAINT", "WM_PAINT"}));
+
+    // The platform echoes the state changes later, which may count as one more loss.
+    QCoreApplication::processEvents();
+    dialog.ClearLog();
+    dialog.Invalidate();
+    dialog.Invalidate();
+    EXPECT_TRUE(dialog.m_log.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.m_log, Log{"WM_PAINT"});
 
     dialog.DestroyWindow();
     EXPECT_EQ(dialog.m_log.back(), "WM_DESTROY");
