@@ -51,7 +51,7 @@ public:
     void OnWindowHidden();
     void OnCloseBox();
     void OnEscape();
-    void OnWindowMenu(int globalX, int globalY);
+    void OnWindowMenu(int screenX, int screenY);
 
 protected:
     // OK closes only after a successful UpdateData(TRUE); Cancel closes at once.

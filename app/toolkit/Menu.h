@@ -23,6 +23,9 @@ public:
 
     // MF_SEPARATOR: a separator (id and text unused); MF_STRING: an item with command `id`.
     BOOL AppendMenu(UINT flags, UINT_PTR id = 0, const char* text = nullptr);
+    BOOL AppendMenu(UINT flags, UINT_PTR id, const std::string& text) {
+        return AppendMenu(flags, id, text.c_str());
+    }
 
     int GetMenuItemCount() const;
     // The command of the item at `position`; 0 for a separator, 0xFFFFFFFF past the end.

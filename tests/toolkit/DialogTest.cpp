@@ -108,7 +108,7 @@ TEST(ToolkitDialog, TheWindowMenuHoldsCloseThenWhatIsAppended) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(dialog.GetSystemMenu(FALSE), menu);
     menu->AppendMenu(MF_SEPARATOR);
-    menu->AppendMenu(MF_STRING, 0x0010, "&About Test...");
+    menu->AppendMenu(MF_STRING, 0x0010, LoadString(IDS_TEST));
 
     ASSERT_EQ(menu->GetMenuItemCount(), 3);
     EXPECT_EQ(menu->GetMenuString(0), "&Close");
