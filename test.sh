@@ -1,10 +1,30 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite through CTest.
+# Installs what is missing, builds, and runs the whole test suite through CTest; then the whole
+# suite again under the address and undefined-behaviour sanitizers and under the thread
+# sanitizer, and a bounded fuzz run of the dialog number reader. Each build has its own folder.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 
-kalvex_install_packages "${kalvex_packages_build[@]}" "${kalvex_packages_test[@]}"
-kalvex_build build -DKALVEX_WERROR=ON
+kalvex_install_packages "${kalvex_packages_build[@]}" "${kalvex_packages_test[@]}" \
+    "${kalvex_packages_check[@]}"
 export LC_ALL=C
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+jobs=$(nproc)
+
+kalvex_build build -DKALVEX_WERROR=ON
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== address and undefined-behaviour sanitizers"
+kalvex_build build-asan -DKALVEX_WERROR=ON -DKALVEX_SANITIZE=ON
+ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== thread sanitizer"
+kalvex_build build-tsan -DKALVEX_WERROR=ON -DKALVEX_SANITIZE_THREAD=ON
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+    ctest --test-dir build-tsan --output-on-failure -j "$jobs"
+
+echo "== fuzzing the dialog number reader"
+kalvex_build build-fuzz -DKALVEX_WERROR=ON -DKALVEX_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14
+ctest --test-dir build-fuzz --output-on-failure

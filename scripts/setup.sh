@@ -6,6 +6,8 @@
 kalvex_packages_build=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libgl-dev
                        libgtest-dev libgmock-dev libbenchmark-dev)
 kalvex_packages_test=(xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-dejavu-extra)
+# The fuzz build of ./test.sh: clang with libFuzzer and its sanitizer runtimes.
+kalvex_packages_check=(clang-14 libclang-rt-14-dev)
 
 kalvex_missing_packages() {
     local pkg
