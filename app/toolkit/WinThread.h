@@ -2,7 +2,7 @@
 
 // Worker threads.
 //
-// Implements: AFX_THREADPROC, CWinThread, AfxBeginThread, and the toolkit's own
+// Implements: LPVOID, AFX_THREADPROC, CWinThread, AfxBeginThread, and the toolkit's own
 // AfxWaitForThreads, AfxRunningThreadCount, AfxPeakThreadCount and AfxResetPeakThreadCount.
 //
 // Locking contract: every function here may be called from any thread; an internal mutex guards
@@ -17,7 +17,9 @@
 
 #include "Messages.h"
 
-using AFX_THREADPROC = unsigned (*)(void* param);
+// The parameter type of a thread procedure.
+using LPVOID = void*;
+using AFX_THREADPROC = unsigned (*)(LPVOID param);
 
 // One worker thread, running its procedure from construction on.
 class CWinThread {
