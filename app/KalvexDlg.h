@@ -3,7 +3,10 @@
 // The laboratory's main dialog: the picture of the apparatus on the left of its client area,
 // the control panel on the right (template IDD_KALVEX_DIALOG).
 //
-// User-interface thread only.
+// User-interface thread only. Its handlers share g_device with the animation worker under the
+// drawing lock, as Laboratory.h states; START and STOP touch only the atomics and the fields and
+// take no lock. The dialog never leaves a worker behind: its window's destruction (WM_DESTROY,
+// also from the destructor) stops the run and waits for the worker without holding the lock.
 
 #include "toolkit/DataExchange.h"
 #include "toolkit/Dialog.h"
@@ -14,10 +17,37 @@ public:
     explicit CKalvexDlg(CWnd* parent = nullptr);
     ~CKalvexDlg() override;
 
+    const MessageMap& GetMessageMap() const override;
+
 protected:
     // Slider binding first, then h with its range check, then time, R and total mass: a refused
     // h ends the reading before the other three fields.
     void DoDataExchange(CDataExchange* pDX) override;
+    // The window menu's About entry, the icons, the slider's range, the picture's scale, the
+    // drawing lock and the apparatus's layout; draws nothing (the first paint does).
+    BOOL OnInitDialog() override;
+
+    void OnSysCommand(UINT id, LPARAM parameter);
+    void OnDestroy();
+    void OnPaint();
+    HICON OnQueryDragIcon();
+
+    // Run control.
+    void OnStart();
+    void OnStop();
+
+    // Control panel.
+    void OnUpdateHeight();
+    void OnChangeHeight();
+    void OnHScroll(UINT code, UINT position, CWnd* source);
+    void OnCargo20();
+    void OnCargo30();
+    void OnCargo40();
+    void OnCargo50();
+    void OnCargo60();
+    void OnBigPulley();
+    void OnSmallPulley();
+    void OnNewExperiment();
 
     CSliderCtrl m_slider;  // the R slider (control IDC_SLIDER), bound by the first exchange
     double m_dHeight;      // h, cm, in IDC_HEIGHT; accepted from 0 to 150
@@ -28,4 +58,17 @@ protected:
     // the dialog is initialised (0 before).
     double m_dPixPerCm;
     HICON m_hIcon;  // the program's icon (IDR_MAINFRAME)
+
+private:
+    void AppendAboutEntry();
+    void PaintIcon();
+    void PaintApparatus();
+    // Both height notifications: reads the fields, then moves the marker to h under the lock.
+    void MoveHeightMarker();
+    // The thumb let go at `position` (20 to 100): weights, R and the R field.
+    void MoveRodWeights(UINT position);
+    // Flips cargo `index` (0 to 4 for 20 to 60 g) and shows the total mass.
+    void ToggleCargo(int index);
+    // Between runs only: the pulley step, 1 (small) or 2 (big).
+    void ChoosePulley(int pulley);
 };

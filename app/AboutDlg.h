@@ -1,0 +1,18 @@
+#pragma once
+
+// The About box (template IDD_ABOUTBOX): the program's icon, name and version, and OK.
+// User-interface thread only.
+
+#include "toolkit/DataExchange.h"
+#include "toolkit/Dialog.h"
+
+class CAboutDlg : public CDialog {
+public:
+    CAboutDlg();
+    ~CAboutDlg() override;
+
+    const MessageMap& GetMessageMap() const override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+// The animation worker of a run.
+//
+// Threads: runs on a worker thread of its own, started by START with the main dialog's window
+// handle; it ends after STOP has cleared g_bRunning. It touches no dialog member: it draws on a
+// client surface of its own and steps g_device, both under the drawing lock (Laboratory.h).
+// The dialog's window must outlive it: the dialog waits for it before its window goes.
+
+#include "toolkit/WinThread.h"
+
+// Frames of 10 ms of model time until g_bRunning is no longer 1, then the final picture.
+// `param` is the dialog's HWND. Returns 0.
+UINT AnimationThreadProc(LPVOID param);

@@ -1,0 +1,28 @@
+#include "Laboratory.h"
+
+#include <memory>
+
+#include "toolkit/WinThread.h"
+
+static_assert(std::atomic<std::uint8_t>::is_always_lock_free, "the run flag is a plain byte");
+static_assert(std::atomic<int>::is_always_lock_free, "the elapsed time is a plain int");
+
+CDevice g_device;
+HANDLE g_hMutex = nullptr;
+std::atomic<std::uint8_t> g_bRunning{0};
+std::atomic<int> g_nElapsed{0};
+
+void StopAnimation() {
+    g_bRunning = 0;
+    AfxWaitForThreads();
+}
+
+void ResetLaboratory() {
+    StopAnimation();
+    const CMutexLock lock(g_hMutex);
+    // CDevice can be neither copied nor assigned; building it anew in its own storage is the one
+    // way to get exactly the constructor's state back.
+    std::destroy_at(&g_device);
+    std::construct_at(&g_device);
+    g_nElapsed = 0;
+}
