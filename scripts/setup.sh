@@ -8,8 +8,7 @@ kalvex_packages_build=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev lib
 # The laboratory's fonts, and Qt's platform plugin for a Wayland session without X (Qt's X
 # plugin comes with its GUI library).
 kalvex_packages_run=(fonts-dejavu-core fonts-dejavu-extra qt6-wayland)
-kalvex_packages_test=(xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-dejavu-extra
-                      desktop-file-utils)
+kalvex_packages_test=(xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-dejavu-extra)
 # The fuzz build of ./test.sh: clang with libFuzzer and its sanitizer runtimes.
 kalvex_packages_check=(clang-14 libclang-rt-14-dev)
 
