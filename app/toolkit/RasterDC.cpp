@@ -15,6 +15,8 @@ constexpr QRgb kBlack = 0xFF000000u;
 
 // Texts kept laid out per surface; beyond this many the cache starts again.
 constexpr std::size_t kMaxCachedTexts = 256;
+// Qt pens kept per surface, likewise; a frame uses three.
+constexpr std::size_t kMaxMadePens = 16;
 
 QRgb ToRgb(COLORREF color) {
     return qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
@@ -129,10 +131,23 @@ void CRasterDC::ApplyPen(QRgb color, int width) {
     if (color == m_appliedColor && width == m_nAppliedWidth) {
         return;
     }
-    m_painter.setPen(
-        QPen(QBrush(QColor::fromRgb(color)), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    m_painter.setPen(PenFor(color, width));
     m_appliedColor = color;
     m_nAppliedWidth = width;
+}
+
+const QPen& CRasterDC::PenFor(QRgb color, int width) {
+    for (const MadePen& made : m_pens) {
+        if (made.color == color && made.width == width) {
+            return made.pen;
+        }
+    }
+    if (m_pens.size() >= kMaxMadePens) {
+        m_pens.clear();
+    }
+    const QPen pen(QBrush(QColor::fromRgb(color)), width, Qt::SolidLine, Qt::FlatCap,
+                   Qt::MiterJoin);
+    return m_pens.emplace_back(MadePen{color, width, pen}).pen;
 }
 
 // Qt's own lines leave out the pixel at whichever end Qt happens to draw last (it may draw a

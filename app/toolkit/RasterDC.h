@@ -28,12 +28,14 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QStaticText>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "DC.h"
 #include "Point.h"
@@ -100,6 +102,15 @@ private:
         }
     };
 
+    // A Qt pen made for one colour and width. Making a QPen allocates its data and its brush's,
+    // copying one only shares them, so the pens are made once and the frames switch between
+    // copies.
+    struct MadePen {
+        QRgb color;
+        int width;
+        QPen pen;
+    };
+
     // The offsets across a line that a pen of `width` pixels covers, first to last.
     struct Widening {
         int first;
@@ -110,6 +121,7 @@ private:
     int PenWidth() const;   // pixels, at least 1
     QRgb PenColor() const;  // 0xFFRRGGBB
     void ApplyPen(QRgb color, int width);
+    const QPen& PenFor(QRgb color, int width);
     void DrawLine(CPoint from, CPoint to);
     void DrawFigure(Figure figure, CRect rect, int cornerWidth, int cornerHeight);
     const CachedText& Layout(std::string_view text);
@@ -126,5 +138,6 @@ private:
     CPoint m_ptCurrent;
     QRgb m_appliedColor = 0;  // the pen m_painter holds
     int m_nAppliedWidth = 0;
+    std::vector<MadePen> m_pens;
     std::unordered_map<std::string, CachedText, TextHash, std::equal_to<>> m_texts;
 };
