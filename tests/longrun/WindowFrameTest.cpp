@@ -1,0 +1,145 @@
+// Frames on the window's raster surfaces as the worker draws them for a whole run: after the
+// first frame nothing is allocated any more, and a frame drawn after a fall of hours still
+// rasterises, with the thread running off the bottom of the window.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <climits>
+#include <functional>
+#include <memory>
+
+#include "AllocationCounter.h"
+#include "ClientImage.h"
+#include "Device.h"
+#include "RasterDC.h"
+
+namespace {
+
+constexpr CRect kClient(0, 0, 882, 640);
+constexpr QRgb kBackground = 0xFFEBEBEBu;
+
+// The application object that fonts and queued calls need, for the whole test run.
+class ApplicationEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        m_app = std::make_unique<QApplication>(m_argc, m_argv);
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    int m_argc = 1;
+    char m_name[32] = "longrun_window_frame_tests";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QApplication> m_app;
+};
+
+[[maybe_unused]] testing::Environment* const g_environment =
+    testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+// The apparatus of a run with all five cargo weights, and the worker's frame without its wait.
+class WorkerFrames {
+public:
+    WorkerFrames() {
+        m_device.Layout(kClient);
+        for (int i = 0; i < CDevice::kCargoCount; ++i) {
+            m_device.GetCargo()[i].Select(true);
+        }
+        m_device.SumMass();
+    }
+
+    void Frame(CDC* dc) {
+        Draw(dc);
+        Erase(dc);
+        m_device.Step(10);
+    }
+    void Draw(CDC* dc) {
+        dc->SelectObject(&m_drawingPen);
+        m_device.Draw(dc);
+    }
+    void Erase(CDC* dc) {
+        dc->SelectObject(&m_erasePen);
+        m_device.Draw(dc);
+    }
+
+    CDevice& Device() { return m_device; }
+
+private:
+    CDevice m_device;
+    CPen m_drawingPen{PS_SOLID, kPenWidth, kDrawingPenColor};
+    CPen m_erasePen{PS_SOLID, kPenWidth, kErasePenColor};
+};
+
+QImage Background() {
+    QImage image(kClient.Width(), kClient.Height(), QImage::Format_RGB32);
+    image.fill(kBackground);
+    return image;
+}
+
+TEST(WindowFrames, AllocateNothingOnceTheFirstIsDrawn) {
+    struct Row {
+        const char* name;
+        std::function<void(const std::function<void(CDC*)>&)> onSurface;
+    };
+    const Row rows[] = {
+        {"raster surface on an image",
+         [](const std::function<void(CDC*)>& draw) {
+             QImage image = Background();
+             CRasterDC dc(image);
+             draw(&dc);
+         }},
+        // No event loop runs here, so the one request to show the image stays queued and the
+        // frames measure the drawing and its guard alone.
+        {"surface on the window's client image",
+         [](const std::function<void(CDC*)>& draw) {
+             CClientImage image(kClient.Width(), kClient.Height(), kErasePenColor);
+             const std::unique_ptr<CRasterDC> dc = image.OpenSurface();
+             draw(dc.get());
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WorkerFrames frames;
+        std::size_t allocations = 0;
+        row.onSurface([&](CDC* dc) {
+            frames.Frame(dc);
+            const std::size_t before = AllocationCount();
+            for (int i = 0; i < 100; ++i) {
+                frames.Frame(dc);
+            }
+            allocations = AllocationCount() - before;
+        });
+        EXPECT_EQ(allocations, 0u) << "in 100 frames after the first";
+    }
+}
+
+TEST(WindowFrames, ThreadRunsOffTheBottomAfterAFallOfHours) {
+    WorkerFrames frames;
+    CDevice& device = frames.Device();
+    device.SetPulley(2);
+    for (int step = 0; step < 1'000'000; ++step) {
+        device.Step(10);
+    }
+    ASSERT_EQ(device.GetThreadEnd().y, INT_MAX);
+    const int threadX = device.GetThreadEnd().x;
+    const int bottom = kClient.Height() - 1;
+
+    QImage image = Background();
+    CRasterDC dc(image);
+    frames.Draw(&dc);
+    EXPECT_EQ(image.pixel(threadX, bottom), qRgb(100, 30, 230)) << "thread at the bottom row";
+    for (int y = bottom - 40; y <= bottom; ++y) {
+        for (int x = threadX - 30; x <= threadX + 30; ++x) {
+            ASSERT_NE(image.pixel(x, y), qRgb(255, 255, 255))
+                << "a cargo weight's inside at (" << x << ", " << y << ")";
+        }
+    }
+    frames.Erase(&dc);
+    EXPECT_EQ(image.pixel(threadX, bottom), kBackground) << "thread erased at the bottom row";
+}
+
+}  // namespace
