@@ -1,0 +1,203 @@
+#!/usr/bin/env bash
+# Functions that run the laboratory in a private X server and drive it with real input: sourced
+# by the smoke test and by scripts/screenshot.sh. The X server has no window manager, so windows
+# are not reparented or decorated and screen positions come straight from the window geometry.
+#
+# State, set by the functions: KX_DIR (scratch folder), KX_XVFB_PID, DISPLAY, KX_PID (the
+# program), KX_WIN (its window), KX_WIN_X, KX_WIN_Y, KX_WIN_W, KX_WIN_H (screen pixels).
+
+readonly KX_TITLE='Kalvex pendulum'
+# The drawing pen's colour, RGB(100, 30, 230), as ImageMagick writes it in its text format.
+readonly KX_PEN_HEX='#641EE6'
+
+KX_DIR=
+KX_XVFB_PID=
+KX_PID=
+KX_WIN=
+
+kx_fail() {
+    echo "FAIL: $*" >&2
+    return 1
+}
+
+# kx_wait_until <seconds> <description> <command...>: runs the command every tenth of a second
+# until it succeeds; fails after the bound, or at once when the program has ended meanwhile.
+kx_wait_until() {
+    local kx_bound=$1 kx_what=$2
+    shift 2
+    local kx_deadline=$((SECONDS + kx_bound))
+    until "$@"; do
+        if [ -n "$KX_PID" ] && ! kill -0 "$KX_PID" 2>/dev/null; then
+            local kx_status=0
+            wait "$KX_PID" || kx_status=$?
+            KX_PID=
+            kx_fail "the program ended with status $kx_status while waiting for $kx_what"
+            return 1
+        fi
+        if [ "$SECONDS" -ge "$kx_deadline" ]; then
+            kx_fail "no $kx_what within $kx_bound s"
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+# kx_start_xvfb: a private X server on a display number that it picks itself (-displayfd), so
+# that parallel runs and a desktop session on the same machine do not collide.
+kx_start_xvfb() {
+    KX_DIR=$(mktemp -d "${TMPDIR:-/tmp}/kalvex-x.XXXXXX")
+    chmod 700 "$KX_DIR"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$KX_DIR/display" \
+        >"$KX_DIR/xvfb.log" 2>&1 &
+    KX_XVFB_PID=$!
+    # Xvfb writes the display number once it accepts clients.
+    if ! kx_wait_until 30 "display number from Xvfb" test -s "$KX_DIR/display"; then
+        cat "$KX_DIR/xvfb.log" >&2
+        return 1
+    fi
+    DISPLAY=":$(head -n 1 "$KX_DIR/display")"
+    export DISPLAY
+}
+
+# kx_start_program <executable> <log file>: the laboratory on the private display, on Qt's X
+# platform whatever the caller's environment says.
+kx_start_program() {
+    local kx_program=$1 kx_output=$2
+    mkdir -p "$KX_DIR/runtime"
+    chmod 700 "$KX_DIR/runtime"
+    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$KX_DIR/runtime" \
+        "$kx_program" >"$kx_output" 2>&1 &
+    KX_PID=$!
+}
+
+kx_window_visible() {
+    KX_WIN=$(xdotool search --onlyvisible --name "^${KX_TITLE}\$" 2>/dev/null | head -n 1)
+    [ -n "$KX_WIN" ]
+}
+
+# kx_find_window: waits for the laboratory's window and reads its place and size.
+kx_find_window() {
+    kx_wait_until 30 "visible window \"$KX_TITLE\"" kx_window_visible || return 1
+    local kx_geometry
+    kx_geometry=$(xdotool getwindowgeometry --shell "$KX_WIN")
+    KX_WIN_X=$(sed -n 's/^X=//p' <<<"$kx_geometry")
+    KX_WIN_Y=$(sed -n 's/^Y=//p' <<<"$kx_geometry")
+    # shellcheck disable=SC2034  # read by the scripts that source this file
+    KX_WIN_W=$(sed -n 's/^WIDTH=//p' <<<"$kx_geometry")
+    # shellcheck disable=SC2034
+    KX_WIN_H=$(sed -n 's/^HEIGHT=//p' <<<"$kx_geometry")
+}
+
+# kx_click <x> <y> <w> <h> [offset]: clicks a control of the dialog template, given in dialog
+# units (pixels = x * 6 / 4, y * 13 / 8), at its vertical middle and at <offset> pixels from its
+# left edge, or its middle when no offset is given.
+kx_click() {
+    local kx_left=$(($1 * 6 / 4)) kx_top=$(($2 * 13 / 8))
+    local kx_width=$(($3 * 6 / 4)) kx_height=$(($4 * 13 / 8))
+    local kx_dx=${5:-$((kx_width / 2))}
+    xdotool mousemove --sync $((KX_WIN_X + kx_left + kx_dx)) $((KX_WIN_Y + kx_top + kx_height / 2)) click 1
+}
+
+# kx_drag <x> <y> <w> <h> <from> <to>: presses the mouse at <from> pixels from the control's left
+# edge, moves it to <to> and lets go.
+kx_drag() {
+    local kx_left=$(($1 * 6 / 4)) kx_top=$(($2 * 13 / 8)) kx_height=$(($4 * 13 / 8))
+    local kx_y=$((KX_WIN_Y + kx_top + kx_height / 2))
+    xdotool mousemove --sync $((KX_WIN_X + kx_left + $5)) "$kx_y" mousedown 1
+    xdotool mousemove --sync $((KX_WIN_X + kx_left + ($5 + $6) / 2)) "$kx_y"
+    xdotool mousemove --sync $((KX_WIN_X + kx_left + $6)) "$kx_y" mouseup 1
+}
+
+# kx_type_into <x> <y> <w> <h> <text>: replaces the text of an edit field, typing it.
+kx_type_into() {
+    kx_click "$1" "$2" "$3" "$4"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 50 "$5"
+}
+
+kx_key() {
+    xdotool windowfocus --sync "$KX_WIN"
+    xdotool key --clearmodifiers "$@"
+}
+
+kx_shot() {
+    import -window "$KX_WIN" "$1"
+}
+
+kx_shots_same() {
+    kx_shot "${1%.png}-previous.png"
+    sleep 0.2
+    kx_shot "$1"
+    # Pixels, not bytes: the files carry the time they were written.
+    [ "$(compare -metric AE "${1%.png}-previous.png" "$1" null: 2>&1)" = 0 ]
+}
+
+# kx_wait_still <seconds> <png>: waits until the window shows the same picture in two screenshots
+# a fifth of a second apart, and leaves that picture in <png>.
+kx_wait_still() {
+    kx_wait_until "$1" "still picture" kx_shots_same "$2"
+    rm -f "${2%.png}-previous.png"
+}
+
+# kx_pen_count <png> <x> <y> <w> <h>: how many pixels of the drawing pen's colour the given
+# rectangle of the picture holds.
+kx_pen_count() {
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -depth 8 txt:- |
+        grep -c -i "$KX_PEN_HEX" || true
+}
+
+# kx_lowest_pen_row <png> <x0> <x1> <min>: the lowest row (client pixels from the top) that has
+# at least <min> pixels of the drawing pen's colour between columns x0 and x1 inclusive, or -1.
+# A horizontal edge counts, a steep line through the columns does not.
+kx_lowest_pen_row() {
+    convert "$1" -crop "$(($3 - $2 + 1))x100000+${2}+0" +repage -depth 8 txt:- |
+        awk -v pen="$KX_PEN_HEX" -v min="$4" '
+            toupper($0) ~ pen { split($1, at, "[,:]"); n[at[2]]++ }
+            END {
+                low = -1
+                for (row in n) if (n[row] >= min && row + 0 > low) low = row + 0
+                print low
+            }'
+}
+
+# kx_wait_program_exit <seconds>: waits for the program to end and fails unless its status is 0.
+kx_wait_program_exit() {
+    local kx_deadline=$((SECONDS + $1)) kx_status
+    while kill -0 "$KX_PID" 2>/dev/null; do
+        if [ "$SECONDS" -ge "$kx_deadline" ]; then
+            kx_fail "the program still runs $1 s after it was told to close"
+            return 1
+        fi
+        sleep 0.1
+    done
+    kx_status=0
+    wait "$KX_PID" || kx_status=$?
+    KX_PID=
+    [ "$kx_status" -eq 0 ] || kx_fail "the program ended with status $kx_status"
+}
+
+# kx_end_process <pid>: asks a child process to end, and kills it if it is still there after a
+# few seconds.
+kx_end_process() {
+    local kx_pid=$1 kx_deadline=$((SECONDS + 5))
+    [ -n "$kx_pid" ] && kill -0 "$kx_pid" 2>/dev/null || return 0
+    kill "$kx_pid" 2>/dev/null || true
+    while kill -0 "$kx_pid" 2>/dev/null && [ "$SECONDS" -lt "$kx_deadline" ]; do
+        sleep 0.1
+    done
+    kill -KILL "$kx_pid" 2>/dev/null || true
+    wait "$kx_pid" 2>/dev/null || true
+}
+
+# kx_cleanup: ends the program and the X server if they still run, and removes the scratch
+# folder. Safe to call more than once; meant for an EXIT trap.
+kx_cleanup() {
+    kx_end_process "$KX_PID"
+    kx_end_process "$KX_XVFB_PID"
+    KX_PID=''
+    KX_XVFB_PID=''
+    if [ -n "$KX_DIR" ]; then
+        rm -rf "$KX_DIR"
+        KX_DIR=
+    fi
+}
