@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite through CTest; then the whole
-# suite again under the address and undefined-behaviour sanitizers and under the thread
-# sanitizer, and a bounded fuzz run of the dialog number reader. Each build has its own folder.
+# suite again under the address and undefined-behaviour sanitizers, the threaded tests without Qt
+# under the thread sanitizer, and a bounded fuzz run of the dialog number reader. Each build has
+# its own folder.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -20,10 +21,10 @@ ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-echo "== thread sanitizer"
-kalvex_build build-tsan -DKALVEX_WERROR=ON -DKALVEX_SANITIZE_THREAD=ON
+echo "== thread sanitizer: lock, worker threads and model (tests/tsan says why no Qt)"
+kalvex_build build-tsan --target kalvex_tsan_tests -- -DKALVEX_WERROR=ON -DKALVEX_SANITIZE_THREAD=ON
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-    ctest --test-dir build-tsan --output-on-failure -j "$jobs"
+    ctest --test-dir build-tsan/tests/tsan --output-on-failure -j "$jobs"
 
 echo "== fuzzing the dialog number reader"
 kalvex_build build-fuzz -DKALVEX_WERROR=ON -DKALVEX_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14

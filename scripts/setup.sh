@@ -39,9 +39,15 @@ kalvex_install_packages() {
 }
 
 # kalvex_build <build-dir> [extra cmake arguments...]
+# kalvex_build <build-dir> --target <target> -- [extra cmake arguments...]  (builds one target)
 kalvex_build() {
     local dir=$1
     shift
+    local target=()
+    if [ "${1:-}" = --target ]; then
+        target=(--target "$2")
+        shift 3
+    fi
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" -j "$(nproc)"
+    cmake --build "$dir" -j "$(nproc)" "${target[@]}"
 }
