@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <string>
 #include <thread>
 
 #include "ClientImage.h"
@@ -115,17 +117,73 @@ TEST(ClientImageTest, AWorkerDrawsWithoutWaitingForTheUserInterfaceThread) {
     EXPECT_EQ(ShownFrame(image), image.Snapshot());
 }
 
-// Each snapshot shows the image between two whole calls: either just cleared (one colour all
-// over), or just outlined by a rectangle (one colour on all four sides, white inside).
+// A pixel of a snapshot, with where it is and its colour, for failure messages.
+std::string Described(const QImage& shot, QPoint at) {
+    char text[48];
+    std::snprintf(text, sizeof text, "(%d, %d) #%08x", at.x(), at.y(),
+                  static_cast<unsigned>(shot.pixel(at)));
+    return text;
+}
+
+// What the worker of SnapshotsNeverCatchACallHalfDone may leave between two of its calls: the
+// image just cleared (one colour all over), or just outlined by a rectangle over the whole image
+// (one colour, not white, on all four sides, white inside). Empty if `shot` shows one of them;
+// otherwise what is wrong, with the pixels that tell.
+std::string HalfDoneCallIn(const QImage& shot) {
+    const int width = shot.width();
+    const int height = shot.height();
+    const QPoint centre(width / 2, height / 2);
+    if (shot.pixel(centre) != kWhite) {
+        const QPoint corner(0, 0);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (shot.pixel(x, y) != shot.pixel(corner)) {
+                    return "neither cleared nor outlined: " + Described(shot, QPoint(x, y)) +
+                           " differs from " + Described(shot, corner) + ", centre " +
+                           Described(shot, centre);
+                }
+            }
+        }
+        return {};
+    }
+    const QPoint top(width / 2, 0);
+    if (shot.pixel(top) == kWhite) {
+        return "white inside but no top side: " + Described(shot, top);
+    }
+    struct Probe {
+        const char* name;
+        QPoint at;
+        bool inside;  // white, else the top side's colour
+    };
+    const Probe probes[] = {
+        {"bottom side", QPoint(width / 2, height - 1), false},
+        {"left side", QPoint(0, height / 2), false},
+        {"right side", QPoint(width - 1, height / 2), false},
+        {"inside below the top side", QPoint(width / 2, 1), true},
+    };
+    for (const Probe& probe : probes) {
+        const QRgb expected = probe.inside ? kWhite : shot.pixel(top);
+        if (shot.pixel(probe.at) != expected) {
+            return std::string("white inside but the ") + probe.name +
+                   " is wrong: " + Described(shot, probe.at) + ", top side " + Described(shot, top);
+        }
+    }
+    return {};
+}
+
+// Each snapshot shows the image between two whole calls. The first wrong snapshot ends the
+// watch and stops the worker, and the verdict comes only once the worker is joined: a failed
+// assertion that left the test with the worker still running would end the whole program.
 TEST(ClientImageTest, SnapshotsNeverCatchACallHalfDone) {
     constexpr int kWidth = 64;
     constexpr int kHeight = 48;
     CClientImage image(kWidth, kHeight, kErasePenColor);
     std::atomic<bool> done{false};
+    std::atomic<bool> stop{false};
     std::thread worker([&] {
         const std::unique_ptr<CRasterDC> surface = image.OpenSurface();
         CPen pens[2] = {{PS_SOLID, 2, RGB(0, 160, 0)}, {PS_SOLID, 2, RGB(160, 160, 0)}};
-        for (int i = 0; i < 3000; ++i) {
+        for (int i = 0; i < 3000 && !stop; ++i) {
             image.Clear(i % 2 == 0 ? RGB(200, 0, 0) : RGB(0, 0, 200));
             surface->SelectObject(&pens[i % 2]);
             surface->Rectangle(CRect(0, 0, kWidth, kHeight));
@@ -134,20 +192,16 @@ TEST(ClientImageTest, SnapshotsNeverCatchACallHalfDone) {
         done = true;
     });
     int snapshots = 0;
-    while (!done) {
-        const QImage shot = image.Snapshot();
+    std::string failure;
+    while (!done && failure.empty()) {
         ++snapshots;
-        if (shot.pixel(kWidth / 2, kHeight / 2) != kWhite) {
-            ASSERT_TRUE(AllPixelsAre(shot, shot.pixel(0, 0))) << "snapshot " << snapshots;
-            continue;
+        if (const std::string wrong = HalfDoneCallIn(image.Snapshot()); !wrong.empty()) {
+            failure = "snapshot " + std::to_string(snapshots) + ": " + wrong;
         }
-        const QRgb side = shot.pixel(kWidth / 2, 0);
-        ASSERT_EQ(shot.pixel(kWidth / 2, kHeight - 1), side) << "snapshot " << snapshots;
-        ASSERT_EQ(shot.pixel(0, kHeight / 2), side) << "snapshot " << snapshots;
-        ASSERT_EQ(shot.pixel(kWidth - 1, kHeight / 2), side) << "snapshot " << snapshots;
-        ASSERT_EQ(shot.pixel(kWidth / 2, 1), kWhite) << "snapshot " << snapshots;
     }
+    stop = true;
     worker.join();
+    EXPECT_EQ(failure, "");
 }
 
 TEST(ClientImageTest, DestroyedWithAShowPending) {

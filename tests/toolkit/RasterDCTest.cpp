@@ -235,6 +235,14 @@ TEST_F(RasterDCTest, FiguresStopShortOfTheirRightAndBottomEdges) {
          {},
          {{11, 10}, {10, 15}}},
         {"empty", Figure::Rectangle, {10, 5, 10, 15}, std::nullopt, {}, {}, {}},
+        // The figure of the client image's snapshot test: top and left sides half outside.
+        {"rectangle over the whole image",
+         Figure::Rectangle,
+         {0, 0, 64, 48},
+         CRect(0, 0, 63, 47),
+         {{0, 0}, {32, 0}, {0, 24}, {63, 24}, {62, 24}, {32, 47}, {32, 46}, {63, 47}},
+         {{1, 1}, {32, 1}, {1, 24}, {32, 24}, {61, 45}},
+         {}},
     };
     for (const FigureCase& row : cases) {
         SCOPED_TRACE(row.name);
