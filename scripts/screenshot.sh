@@ -35,6 +35,9 @@ cleanup() {
     exit "$status"
 }
 trap cleanup EXIT
+# A signal ends the script through its EXIT trap, which cleans up.
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 main() {
     [ -x "$exe" ] || kx_fail "no $exe: build it first with ./run.sh or ./test.sh"

@@ -41,6 +41,9 @@ report() {
     exit "$status"
 }
 trap report EXIT
+# A signal ends the script through its EXIT trap, which cleans up.
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 lowest_edge() {
     kx_lowest_pen_row "$1" "$cargo_x0" "$cargo_x1" "$edge_min"
