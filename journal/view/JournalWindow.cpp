@@ -1,0 +1,377 @@
+#include "JournalWindow.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ExportFile.h"
+#include "JournalNotifier.h"
+#include "PlotPage.h"
+#include "PlotText.h"
+#include "RunTable.h"
+#include "SeriesTable.h"
+
+namespace {
+constexpr std::array<CPlot::Kind, 3> kPlotKinds = {CPlot::Kind::InertiaOverRadiusSquared,
+                                                   CPlot::Kind::AngularAccelerationOverTorque,
+                                                   CPlot::Kind::HeightOverTimeSquared};
+constexpr QSize kStartSize(1180, 880);  // pixels
+
+QPushButton* Button(const QString& text, const QString& objectName, const QString& toolTip) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(objectName);
+    button->setToolTip(toolTip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+std::size_t CountValid(const std::vector<CJournalRow>& rows) {
+    return static_cast<std::size_t>(
+        std::count_if(rows.begin(), rows.end(), [](const CJournalRow& r) { return r.IsValid(); }));
+}
+}  // namespace
+
+CJournalWindow::CJournalWindow(CJournal& journal, QWidget* owner)
+    : QWidget(owner, Qt::Window), m_journal(journal) {
+    setWindowTitle(QStringLiteral("Lab journal"));
+    setObjectName(QStringLiteral("journalWindow"));
+    // Closing this window hides it; only the laboratory's dialog ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MakeSourceRow());
+    layout->addWidget(MakeTables(), 1);
+    layout->addWidget(MakeButtonRow());
+    MakeShortcuts();
+    Connect();
+    resize(kStartSize);
+    Refresh();
+}
+
+void CJournalWindow::Refresh() {
+    m_bStale = false;
+    SyncTimeSource();
+    const std::vector<CJournalRow>& rows = m_journal.GetRows();
+    m_pRunTable->Show(rows, m_journal.GetTimeSource());
+    if (rows.size() > m_nShownRows) {
+        m_pRunTable->scrollToBottom();
+    }
+    m_nShownRows = rows.size();
+    const std::vector<CSeries> series = m_journal.GetSeries();
+    m_pSeriesTable->Show(series);
+    for (CPlotPage* page : m_plots) {
+        page->Show(CPlot::Build(page->GetKind(), series), series);
+    }
+    UpdateStatus();
+    UpdateCommands();
+}
+
+void CJournalWindow::Follow(const CJournalNotifier& notifier) {
+    connect(&notifier, &CJournalNotifier::RowsChanged, this, [this] { ScheduleRefresh(); });
+}
+
+void CJournalWindow::ShowAndRaise() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+bool CJournalWindow::ConfirmClose(QWidget* parent) {
+    if (!m_journal.HasUnexportedRows()) {
+        return true;
+    }
+    QWidget* asker = parent != nullptr ? parent : this;
+    const QString question = QStringLiteral(
+        "The lab journal holds runs that were never exported. They are lost when the program "
+        "closes.\n\nExport them before closing?");
+    switch (m_prompts.askOnClose(asker, question)) {
+        case CloseAnswer::Export:
+            return ExportCsv(asker);
+        case CloseAnswer::Discard:
+            return true;
+        case CloseAnswer::Cancel:
+            return false;
+    }
+    return false;
+}
+
+void CJournalWindow::showEvent(QShowEvent* event) {
+    if (m_bStale) {
+        Refresh();
+    }
+    QWidget::showEvent(event);
+}
+
+QWidget* CJournalWindow::MakeSourceRow() {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pStopwatch = new QRadioButton(QStringLiteral("&Stopwatch"));
+    m_pStopwatch->setObjectName(QStringLiteral("stopwatchSource"));
+    m_pStopwatch->setToolTip(QStringLiteral("Analyse the time shown when STOP was pressed"));
+    m_pLightGate = new QRadioButton(QStringLiteral("Light &gate"));
+    m_pLightGate->setObjectName(QStringLiteral("lightGateSource"));
+    m_pLightGate->setToolTip(
+        QStringLiteral("Analyse the time at which the cargo first reached the height marker"));
+    auto* group = new QButtonGroup(row);
+    group->addButton(m_pStopwatch);
+    group->addButton(m_pLightGate);
+    m_pShowCalculations = new QCheckBox(QStringLiteral("Show c&alculations"));
+    m_pShowCalculations->setObjectName(QStringLiteral("showCalculations"));
+    m_pShowCalculations->setChecked(true);
+    m_pStatus = new QLabel;
+    m_pStatus->setObjectName(QStringLiteral("status"));
+    layout->addWidget(new QLabel(QStringLiteral("Time for the analysis:")));
+    layout->addWidget(m_pStopwatch);
+    layout->addWidget(m_pLightGate);
+    layout->addSpacing(24);
+    layout->addWidget(m_pShowCalculations);
+    layout->addStretch(1);
+    layout->addWidget(m_pStatus);
+    return row;
+}
+
+QWidget* CJournalWindow::MakeTables() {
+    auto* splitter = new QSplitter(Qt::Vertical);
+    m_pRunTable = new CRunTable;
+    m_pSeriesTable = new CSeriesTable;
+    m_pPlotTabs = new QTabWidget;
+    m_pPlotTabs->setObjectName(QStringLiteral("plotTabs"));
+    for (std::size_t i = 0; i < kPlotCount; ++i) {
+        m_plots[i] = new CPlotPage(kPlotKinds[i]);
+        m_pPlotTabs->addTab(m_plots[i], CPlotText::Title(kPlotKinds[i]));
+    }
+    splitter->addWidget(Section(QStringLiteral("Runs"), m_pRunTable));
+    splitter->addWidget(Section(QStringLiteral("Series of repeats"), m_pSeriesTable));
+    splitter->addWidget(Section(QStringLiteral("Plots"), m_pPlotTabs));
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(2, 5);
+    splitter->setChildrenCollapsible(false);
+    return splitter;
+}
+
+QWidget* CJournalWindow::MakeButtonRow() {
+    m_pExport = Button(QStringLiteral("&Export CSV..."), QStringLiteral("exportCsv"),
+                       QStringLiteral("Save the table of runs as a CSV file"));
+    m_pCopy = Button(QStringLiteral("&Copy"), QStringLiteral("copy"),
+                     QStringLiteral("Copy the table of runs as tab-separated text (Ctrl+C)"));
+    m_pDelete = Button(QStringLiteral("&Delete selected rows"), QStringLiteral("deleteRows"),
+                       QStringLiteral("Remove the selected runs from the journal (Delete)"));
+    m_pClear = Button(QStringLiteral("C&lear journal"), QStringLiteral("clearJournal"),
+                      QStringLiteral("Remove every run; the next run is number 1 again"));
+    m_pSavePlot = Button(QStringLiteral("Save plot as &PNG..."), QStringLiteral("savePlot"),
+                         QStringLiteral("Save the plot shown as a PNG image"));
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* button : {m_pExport, m_pCopy, m_pDelete, m_pClear}) {
+        layout->addWidget(button);
+    }
+    layout->addStretch(1);
+    layout->addWidget(m_pSavePlot);
+    return row;
+}
+
+QWidget* CJournalWindow::Section(const QString& title, QWidget* content) {
+    auto* section = new QWidget;
+    auto* layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 4, 0, 0);
+    auto* heading = new QLabel(title);
+    QFont font = heading->font();
+    font.setBold(true);
+    heading->setFont(font);
+    layout->addWidget(heading);
+    layout->addWidget(content, 1);
+    return section;
+}
+
+void CJournalWindow::MakeShortcuts() {
+    auto* copy = new QAction(this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    connect(copy, &QAction::triggered, this, [this] { CopyTable(); });
+    addAction(copy);
+    // Only in the table of runs: Delete elsewhere, say in the table of repeats, removes nothing.
+    auto* remove = new QAction(m_pRunTable);
+    remove->setShortcut(QKeySequence::Delete);
+    remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(remove, &QAction::triggered, this, [this] { DeleteSelectedRows(); });
+    m_pRunTable->addAction(remove);
+}
+
+void CJournalWindow::Connect() {
+    connect(m_pStopwatch, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            ChooseTimeSource(TimeSource::Stopwatch);
+        }
+    });
+    connect(m_pLightGate, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            ChooseTimeSource(TimeSource::LightGate);
+        }
+    });
+    connect(m_pShowCalculations, &QCheckBox::toggled, this,
+            [this](bool checked) { ShowCalculations(checked); });
+    connect(m_pExport, &QPushButton::clicked, this, [this] { ExportCsv(this); });
+    connect(m_pCopy, &QPushButton::clicked, this, [this] { CopyTable(); });
+    connect(m_pSavePlot, &QPushButton::clicked, this, [this] { SavePlot(); });
+    connect(m_pDelete, &QPushButton::clicked, this, [this] { DeleteSelectedRows(); });
+    connect(m_pClear, &QPushButton::clicked, this, [this] { ClearJournal(); });
+    connect(m_pPlotTabs, &QTabWidget::currentChanged, this, [this] { UpdateCommands(); });
+    connect(m_pRunTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { UpdateCommands(); });
+    m_pRunTable->OnNoteEdited([this](std::size_t row, std::string note) {
+        m_journal.SetNote(row, std::move(note));
+        UpdateStatus();
+    });
+}
+
+void CJournalWindow::ScheduleRefresh() {
+    if (!isVisible()) {
+        m_bStale = true;
+        return;
+    }
+    if (m_bRefreshPending) {
+        return;
+    }
+    m_bRefreshPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bRefreshPending = false;
+        Refresh();
+    });
+}
+
+void CJournalWindow::SyncTimeSource() {
+    const bool stopwatch = m_journal.GetTimeSource() == TimeSource::Stopwatch;
+    const QSignalBlocker stopwatchBlocker(m_pStopwatch);
+    const QSignalBlocker lightGateBlocker(m_pLightGate);
+    m_pStopwatch->setChecked(stopwatch);
+    m_pLightGate->setChecked(!stopwatch);
+}
+
+void CJournalWindow::UpdateStatus() {
+    const std::vector<CJournalRow>& rows = m_journal.GetRows();
+    if (rows.empty()) {
+        m_pStatus->setText(QStringLiteral("No runs yet: each STOP in the laboratory adds one."));
+        return;
+    }
+    const QString exported = m_journal.HasUnexportedRows()
+                                 ? QStringLiteral("changed since the last export")
+                                 : QStringLiteral("exported");
+    m_pStatus->setText(QStringLiteral("%1 runs, %2 of them valid; %3")
+                           .arg(rows.size())
+                           .arg(CountValid(rows))
+                           .arg(exported));
+}
+
+void CJournalWindow::UpdateCommands() {
+    const bool hasRows = !m_journal.GetRows().empty();
+    m_pExport->setEnabled(hasRows);
+    m_pCopy->setEnabled(hasRows);
+    m_pClear->setEnabled(hasRows);
+    m_pDelete->setEnabled(m_pRunTable->selectionModel()->hasSelection());
+    const CPlotPage* plot = CurrentPlot();
+    m_pSavePlot->setEnabled(plot != nullptr && plot->HasChart());
+}
+
+CPlotPage* CJournalWindow::CurrentPlot() const {
+    const int index = m_pPlotTabs->currentIndex();
+    return index >= 0 && index < static_cast<int>(kPlotCount)
+               ? m_plots[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+bool CJournalWindow::ExportCsv(QWidget* parent) {
+    const QString path = m_prompts.savePath(parent, QStringLiteral("Export the journal as CSV"),
+                                            QStringLiteral("journal.csv"),
+                                            QStringLiteral("CSV files (*.csv);;All files (*)"));
+    if (path.isEmpty()) {
+        return false;
+    }
+    const std::string csv = m_journal.Csv();
+    if (const std::optional<QString> reason =
+            CExportFile::Write(path, QByteArray::fromStdString(csv))) {
+        m_prompts.report(parent, QStringLiteral("The journal could not be written to %1:\n%2")
+                                     .arg(QDir::toNativeSeparators(path), *reason));
+        return false;
+    }
+    m_journal.MarkExported();
+    UpdateStatus();
+    return true;
+}
+
+void CJournalWindow::CopyTable() {
+    if (!m_journal.GetRows().empty()) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(m_journal.TabSeparated()));
+    }
+}
+
+void CJournalWindow::SavePlot() {
+    CPlotPage* plot = CurrentPlot();
+    if (plot == nullptr || !plot->HasChart()) {
+        return;
+    }
+    const QString path = m_prompts.savePath(this, QStringLiteral("Save the plot as PNG"),
+                                            CPlotText::FileName(plot->GetKind()),
+                                            QStringLiteral("PNG images (*.png)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (const std::optional<QString> reason =
+            CExportFile::WritePng(path, plot->Picture().toImage())) {
+        m_prompts.report(this, QStringLiteral("The plot could not be written to %1:\n%2")
+                                   .arg(QDir::toNativeSeparators(path), *reason));
+    }
+}
+
+void CJournalWindow::DeleteSelectedRows() {
+    const std::vector<std::size_t> rows = m_pRunTable->SelectedRows();
+    if (rows.empty()) {
+        return;
+    }
+    m_pRunTable->clearSelection();
+    m_journal.DeleteRows(rows);
+    Refresh();
+}
+
+void CJournalWindow::ClearJournal() {
+    const std::size_t count = m_journal.GetRows().size();
+    if (count == 0) {
+        return;
+    }
+    QString question =
+        QStringLiteral("Remove all %1 runs from the journal? The next run is number 1 again.")
+            .arg(count);
+    if (m_journal.HasUnexportedRows()) {
+        question += QStringLiteral("\n\nThe journal has changed since it was last exported.");
+    }
+    if (m_prompts.confirm(this, question)) {
+        m_journal.Clear();
+        Refresh();
+    }
+}
+
+void CJournalWindow::ChooseTimeSource(TimeSource source) {
+    m_journal.SetTimeSource(source);
+    Refresh();
+}
+
+void CJournalWindow::ShowCalculations(bool shown) {
+    m_pRunTable->ShowCalculations(shown);
+    m_pSeriesTable->ShowCalculations(shown);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstddef>
+
+#include "Journal.h"
+#include "JournalPrompts.h"
+
+class CJournalNotifier;
+class CPlotPage;
+class CRunTable;
+class CSeriesTable;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+// The lab journal's window, "Lab journal": the table of runs with the values derived from
+// each, the table of repeats, the linearised plots, and the export of the table as CSV, as
+// tab-separated text for the clipboard and of a plot as PNG.
+//
+// User-interface thread only, as the journal it shows. Nothing here blocks or takes a lock;
+// closing the window only hides it, and the rows stay in the journal.
+class CJournalWindow : public QWidget {
+public:
+    // `journal` is not owned and must outlive the window. Give the laboratory's dialog as
+    // `owner`: the window is then a top-level window of its own that belongs to the dialog, is
+    // deleted with it, and takes input while the dialog runs modally (a window without an owner
+    // would be blocked by the modal dialog).
+    explicit CJournalWindow(CJournal& journal, QWidget* owner = nullptr);
+
+    // Shows the journal's rows, series and plots as they are now.
+    void Refresh();
+    // Refreshes after every row `notifier` reports: soon after the report while the window is
+    // shown, otherwise when it is shown next. The report itself returns at once.
+    void Follow(const CJournalNotifier& notifier);
+    // Shows the window, up to date, in front of the others.
+    void ShowAndRaise();
+    // For the program's closing: when the journal has rows that were never exported, asks once
+    // whether to export them, discard them or cancel the closing, with `parent` as the
+    // question's parent (nullptr: this window). False to cancel the closing: the student said
+    // so, or cancelled or failed the export.
+    bool ConfirmClose(QWidget* parent);
+    // Replaces the file dialogs and message boxes (CJournalPrompts::Standard() by default).
+    void SetPrompts(CJournalPrompts prompts) { m_prompts = std::move(prompts); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    static constexpr std::size_t kPlotCount = 3;
+
+    QWidget* MakeSourceRow();
+    QWidget* MakeTables();
+    QWidget* MakeButtonRow();
+    QWidget* Section(const QString& title, QWidget* content);
+    void MakeShortcuts();
+    void Connect();
+
+    void ScheduleRefresh();
+    void SyncTimeSource();
+    void UpdateStatus();
+    void UpdateCommands();
+    CPlotPage* CurrentPlot() const;
+
+    bool ExportCsv(QWidget* parent);
+    void CopyTable();
+    void SavePlot();
+    void DeleteSelectedRows();
+    void ClearJournal();
+    void ChooseTimeSource(TimeSource source);
+    void ShowCalculations(bool shown);
+
+    CJournal& m_journal;
+    CJournalPrompts m_prompts = CJournalPrompts::Standard();
+    // Child widgets, owned by the window.
+    QRadioButton* m_pStopwatch = nullptr;
+    QRadioButton* m_pLightGate = nullptr;
+    QCheckBox* m_pShowCalculations = nullptr;
+    QLabel* m_pStatus = nullptr;
+    CRunTable* m_pRunTable = nullptr;
+    CSeriesTable* m_pSeriesTable = nullptr;
+    QTabWidget* m_pPlotTabs = nullptr;
+    std::array<CPlotPage*, kPlotCount> m_plots{};
+    QPushButton* m_pExport = nullptr;
+    QPushButton* m_pCopy = nullptr;
+    QPushButton* m_pSavePlot = nullptr;
+    QPushButton* m_pDelete = nullptr;
+    QPushButton* m_pClear = nullptr;
+
+    std::size_t m_nShownRows = 0;    // rows in the table at the last refresh
+    bool m_bRefreshPending = false;  // a refresh is scheduled on the event loop
+    bool m_bStale = false;           // rows were reported while the window was hidden
+};

@@ -1,0 +1,149 @@
+#include "PlotText.h"
+
+#include "Derived.h"
+#include "ValueText.h"
+
+namespace {
+using Kind = CPlot::Kind;
+
+QString Setting(const char* name, double value, const char* unit) {
+    return QStringLiteral("%1 = %2 %3")
+        .arg(QString::fromUtf8(name), CValueText::Shown(value), QString::fromUtf8(unit));
+}
+
+double InertiaTheory(const CSeries& series) {
+    return CDerived::kRodWeightsMass * series.weightRadius * series.weightRadius +
+           CDerived::kCrossInertia;
+}
+
+// a = m·g / (I / r² + m) with the I of the cross and its weights at R, m/s².
+double AccelerationTheory(const CSeries& series) {
+    const double r = series.pulleyRadius;
+    return series.mass * CDerived::kGravity / (InertiaTheory(series) / (r * r) + series.mass);
+}
+
+QString WithoutErrors(const CLineFit& fit) {
+    return fit.slopeError ? QString() : QStringLiteral(" (standard errors from 3 points on)");
+}
+
+QString InertiaFit(const CLineFit& fit) {
+    return QStringLiteral("slope %1 kg (4·m0 = %2 kg), intercept %3 kg·m² (I0 = %4 kg·m²)")
+               .arg(CValueText::WithError(fit.slope, fit.slopeError),
+                    CValueText::Shown(CDerived::kRodWeightsMass),
+                    CValueText::WithError(fit.intercept, fit.interceptError),
+                    CValueText::Shown(CDerived::kCrossInertia)) +
+           WithoutErrors(fit);
+}
+
+QString TorqueFit(const CLineFit& fit, const CSeries& series) {
+    const QString inertia =
+        fit.slope > 0.0 ? CValueText::Derived(1.0 / fit.slope) : QStringLiteral("—");
+    return QStringLiteral(
+               "slope 1/I = %1 1/(kg·m²), so I = %2 kg·m² (theory %3 kg·m²), "
+               "intercept %4 rad/s²")
+               .arg(CValueText::WithError(fit.slope, fit.slopeError), inertia,
+                    CValueText::Derived(InertiaTheory(series)),
+                    CValueText::WithError(fit.intercept, fit.interceptError)) +
+           WithoutErrors(fit);
+}
+
+QString HeightFit(const CLineFit& fit, const CSeries& series) {
+    return QStringLiteral("slope a/2 = %1 m/s², so a = %2 m/s² (theory %3 m/s²), intercept %4 m")
+               .arg(CValueText::WithError(fit.slope, fit.slopeError),
+                    CValueText::Derived(2.0 * fit.slope),
+                    CValueText::Derived(AccelerationTheory(series)),
+                    CValueText::WithError(fit.intercept, fit.interceptError)) +
+           WithoutErrors(fit);
+}
+}  // namespace
+
+QString CPlotText::Title(Kind kind) {
+    switch (kind) {
+        case Kind::InertiaOverRadiusSquared:
+            return QStringLiteral("I against R²");
+        case Kind::AngularAccelerationOverTorque:
+            return QStringLiteral("ε against M");
+        case Kind::HeightOverTimeSquared:
+            return QStringLiteral("h against t²");
+    }
+    return {};
+}
+
+QString CPlotText::XAxis(Kind kind) {
+    switch (kind) {
+        case Kind::InertiaOverRadiusSquared:
+            return QStringLiteral("R² (m²)");
+        case Kind::AngularAccelerationOverTorque:
+            return QStringLiteral("M (N·m)");
+        case Kind::HeightOverTimeSquared:
+            return QStringLiteral("t² (s²)");
+    }
+    return {};
+}
+
+QString CPlotText::YAxis(Kind kind) {
+    switch (kind) {
+        case Kind::InertiaOverRadiusSquared:
+            return QStringLiteral("I (kg·m²)");
+        case Kind::AngularAccelerationOverTorque:
+            return QStringLiteral("ε (rad/s²)");
+        case Kind::HeightOverTimeSquared:
+            return QStringLiteral("h (m)");
+    }
+    return {};
+}
+
+QString CPlotText::LineName(Kind kind, const CSeries& series) {
+    const QString mass = Setting("m", series.mass, "kg");
+    const QString pulley = Setting("r", series.pulleyRadius, "m");
+    switch (kind) {
+        case Kind::InertiaOverRadiusSquared:
+            return mass + ", " + pulley + ", " + Setting("h", series.height, "m");
+        case Kind::AngularAccelerationOverTorque:
+            return Setting("R", series.weightRadius, "m");
+        case Kind::HeightOverTimeSquared:
+            return mass + ", " + pulley + ", " + Setting("R", series.weightRadius, "m");
+    }
+    return {};
+}
+
+QString CPlotText::Fit(Kind kind, const CLineFit& fit, const CSeries& series) {
+    switch (kind) {
+        case Kind::InertiaOverRadiusSquared:
+            return InertiaFit(fit);
+        case Kind::AngularAccelerationOverTorque:
+            return TorqueFit(fit, series);
+        case Kind::HeightOverTimeSquared:
+            return HeightFit(fit, series);
+    }
+    return {};
+}
+
+QString CPlotText::TooFewPoints(Kind kind) {
+    const QString need = QStringLiteral(
+        "Too few points for this plot. Each point is a series of valid runs with equal m, r, R "
+        "and h; a line needs at least two points ");
+    switch (kind) {
+        case Kind::InertiaOverRadiusSquared:
+            return need + QStringLiteral("at different R with the same m, r and h.");
+        case Kind::AngularAccelerationOverTorque:
+            return need + QStringLiteral(
+                              "at different torques (another cargo or pulley) with "
+                              "the same R.");
+        case Kind::HeightOverTimeSquared:
+            return need + QStringLiteral("at different heights with the same m, r and R.");
+    }
+    return {};
+}
+
+QString CPlotText::FileName(Kind kind) {
+    switch (kind) {
+        case Kind::InertiaOverRadiusSquared:
+            return QStringLiteral("inertia-against-radius-squared.png");
+        case Kind::AngularAccelerationOverTorque:
+            return QStringLiteral("angular-acceleration-against-torque.png");
+        case Kind::HeightOverTimeSquared:
+            return QStringLiteral("height-against-time-squared.png");
+    }
+    return {};
+}

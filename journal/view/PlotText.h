@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include "LineFit.h"
+#include "Plot.h"
+#include "Series.h"
+
+// The words of the linearised plots: titles, axes with their units, the settings a line holds
+// fixed, and its fit with the standard errors next to what theory expects.
+class CPlotText {
+public:
+    static QString Title(CPlot::Kind kind);
+    static QString XAxis(CPlot::Kind kind);
+    static QString YAxis(CPlot::Kind kind);
+    // The settings shared by the series of a line, read from one of them, as "R = 0.05 m".
+    static QString LineName(CPlot::Kind kind, const CSeries& series);
+    // Slope and intercept of the line through the series like `series`, with their units.
+    static QString Fit(CPlot::Kind kind, const CLineFit& fit, const CSeries& series);
+    // Shown instead of the plot while no line has two points with different x.
+    static QString TooFewPoints(CPlot::Kind kind);
+    // The suggested name of the plot's PNG file.
+    static QString FileName(CPlot::Kind kind);
+};

@@ -1,0 +1,86 @@
+#include "SeriesTable.h"
+
+#include <QHeaderView>
+#include <QStringList>
+#include <array>
+
+#include "TableCells.h"
+#include "ValueText.h"
+
+namespace {
+constexpr std::array<CTableCells::Heading, CSeriesTable::kColumnCount> kHeadings = {{
+    {"runs", "The runs of the series: valid runs with equal m, r, R and h"},
+    {"n", "Number of runs in the series"},
+    {"m (kg)", "Mass of the cargo on the thread"},
+    {"r (m)", "Radius of the pulley step the thread is wound on"},
+    {"R (m)", "Distance of the rod weights from the axis"},
+    {"h (m)", "Height of the fall"},
+    {"mean t (s)", "Mean of the runs' times, from the time source chosen above"},
+    {"std. dev. t (s)", "Sample standard deviation of the runs' times (n − 1); from 2 runs"},
+    {"a (m/s²)", "From the mean time: a = 2h / t²"},
+    {"ε (rad/s²)", "ε = a / r"},
+    {"M (N·m)", "M = m·r·(g − a), g = 9.8 m/s²"},
+    {"I (kg·m²)", "I = M / ε"},
+    {"I theory (kg·m²)", "I theory = 4·m0·R² + I0 = 0.8 kg · R² + 0.004 kg·m²"},
+    {"difference (%)", "(I − I theory) / I theory · 100"},
+}};
+
+QString RunsText(const CSeries& series) {
+    QStringList runs;
+    for (const int run : series.runs) {
+        runs << QString::number(run);
+    }
+    return runs.join(QStringLiteral(", "));
+}
+}  // namespace
+
+CSeriesTable::CSeriesTable(QWidget* parent) : QTableWidget(parent) {
+    setObjectName(QStringLiteral("seriesTable"));
+    CTableCells::SetHeadings(*this, kHeadings);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAlternatingRowColors(true);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setStretchLastSection(true);
+}
+
+void CSeriesTable::Show(std::span<const CSeries> series) {
+    setRowCount(static_cast<int>(series.size()));
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        ShowSeries(static_cast<int>(i), series[i]);
+    }
+}
+
+void CSeriesTable::ShowCalculations(bool shown) {
+    for (int column = kFirstDerived; column <= kLastDerived; ++column) {
+        setColumnHidden(column, !shown);
+    }
+}
+
+void CSeriesTable::ShowSeries(int index, const CSeries& series) {
+    CTableCells::Set(*this, index, kRuns, RunsText(series), Qt::AlignLeft | Qt::AlignVCenter);
+    CTableCells::Set(*this, index, kCount, QString::number(series.Count()));
+    CTableCells::Set(*this, index, kMass, CValueText::Shown(series.mass));
+    CTableCells::Set(*this, index, kPulleyRadius, CValueText::Shown(series.pulleyRadius));
+    CTableCells::Set(*this, index, kWeightRadius, CValueText::Shown(series.weightRadius));
+    CTableCells::Set(*this, index, kHeight, CValueText::Shown(series.height));
+    CTableCells::Set(*this, index, kMeanTime, CValueText::Derived(series.meanTime));
+    CTableCells::Set(*this, index, kTimeDeviation,
+                     series.timeDeviation ? CValueText::Derived(*series.timeDeviation) : QString());
+    ShowDerived(index, series);
+}
+
+void CSeriesTable::ShowDerived(int index, const CSeries& series) {
+    const std::optional<CDerived>& d = series.derived;
+    const auto text = [&d](double CDerived::*value) {
+        return d ? CValueText::Derived((*d).*value) : QString();
+    };
+    CTableCells::Set(*this, index, kAcceleration, text(&CDerived::acceleration));
+    CTableCells::Set(*this, index, kAngularAcceleration, text(&CDerived::angularAcceleration));
+    CTableCells::Set(*this, index, kTorque, text(&CDerived::torque));
+    CTableCells::Set(*this, index, kInertia, text(&CDerived::inertia));
+    CTableCells::Set(*this, index, kInertiaTheory, text(&CDerived::inertiaTheory));
+    CTableCells::Set(*this, index, kDifference,
+                     d ? CValueText::Percent(d->differencePercent) : QString());
+}

@@ -1,0 +1,48 @@
+#include "TableCells.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+void CTableCells::SetHeadings(QTableWidget& table, std::span<const Heading> headings) {
+    table.setColumnCount(static_cast<int>(headings.size()));
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        auto* item = new QTableWidgetItem(QString::fromUtf8(headings[i].text));
+        item->setToolTip(QString::fromUtf8(headings[i].toolTip));
+        table.setHorizontalHeaderItem(static_cast<int>(i), item);
+    }
+}
+
+QTableWidgetItem& CTableCells::Set(QTableWidget& table, int row, int column, const QString& text,
+                                   Qt::Alignment alignment) {
+    QTableWidgetItem* item = table.item(row, column);
+    if (item == nullptr) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        item->setTextAlignment(alignment);
+        table.setItem(row, column, item);
+    }
+    if (item->text() != text) {
+        item->setText(text);
+    }
+    return *item;
+}
+
+void CTableCells::SetMuted(const QTableWidget& table, QTableWidgetItem& item, bool muted) {
+    // Unchanged data is not written again: it would reset an open editor in the row.
+    const QVariant colour =
+        muted ? QVariant(QBrush(table.palette().color(QPalette::Disabled, QPalette::Text)))
+              : QVariant();
+    if (item.data(Qt::ForegroundRole) != colour) {
+        item.setData(Qt::ForegroundRole, colour);
+    }
+}
+
+void CTableCells::SetHeadingBold(QTableWidget& table, int column, bool bold) {
+    QTableWidgetItem* heading = table.horizontalHeaderItem(column);
+    if (heading == nullptr) {
+        return;
+    }
+    QFont font = table.horizontalHeader()->font();
+    font.setBold(bold);
+    heading->setFont(font);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+#include <span>
+
+class QTableWidget;
+class QTableWidgetItem;
+
+// Cells of the journal's tables, written in place: an item is made once and its data written
+// only when it changes, so that a refresh leaves an open editor, the selection and the scroll
+// position alone (the view puts the model's data back into an editor whose item changed).
+class CTableCells {
+public:
+    struct Heading {
+        const char* text;     // the quantity and its unit, as "m (kg)"
+        const char* toolTip;  // how it is measured or computed
+    };
+
+    static void SetHeadings(QTableWidget& table, std::span<const Heading> headings);
+    // The read-only item at `row`, `column`, made if missing, showing `text`.
+    static QTableWidgetItem& Set(QTableWidget& table, int row, int column, const QString& text,
+                                 Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter);
+    // Greys a cell of a row that does not count, or gives it the table's own colour again.
+    static void SetMuted(const QTableWidget& table, QTableWidgetItem& item, bool muted);
+    // Shows the heading of `column` in bold, or in the header's own font.
+    static void SetHeadingBold(QTableWidget& table, int column, bool bold);
+};

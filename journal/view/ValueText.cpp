@@ -1,0 +1,40 @@
+#include "ValueText.h"
+
+#include <cmath>
+
+#include "TableText.h"
+
+namespace {
+// `value` with `decimals` places (negative: rounded to tens, hundreds, ...), never "-0".
+QString Fixed(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    double rounded = std::round(value * scale) / scale;
+    if (rounded == 0.0) {
+        rounded = 0.0;
+    }
+    return QString::number(rounded, 'f', decimals > 0 ? decimals : 0);
+}
+}  // namespace
+
+QString CValueText::Shown(double value) {
+    return QString::fromStdString(CTableText::Shown(value));
+}
+
+QString CValueText::Derived(double value) {
+    return QString::number(value, 'g', kDerivedDigits);
+}
+
+QString CValueText::Percent(double value) {
+    return Fixed(value, 2);
+}
+
+QString CValueText::WithError(double value, std::optional<double> error) {
+    if (!error || !(*error > 0.0) || !std::isfinite(*error) || !std::isfinite(value)) {
+        return Derived(value);
+    }
+    const int decimals = 1 - static_cast<int>(std::floor(std::log10(*error)));
+    if (decimals > kMaxDecimals || decimals < -kMaxDecimals) {
+        return Derived(value) + " ± " + QString::number(*error, 'g', 2);
+    }
+    return Fixed(value, decimals) + " ± " + Fixed(*error, decimals);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Numbers as the journal's window shows them, in the C locale whatever the process locale.
+class CValueText {
+public:
+    static constexpr int kDerivedDigits = 4;  // significant digits of a derived value
+    static constexpr int kMaxDecimals =
+        15;  // a fit's error needing more places, either way, is shown as Derived
+
+    // A setting or a time as the laboratory window showed it, with 15 significant digits, so
+    // that 0.57 s stays "0.57".
+    static QString Shown(double value);
+    // A value computed from the readings, with kDerivedDigits significant digits.
+    static QString Derived(double value);
+    // A difference in % with two decimals.
+    static QString Percent(double value);
+    // A fitted value rounded where its standard error has its second significant digit, as
+    // "0.812 ± 0.023"; the value alone as Derived when there is no error or it is 0.
+    static QString WithError(double value, std::optional<double> error);
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QTableWidget>
+#include <QTest>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+#include "Journal.h"
+#include "JournalWindow.h"
+#include "PromptRecorder.h"
+#include "Readings.h"
+
+// Model time of the first 10 ms step at which the fall of `setUp` from rest has passed its
+// height, ms: the stopwatch of a student who stops right at the marker.
+inline int FallMs(const CSetUp& setUp) {
+    const double inertia = 0.8 * std::pow(setUp.position * 0.0025, 2) + 0.004;  // kg·m²
+    double mass = 0.0;                                                          // kg
+    for (int i = 0; i < 5; ++i) {
+        mass += setUp.cargo[static_cast<std::size_t>(i)] ? (i * 10 + 20) * 0.001 : 0.0;
+    }
+    const double r = setUp.pulley * 0.02;                         // m
+    const double a = mass * 9.8 / (inertia / (r * r) + mass);     // m/s²
+    const double t = std::sqrt(2.0 * setUp.heightCm * 0.01 / a);  // s
+    return static_cast<int>(std::ceil(t * 100.0)) * 10;
+}
+
+// Failure messages with the text itself.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline QString Cell(const QTableWidget& table, int row, int column) {
+    const QTableWidgetItem* item = table.item(row, column);
+    return item != nullptr ? item->text() : QStringLiteral("<no item>");
+}
+
+// A journal filled through the laboratory's observer calls, and its window, made on first use,
+// with the questions answered by `prompts`.
+class JournalWindowTest : public ::testing::Test {
+protected:
+    // A run from rest: "New experiment", START, STOP.
+    void Run(const CSetUp& setUp, int elapsedMs) {
+        journal.OnNewExperiment();
+        journal.OnStart();
+        journal.OnStop(ReadingOf(setUp, elapsedMs));
+    }
+
+    CJournalWindow& Window() {
+        if (!window) {
+            window = std::make_unique<CJournalWindow>(journal);
+            window->SetPrompts(prompts.Prompts());
+        }
+        return *window;
+    }
+
+    // Shows the window and waits until it is active, so that its shortcuts work.
+    void ShowActive() {
+        Window().ShowAndRaise();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    template <typename Widget>
+    Widget& Child(const char* name) {
+        Widget* child = Window().findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(nullptr, child) << name;
+        return *child;
+    }
+
+    QTableWidget& Runs() { return Child<QTableWidget>("runTable"); }
+    QTableWidget& Series() { return Child<QTableWidget>("seriesTable"); }
+    // A click of the student's: on the window shown.
+    void Click(const char* button) {
+        if (!Window().isVisible()) {
+            ShowActive();
+        }
+        QTest::mouseClick(&Child<QAbstractButton>(button), Qt::LeftButton);
+    }
+
+    CJournal journal;
+    CPromptRecorder prompts;
+    std::unique_ptr<CJournalWindow> window;
+};
+
+// All cargo (0.2 kg) on the small pulley, R = 0.05 m, h = 1 m: the gate at about 3.94 s.
+inline const CSetUp kHeavy{kAllCargo, 1, 20, 100.0};

@@ -1,0 +1,98 @@
+#include <QItemSelectionModel>
+
+#include "JournalViewFixture.h"
+#include "RunTable.h"
+
+namespace {
+
+// Five valid runs, numbered 1 to 5.
+class JournalViewEdit : public JournalWindowTest {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < 5; ++i) {
+            Run(kHeavy, 3900 + 10 * i);
+        }
+    }
+
+    std::vector<int> RunNumbers() const {
+        std::vector<int> runs;
+        for (const CJournalRow& row : journal.GetRows()) {
+            runs.push_back(row.run);
+        }
+        return runs;
+    }
+
+    void Select(std::initializer_list<int> rows) {
+        Runs().clearSelection();
+        for (const int row : rows) {
+            Runs().selectionModel()->select(
+                Runs().model()->index(row, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+};
+
+TEST_F(JournalViewEdit, DeletesTheSelectedRows) {
+    ShowActive();
+    const struct {
+        const char* name;
+        std::function<void()> remove;
+    } ways[] = {
+        {"button", [this] { Click("deleteRows"); }},
+        {"Delete key in the table",
+         [this] {
+             Runs().setFocus();
+             QTest::keyClick(&Runs(), Qt::Key_Delete);
+         }},
+    };
+    for (const auto& way : ways) {
+        journal.Clear();
+        SetUp();
+        Window().Refresh();
+        Select({1, 3});
+        way.remove();
+        EXPECT_EQ((std::vector<int>{1, 3, 5}), RunNumbers()) << way.name;
+        EXPECT_EQ(3, Runs().rowCount()) << way.name;
+        EXPECT_EQ("5", Cell(Runs(), 2, CRunTable::kRun)) << way.name;
+        EXPECT_FALSE(Runs().selectionModel()->hasSelection()) << way.name;
+    }
+}
+
+TEST_F(JournalViewEdit, DeleteOutsideTheTableOfRunsRemovesNothing) {
+    ShowActive();
+    Select({0});
+    Series().setFocus();
+    QTest::keyClick(&Series(), Qt::Key_Delete);
+    EXPECT_EQ(5u, journal.GetRows().size());
+}
+
+TEST_F(JournalViewEdit, DeleteButtonOnlyWithASelection) {
+    Runs().clearSelection();
+    EXPECT_FALSE(Child<QAbstractButton>("deleteRows").isEnabled());
+    Select({2});
+    EXPECT_TRUE(Child<QAbstractButton>("deleteRows").isEnabled());
+}
+
+TEST_F(JournalViewEdit, ClearAsksFirst) {
+    const struct {
+        const char* name;
+        bool answer;
+        std::size_t rowsAfter;
+    } answers[] = {
+        {"no keeps the rows", false, 5},
+        {"yes clears the journal", true, 0},
+    };
+    for (const auto& a : answers) {
+        prompts.questions.clear();
+        prompts.confirmation = a.answer;
+        Click("clearJournal");
+        ASSERT_EQ(1, prompts.questions.size()) << a.name;
+        EXPECT_TRUE(prompts.questions.front().contains("5 runs")) << a.name;
+        EXPECT_EQ(a.rowsAfter, journal.GetRows().size()) << a.name;
+        EXPECT_EQ(static_cast<int>(a.rowsAfter), Runs().rowCount()) << a.name;
+    }
+    Run(kHeavy, 3900);
+    EXPECT_EQ(1, journal.GetRows().front().run) << "numbering starts again";
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <optional>
+
+#include "JournalNotifier.h"
+#include "JournalViewFixture.h"
+#include "RunTable.h"
+#include "SeriesTable.h"
+#include "ValueText.h"
+
+namespace {
+
+using Column = CRunTable::Column;
+
+// One run of each kind the journal tells apart, in this order.
+class JournalViewTable : public JournalWindowTest {
+protected:
+    void SetUp() override {
+        Run(kHeavy, 5000);  // 1: valid, the gate reached at about 3.94 s
+        journal.OnStart();  // 2: continued without "New experiment"
+        journal.OnStop(ReadingOf(kHeavy, 1000));
+        journal.OnNewExperiment();  // 3: a cargo box used during the run
+        journal.OnStart();
+        journal.OnCargoToggled();
+        journal.OnStop(ReadingOf(kHeavy, 2000));
+        journal.OnNewExperiment();  // 4: "New experiment" during the run
+        journal.OnStart();
+        journal.OnNewExperiment();
+        journal.OnStop(ReadingOf(kHeavy, 3000));
+        Run(CSetUp{{}, 1, 20, 100.0}, 1000);  // 5: no cargo
+        Run(kHeavy, 2000);                    // 6: valid, stopped before the gate
+        CRunReading refused = ReadingOf(kHeavy, 4500);
+        refused.heightAccepted = false;  // 7: valid, without a height
+        journal.OnNewExperiment();
+        journal.OnStart();
+        journal.OnStop(refused);
+    }
+
+    bool Greyed(int row) {
+        return Runs().item(row, Column::kMass)->data(Qt::ForegroundRole).isValid();
+    }
+};
+
+TEST_F(JournalViewTable, ShowsEachRowWithItsValidity) {
+    const struct {
+        const char* name;
+        const char* validity;
+        const char* time;
+        const char* gate;  // nullptr: reached, about 3.94 s
+        const char* height;
+        bool derived;
+    } rows[] = {
+        {"valid", "valid", "5", nullptr, "1", true},
+        {"continued run", "continued run", "1", "", "1", false},
+        {"cargo changed", "cargo changed during the run", "2", "", "1", false},
+        {"restarted", "restarted during the run", "3", "", "1", false},
+        {"no cargo", "no cargo", "1", "", "1", false},
+        {"stopped before the gate", "valid", "2", "not reached", "1", true},
+        {"no height", "valid", "4.5", "", "", false},
+    };
+    QTableWidget& table = Runs();
+    ASSERT_EQ(7, table.rowCount());
+    for (int i = 0; i < 7; ++i) {
+        const auto& row = rows[i];
+        EXPECT_EQ(QString::number(i + 1), Cell(table, i, Column::kRun)) << row.name;
+        EXPECT_EQ(row.validity, Cell(table, i, Column::kValidity)) << row.name;
+        EXPECT_EQ(row.time, Cell(table, i, Column::kTime)) << row.name;
+        EXPECT_EQ(row.height, Cell(table, i, Column::kHeight)) << row.name;
+        EXPECT_EQ(row.derived, !Cell(table, i, Column::kInertia).isEmpty()) << row.name;
+        EXPECT_EQ(row.validity != std::string("valid"), Greyed(i)) << row.name;
+        if (row.gate != nullptr) {
+            EXPECT_EQ(row.gate, Cell(table, i, Column::kGateTime)) << row.name;
+        }
+    }
+    EXPECT_TRUE(Cell(table, 0, Column::kGateTime).startsWith("3.9")) << "the reached gate";
+    EXPECT_EQ("0.2", Cell(table, 0, Column::kMass));
+    EXPECT_EQ("0.02", Cell(table, 0, Column::kPulleyRadius));
+    EXPECT_EQ("0.05", Cell(table, 0, Column::kWeightRadius));
+}
+
+TEST_F(JournalViewTable, DerivedValuesAreThoseOfTheRow) {
+    const CDerived d = *journal.GetRows()[0].Derive(TimeSource::Stopwatch);
+    const struct {
+        const char* name;
+        int column;
+        QString text;
+    } cells[] = {
+        {"a", Column::kAcceleration, CValueText::Derived(d.acceleration)},
+        {"epsilon", Column::kAngularAcceleration, CValueText::Derived(d.angularAcceleration)},
+        {"M", Column::kTorque, CValueText::Derived(d.torque)},
+        {"I", Column::kInertia, CValueText::Derived(d.inertia)},
+        {"I theory", Column::kInertiaTheory, "0.006"},
+        {"difference", Column::kDifference, CValueText::Percent(d.differencePercent)},
+    };
+    for (const auto& c : cells) {
+        EXPECT_EQ(c.text, Cell(Runs(), 0, c.column)) << c.name;
+    }
+    EXPECT_EQ("0.08", Cell(Runs(), 0, Column::kAcceleration)) << "2 · 1 m / (5 s)²";
+}
+
+TEST_F(JournalViewTable, ShowCalculationsHidesAndShowsTheDerivedColumns) {
+    QCheckBox& box = Child<QCheckBox>("showCalculations");
+    EXPECT_TRUE(box.isChecked());
+    for (const bool shown : {false, true}) {
+        box.setChecked(shown);
+        for (int column = 0; column < CRunTable::kColumnCount; ++column) {
+            const bool derived =
+                column >= CRunTable::kFirstDerived && column <= CRunTable::kLastDerived;
+            EXPECT_EQ(derived && !shown, Runs().isColumnHidden(column))
+                << "runs, column " << column << ", shown " << shown;
+        }
+        for (int column = 0; column < CSeriesTable::kColumnCount; ++column) {
+            const bool derived =
+                column >= CSeriesTable::kFirstDerived && column <= CSeriesTable::kLastDerived;
+            EXPECT_EQ(derived && !shown, Series().isColumnHidden(column))
+                << "series, column " << column << ", shown " << shown;
+        }
+    }
+}
+
+TEST_F(JournalViewTable, TimeSourceChangesTheDerivedValues) {
+    const CJournalRow& valid = journal.GetRows()[0];
+    const QString fromStopwatch = Cell(Runs(), 0, Column::kInertia);
+    EXPECT_EQ(CValueText::Derived(valid.Derive(TimeSource::Stopwatch)->inertia), fromStopwatch);
+
+    Click("lightGateSource");
+    EXPECT_EQ(TimeSource::LightGate, journal.GetTimeSource());
+    const QString fromGate = Cell(Runs(), 0, Column::kInertia);
+    EXPECT_EQ(CValueText::Derived(valid.Derive(TimeSource::LightGate)->inertia), fromGate);
+    EXPECT_NE(fromStopwatch, fromGate);
+    EXPECT_EQ("", Cell(Runs(), 5, Column::kInertia)) << "the gate was not reached";
+    EXPECT_TRUE(Runs().horizontalHeaderItem(Column::kGateTime)->font().bold());
+    EXPECT_FALSE(Runs().horizontalHeaderItem(Column::kTime)->font().bold());
+    EXPECT_EQ(CValueText::Derived(valid.gate.time), Cell(Series(), 0, CSeriesTable::kMeanTime));
+
+    Click("stopwatchSource");
+    EXPECT_EQ(fromStopwatch, Cell(Runs(), 0, Column::kInertia));
+    EXPECT_NE("", Cell(Runs(), 5, Column::kInertia));
+}
+
+TEST_F(JournalViewTable, OnlyTheNoteIsEditableAndAnEditReachesTheJournal) {
+    for (int column = 0; column < CRunTable::kColumnCount; ++column) {
+        EXPECT_EQ(column == Column::kNote,
+                  (Runs().item(1, column)->flags() & Qt::ItemIsEditable) != 0)
+            << "column " << column;
+    }
+    journal.MarkExported();
+    Runs().item(1, Column::kNote)->setText("forgot New experiment");
+    EXPECT_EQ("forgot New experiment", journal.GetRows()[1].note);
+    EXPECT_TRUE(journal.HasUnexportedRows());
+    Window().Refresh();
+    EXPECT_EQ("forgot New experiment", Cell(Runs(), 1, Column::kNote));
+}
+
+TEST_F(JournalViewTable, AnOpenNoteEditorSurvivesANewRun) {
+    CJournalNotifier notifier(journal);
+    Window().Follow(notifier);
+    ShowActive();
+    Runs().setFocus();
+    Runs().editItem(Runs().item(0, Column::kNote));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(nullptr, editor);
+    QTest::keyClicks(editor, "half typed");
+
+    notifier.OnNewExperiment();
+    notifier.OnStart();
+    notifier.OnStop(ReadingOf(kHeavy, 4000));
+    QTRY_COMPARE_WITH_TIMEOUT(Runs().rowCount(), 8, 5000);
+    ASSERT_EQ(editor, QApplication::focusWidget());
+    EXPECT_EQ("half typed", editor->text());
+    QTest::keyClick(editor, Qt::Key_Return);  // the view commits on its event loop
+    QTRY_COMPARE_WITH_TIMEOUT(journal.GetRows()[0].note, std::string("half typed"), 5000);
+}
+
+TEST(JournalViewSeries, RepeatsOfValidRunsWithTheirMeanAndSpread) {
+    CJournal journal;
+    const auto run = [&journal](const CSetUp& setUp, int elapsedMs) {
+        journal.OnNewExperiment();
+        journal.OnStart();
+        journal.OnStop(ReadingOf(setUp, elapsedMs));
+    };
+    run(kHeavy, 3900);
+    run(kHeavy, 4000);
+    journal.OnStart();  // continued: not a repeat
+    journal.OnStop(ReadingOf(kHeavy, 9000));
+    run(kHeavy, 4100);
+    run(CSetUp{kAllCargo, 2, 20, 100.0}, 2000);
+    CJournalWindow window(journal);
+    const QTableWidget& table = *window.findChild<QTableWidget*>("seriesTable");
+    ASSERT_EQ(2, table.rowCount());
+    const struct {
+        const char* name;
+        int row;
+        int column;
+        const char* text;
+    } cells[] = {
+        {"runs of the repeats", 0, CSeriesTable::kRuns, "1, 2, 4"},
+        {"n", 0, CSeriesTable::kCount, "3"},
+        {"mean t", 0, CSeriesTable::kMeanTime, "4"},
+        {"deviation", 0, CSeriesTable::kTimeDeviation, "0.1"},
+        {"big pulley", 1, CSeriesTable::kPulleyRadius, "0.04"},
+        {"one run", 1, CSeriesTable::kCount, "1"},
+        {"no deviation of one run", 1, CSeriesTable::kTimeDeviation, ""},
+    };
+    for (const auto& c : cells) {
+        EXPECT_EQ(c.text, Cell(table, c.row, c.column)) << c.name;
+    }
+    EXPECT_EQ(CValueText::Derived(journal.GetSeries()[0].derived->inertia),
+              Cell(table, 0, CSeriesTable::kInertia));
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "JournalPrompts.h"
+
+// Answers the journal window's questions as a test sets them, and keeps what was asked.
+class CPromptRecorder {
+public:
+    // The prompts to give the window; they refer to this recorder, which must outlive them.
+    CJournalPrompts Prompts();
+
+    QString path;  // the file every save dialog picks; empty: the student cancels
+    bool confirmation = false;
+    CloseAnswer closeAnswer = CloseAnswer::Cancel;
+
+    QStringList suggestedNames;  // of every save dialog, in order
+    QStringList questions;       // of confirm and askOnClose
+    QStringList reports;
+};

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+
+#include "ValueText.h"
+
+namespace {
+
+TEST(JournalViewValueText, FitValuesRoundedToTheSecondDigitOfTheirError) {
+    const struct {
+        const char* name;
+        double value;
+        std::optional<double> error;
+        const char* text;
+    } cases[] = {
+        {"slope of I against R²", 0.81234, 0.02345, "0.812 ± 0.023"},
+        {"intercept", 0.0041234, 0.00031, "0.00412 ± 0.00031"},
+        {"error of one digit before the point", 165.34, 2.71, "165.3 ± 2.7"},
+        {"error of tens", 1234.5, 56.0, "1235 ± 56"},
+        {"error of hundreds", 1234.5, 560.0, "1230 ± 560"},
+        {"value rounding to zero is not negative", -0.00001, 0.003, "0.0000 ± 0.0030"},
+        {"value smaller than its error", 0.0002, 0.0123, "0.000 ± 0.012"},
+        {"no error from two points", 0.81234, std::nullopt, "0.8123"},
+        {"exact fit", 0.8, 0.0, "0.8"},
+        {"error far below the value", 0.8, 1e-20, "0.8 ± 1e-20"},
+        {"error not finite", 0.8, std::numeric_limits<double>::infinity(), "0.8"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QString::fromUtf8(c.text), CValueText::WithError(c.value, c.error)) << c.name;
+    }
+}
+
+TEST(JournalViewValueText, ReadingsAsShownDerivedValuesWithFourDigits) {
+    const struct {
+        const char* name;
+        QString text;
+        const char* expected;
+    } cases[] = {
+        {"570 ms", CValueText::Shown(570 * 0.001), "0.57"},
+        {"R of slider position 55", CValueText::Shown((55 * 0.25) / 100), "0.1375"},
+        {"derived", CValueText::Derived(0.0060123456), "0.006012"},
+        {"small derived", CValueText::Derived(0.000012345), "1.234e-05"},
+        {"percent", CValueText::Percent(1.23456), "1.23"},
+        {"percent rounding to zero", CValueText::Percent(-0.001), "0.00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QString::fromUtf8(c.expected), c.text) << c.name;
+    }
+}
+
+}  // namespace
