@@ -77,6 +77,7 @@ kx_wait_until 20 "60 g cargo below row $empty after its check box was clicked" \
 cp "$last" "$before"
 start_row=$(lowest_edge "$before")
 
+# A run of about a second of wall time: some 100 steps, a fall of about 14 pixels.
 kx_click "${start[@]}"
 sleep 1
 kx_click "${stop[@]}"
