@@ -23,9 +23,6 @@ constexpr int kMarkerWidth = 30;  // pixels
 constexpr int kMarkerHeight = 9;  // pixels
 constexpr int kCentimetresPerWidth = 125;
 
-static_assert((IDM_ABOUTBOX & 0xFFF0u) == IDM_ABOUTBOX, "low four bits belong to the system");
-static_assert(IDM_ABOUTBOX < SC_FIRST_SYSTEM_COMMAND, "system commands start at 0xF000");
-
 // A marker row that does not fit an int (only an h refused by the range check can give one, such
 // as 1e9) goes to the nearest bound of the int range instead of overflowing.
 int ClampToInt(double row) {
@@ -118,6 +115,8 @@ BOOL CKalvexDlg::OnInitDialog() {
 }
 
 void CKalvexDlg::AppendAboutEntry() {
+    static_assert((IDM_ABOUTBOX & 0xFFF0u) == IDM_ABOUTBOX, "low four bits belong to the system");
+    static_assert(IDM_ABOUTBOX < SC_FIRST_SYSTEM_COMMAND, "system commands start at 0xF000");
     CMenu* systemMenu = GetSystemMenu(FALSE);
     if (systemMenu == nullptr) {
         return;
