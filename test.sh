@@ -15,17 +15,18 @@ jobs=$(nproc)
 kalvex_build build -DKALVEX_WERROR=ON
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-echo "== address and undefined-behaviour sanitizers"
+echo "== address and undefined-behaviour sanitizers (${SECONDS} s so far)"
 kalvex_build build-asan -DKALVEX_WERROR=ON -DKALVEX_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-echo "== thread sanitizer: lock, worker threads and model (tests/tsan says why no Qt)"
+echo "== thread sanitizer: lock, worker threads and model (tests/tsan says why no Qt) (${SECONDS} s so far)"
 kalvex_build build-tsan --target kalvex_tsan_tests -- -DKALVEX_WERROR=ON -DKALVEX_SANITIZE_THREAD=ON
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
     ctest --test-dir build-tsan/tests/tsan --output-on-failure -j "$jobs"
 
-echo "== fuzzing the dialog number reader"
+echo "== fuzzing the dialog number reader (${SECONDS} s so far)"
 kalvex_build build-fuzz -DKALVEX_WERROR=ON -DKALVEX_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14
 ctest --test-dir build-fuzz --output-on-failure
+echo "== all passed in ${SECONDS} s"
