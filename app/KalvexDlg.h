@@ -27,16 +27,22 @@ protected:
     // drawing lock and the apparatus's layout; draws nothing (the first paint does).
     BOOL OnInitDialog() override;
 
+    // Any id whose low four bits aside are IDM_ABOUTBOX opens the About box; every other
+    // command gets the dialog's own handling.
     void OnSysCommand(UINT id, LPARAM parameter);
+    // Ends a run and waits for its worker, then the window goes.
     void OnDestroy();
+    // The apparatus as it is now, also during a run, in the drawing pen; minimised, the icon.
     void OnPaint();
     HICON OnQueryDragIcon();
 
-    // Run control.
+    // Run control. START is ignored during a run, and waits first for a worker that is still
+    // drawing its last frame; STOP shows the run's model time in s.
     void OnStart();
     void OnStop();
 
-    // Control panel.
+    // Control panel. The h field's two notifications of each edit both move the marker; the
+    // slider acts only on its thumb let go, and it and the pulley buttons only between runs.
     void OnUpdateHeight();
     void OnChangeHeight();
     void OnHScroll(UINT code, UINT position, CWnd* source);
