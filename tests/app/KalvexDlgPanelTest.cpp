@@ -83,7 +83,7 @@ struct ThumbCase {
     const char* shown;
     double radius;     // m
     int distance;      // pixels: (352 * position) / 200
-    bool weightsMove;  // from 35 pixels, a tenth of the rod
+    bool weightsMove;  // from where the row before left them; 35 pixels at the start
 };
 
 TEST_F(KalvexDlgPanel, ReleasingTheThumbMovesTheWeightsAndSetsR) {
@@ -93,25 +93,21 @@ TEST_F(KalvexDlgPanel, ReleasingTheThumbMovesTheWeightsAndSetsR) {
         {"thumb released at 100", 100, "0.25", 0.25, 176, true},
     };
     for (const ThumbCase& row : cases) {
-        ResetLaboratory();
-        CLabDlg dialog;
-        ASSERT_TRUE(dialog.Create());
-        dialog.ShowWindow(SW_SHOW);
-        const QImage before = dialog.Image();
+        const QImage before = m_dialog.Image();
         int erased = 0;
 
-        DragThumbTo(dialog.Slider(), row.position);
+        DragThumbTo(m_dialog.Slider(), row.position);
 
-        EXPECT_EQ(dialog.m_slider.GetPos(), row.position) << row.name;
-        EXPECT_EQ(dialog.Text(IDC_RADIUS), row.shown) << row.name;
+        EXPECT_EQ(m_dialog.m_slider.GetPos(), row.position) << row.name;
+        EXPECT_EQ(m_dialog.Text(IDC_RADIUS), row.shown) << row.name;
         EXPECT_EQ(WeightDistance(), row.distance) << row.name;
         {
             const CDeviceRead read;
             EXPECT_EQ(g_device.GetWeightRadius(), row.radius) << row.name;
             EXPECT_EQ(g_device.GetInertia(), 0.8 * row.radius * row.radius + 0.004) << row.name;
         }
-        EXPECT_TRUE(ErasedAndRedrawn(before, dialog.Image(), DrawnLaboratory(), kPaleErasePenColor,
-                                     &erased))
+        EXPECT_TRUE(ErasedAndRedrawn(before, m_dialog.Image(), DrawnLaboratory(),
+                                     kPaleErasePenColor, &erased))
             << row.name;
         EXPECT_EQ(erased > 0, row.weightsMove) << row.name;
     }
