@@ -29,7 +29,11 @@ namespace {
 constexpr std::array<CPlot::Kind, 3> kPlotKinds = {CPlot::Kind::InertiaOverRadiusSquared,
                                                    CPlot::Kind::AngularAccelerationOverTorque,
                                                    CPlot::Kind::HeightOverTimeSquared};
-constexpr QSize kStartSize(1180, 880);  // pixels
+constexpr QSize kStartSize(1180, 900);  // pixels
+// Shares of the height, in pixels at the start size.
+constexpr int kRunsHeight = 270;
+constexpr int kSeriesHeight = 150;
+constexpr int kPlotsHeight = 380;
 
 QPushButton* Button(const QString& text, const QString& objectName, const QString& toolTip) {
     auto* button = new QPushButton(text);
@@ -158,9 +162,10 @@ QWidget* CJournalWindow::MakeTables() {
     splitter->addWidget(Section(QStringLiteral("Runs"), m_pRunTable));
     splitter->addWidget(Section(QStringLiteral("Series of repeats"), m_pSeriesTable));
     splitter->addWidget(Section(QStringLiteral("Plots"), m_pPlotTabs));
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
-    splitter->setStretchFactor(2, 5);
+    splitter->setSizes({kRunsHeight, kSeriesHeight, kPlotsHeight});
+    splitter->setStretchFactor(0, kRunsHeight);
+    splitter->setStretchFactor(1, kSeriesHeight);
+    splitter->setStretchFactor(2, kPlotsHeight);
     splitter->setChildrenCollapsible(false);
     return splitter;
 }

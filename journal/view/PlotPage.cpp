@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QLabel>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -10,6 +11,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "PlotText.h"
 
@@ -21,6 +23,12 @@ constexpr qreal kMarkerSize = 9.0;  // pixels
 constexpr int kLineWidth = 2;       // pixels
 constexpr double kMargin = 0.05;    // of an axis's span, beyond the farthest point
 
+constexpr int kMinChartHeight = 240;  // pixels
+// A line is drawn only when its points spread over at least this share of their largest |x|:
+// closer together, as M is for one cargo on one pulley at several heights, the fit is dominated
+// by the last digits of the times and its slope means nothing.
+constexpr double kMinSpread = 0.01;
+
 struct CRange {
     double low = 0.0;
     double high = 0.0;
@@ -31,8 +39,16 @@ struct CRange {
     }
 };
 
-// The points of every line, its fit over [0, last x], and the origin: all three plots are of
-// quantities that are 0 together in theory, so the intercept is worth seeing.
+CRange XRangeOf(const CPlotLine& line) {
+    CRange x{line.points.front().x, line.points.front().x};
+    for (const CPlotPoint& p : line.points) {
+        x.Include(p.x);
+    }
+    return x;
+}
+
+// The points of every line, the drawn lines over [0, their last x], and the origin: all three
+// plots are of quantities that are 0 together in theory, so the intercept is worth seeing.
 std::array<CRange, 2> RangesOf(const CPlot& plot) {
     CRange x;
     CRange y;
@@ -41,11 +57,10 @@ std::array<CRange, 2> RangesOf(const CPlot& plot) {
             x.Include(p.x);
             y.Include(p.y);
         }
-    }
-    for (const CPlotLine& line : plot.GetLines()) {
-        if (line.fit) {
+        if (CPlotPage::StateOf(line) == CPlotPage::LineState::Drawn) {
+            const double last = XRangeOf(line).high;
             y.Include(line.fit->intercept);
-            y.Include(line.fit->intercept + line.fit->slope * x.high);
+            y.Include(line.fit->intercept + line.fit->slope * last);
         }
     }
     return {x, y};
@@ -61,9 +76,15 @@ QValueAxis* AxisOver(CRange range, const QString& title) {
     return axis;
 }
 
-bool AnyFit(const CPlot& plot) {
-    return std::any_of(plot.GetLines().begin(), plot.GetLines().end(),
-                       [](const CPlotLine& line) { return line.fit.has_value(); });
+bool AnyDrawn(const CPlot& plot) {
+    return std::any_of(plot.GetLines().begin(), plot.GetLines().end(), [](const CPlotLine& line) {
+        return CPlotPage::StateOf(line) == CPlotPage::LineState::Drawn;
+    });
+}
+
+QString Swatch(const QColor& colour, const QString& name) {
+    return QStringLiteral("<span style=\"color:%1\">■</span> %2")
+        .arg(colour.name(), name.toHtmlEscaped());
 }
 }  // namespace
 
@@ -77,10 +98,14 @@ CPlotPage::CPlotPage(CPlot::Kind kind, QWidget* parent)
       m_pFitText(new QLabel),
       m_pMessage(new QLabel) {
     m_pChart->setAnimationOptions(QChart::NoAnimation);
-    m_pChart->legend()->hide();
+    m_pChart->legend()->hide();  // the fit text below names the lines in their colours
+    m_pChart->setBackgroundRoundness(0.0);
+    m_pChart->setMargins(QMargins(4, 4, 12, 4));
+    m_pChart->layout()->setContentsMargins(0, 0, 0, 0);
     m_pChartView->setChart(m_pChart);
     m_pChartView->setRenderHint(QPainter::Antialiasing);
     m_pChartView->setObjectName(QStringLiteral("chartView"));
+    m_pChartView->setMinimumHeight(kMinChartHeight);
     m_pFitText->setObjectName(QStringLiteral("fitText"));
     m_pFitText->setTextFormat(Qt::RichText);
     m_pFitText->setWordWrap(true);
@@ -104,23 +129,52 @@ CPlotPage::CPlotPage(CPlot::Kind kind, QWidget* parent)
 
 void CPlotPage::Show(const CPlot& plot, std::span<const CSeries> series) {
     ClearChart();
-    m_bHasChart = AnyFit(plot);
+    m_bHasChart = AnyDrawn(plot);
     if (!m_bHasChart) {
         m_pFitText->clear();
         m_pStack->setCurrentWidget(m_pMessage);
         return;
     }
     AddAxes(plot);
-    QStringList fits;
+    QStringList drawn;
+    QStringList onePoint;
+    QStringList tooClose;
     for (std::size_t i = 0; i < plot.GetLines().size(); ++i) {
         const CPlotLine& line = plot.GetLines()[i];
         const CSeries& first = series[line.series.front()];
         const QColor colour(kColours[i % kColours.size()]);
-        AddLine(line, colour, CPlotText::LineName(m_kind, first));
-        fits << LineText(line, colour, first);
+        const QString name = CPlotText::LineName(m_kind, first);
+        const LineState state = StateOf(line);
+        AddLine(line, colour, name, state == LineState::Drawn);
+        if (state == LineState::Drawn) {
+            drawn << Swatch(colour, name) + ": " +
+                         CPlotText::Fit(m_kind, *line.fit, first).toHtmlEscaped();
+        } else {
+            (state == LineState::OnePoint ? onePoint : tooClose) << Swatch(colour, name);
+        }
     }
-    m_pFitText->setText(fits.join(QStringLiteral("<br>")));
+    if (!onePoint.isEmpty()) {
+        drawn << QStringLiteral("One point, no line: ") + onePoint.join(QStringLiteral(", "));
+    }
+    if (!tooClose.isEmpty()) {
+        drawn << QStringLiteral("Points too close together in %1 for a line: ")
+                         .arg(CPlotText::XAxis(m_kind).toHtmlEscaped()) +
+                     tooClose.join(QStringLiteral(", "));
+    }
+    m_pFitText->setText(drawn.join(QStringLiteral("<br>")));
     m_pStack->setCurrentWidget(m_pChartPane);
+}
+
+CPlotPage::LineState CPlotPage::StateOf(const CPlotLine& line) {
+    if (line.points.size() < 2) {
+        return LineState::OnePoint;
+    }
+    const CRange x = XRangeOf(line);
+    const double largest = std::max(std::abs(x.low), std::abs(x.high));
+    if (!line.fit || !(x.high - x.low >= kMinSpread * largest)) {
+        return LineState::TooClose;
+    }
+    return LineState::Drawn;
 }
 
 QPixmap CPlotPage::Picture() {
@@ -141,7 +195,8 @@ void CPlotPage::AddAxes(const CPlot& plot) {
     m_pChart->addAxis(AxisOver(ranges[1], CPlotText::YAxis(m_kind)), Qt::AlignLeft);
 }
 
-void CPlotPage::AddLine(const CPlotLine& line, const QColor& colour, const QString& name) {
+void CPlotPage::AddLine(const CPlotLine& line, const QColor& colour, const QString& name,
+                        bool withFit) {
     auto* points = new QScatterSeries;
     points->setName(name);
     points->setColor(colour);
@@ -151,11 +206,8 @@ void CPlotPage::AddLine(const CPlotLine& line, const QColor& colour, const QStri
         points->append(p.x, p.y);
     }
     std::vector<QAbstractSeries*> added = {points};
-    if (line.fit) {
-        const double last =
-            std::max_element(line.points.begin(), line.points.end(),
-                             [](const CPlotPoint& a, const CPlotPoint& b) { return a.x < b.x; })
-                ->x;
+    if (withFit) {
+        const double last = XRangeOf(line).high;
         auto* fit = new QLineSeries;
         fit->setName(name);
         fit->setPen(QPen(colour, kLineWidth));
@@ -169,17 +221,4 @@ void CPlotPage::AddLine(const CPlotLine& line, const QColor& colour, const QStri
             s->attachAxis(axis);
         }
     }
-}
-
-QString CPlotPage::LineText(const CPlotLine& line, const QColor& colour,
-                            const CSeries& first) const {
-    QString fit = QStringLiteral("one point, no line");
-    if (line.fit) {
-        fit = CPlotText::Fit(m_kind, *line.fit, first);
-    } else if (line.points.size() > 1) {
-        fit = QStringLiteral("all points at one %1, no line").arg(CPlotText::XAxis(m_kind));
-    }
-    return QStringLiteral("<span style=\"color:%1\">■</span> %2: %3")
-        .arg(colour.name(), CPlotText::LineName(m_kind, first).toHtmlEscaped(),
-             fit.toHtmlEscaped());
 }

@@ -48,15 +48,11 @@ QString ValidityText(const CJournalRow& row) {
 
 CRunTable::CRunTable(QWidget* parent) : QTableWidget(parent) {
     setObjectName(QStringLiteral("runTable"));
-    CTableCells::SetHeadings(*this, kHeadings);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
+    CTableCells::Prepare(*this, kHeadings);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
-    setAlternatingRowColors(true);
-    verticalHeader()->hide();
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setStretchLastSection(true);  // the note
     connect(this, &QTableWidget::itemChanged, this,
             [this](QTableWidgetItem* item) { NoteChanged(item); });
 }

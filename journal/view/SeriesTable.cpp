@@ -1,6 +1,5 @@
 #include "SeriesTable.h"
 
-#include <QHeaderView>
 #include <QStringList>
 #include <array>
 
@@ -36,13 +35,8 @@ QString RunsText(const CSeries& series) {
 
 CSeriesTable::CSeriesTable(QWidget* parent) : QTableWidget(parent) {
     setObjectName(QStringLiteral("seriesTable"));
-    CTableCells::SetHeadings(*this, kHeadings);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
+    CTableCells::Prepare(*this, kHeadings);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setAlternatingRowColors(true);
-    verticalHeader()->hide();
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontalHeader()->setStretchLastSection(true);
 }
 
 void CSeriesTable::Show(std::span<const CSeries> series) {

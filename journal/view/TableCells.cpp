@@ -3,13 +3,23 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
-void CTableCells::SetHeadings(QTableWidget& table, std::span<const Heading> headings) {
+namespace {
+constexpr int kRowPadding = 6;  // pixels above and below a line of text in a row
+}  // namespace
+
+void CTableCells::Prepare(QTableWidget& table, std::span<const Heading> headings) {
     table.setColumnCount(static_cast<int>(headings.size()));
     for (std::size_t i = 0; i < headings.size(); ++i) {
         auto* item = new QTableWidgetItem(QString::fromUtf8(headings[i].text));
         item->setToolTip(QString::fromUtf8(headings[i].toolTip));
         table.setHorizontalHeaderItem(static_cast<int>(i), item);
     }
+    table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    table.setAlternatingRowColors(true);
+    table.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table.verticalHeader()->hide();
+    table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + kRowPadding);
 }
 
 QTableWidgetItem& CTableCells::Set(QTableWidget& table, int row, int column, const QString& text,

@@ -17,7 +17,9 @@ public:
         const char* toolTip;  // how it is measured or computed
     };
 
-    static void SetHeadings(QTableWidget& table, std::span<const Heading> headings);
+    // Columns with `headings`, sized to their contents; whole rows selected; compact rows
+    // without numbers of their own.
+    static void Prepare(QTableWidget& table, std::span<const Heading> headings);
     // The read-only item at `row`, `column`, made if missing, showing `text`.
     static QTableWidgetItem& Set(QTableWidget& table, int row, int column, const QString& text,
                                  Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter);

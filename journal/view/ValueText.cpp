@@ -33,7 +33,10 @@ QString CValueText::WithError(double value, std::optional<double> error) {
         return Derived(value);
     }
     const int decimals = 1 - static_cast<int>(std::floor(std::log10(*error)));
-    if (decimals > kMaxDecimals || decimals < -kMaxDecimals) {
+    const int integerDigits =
+        value != 0.0 ? static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1 : 1;
+    if (decimals > kMaxDecimals || decimals < -kMaxDecimals ||
+        decimals + integerDigits > kMaxDigits) {
         return Derived(value) + " ± " + QString::number(*error, 'g', 2);
     }
     return Fixed(value, decimals) + " ± " + Fixed(*error, decimals);

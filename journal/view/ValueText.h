@@ -7,8 +7,10 @@
 class CValueText {
 public:
     static constexpr int kDerivedDigits = 4;  // significant digits of a derived value
-    static constexpr int kMaxDecimals =
-        15;  // a fit's error needing more places, either way, is shown as Derived
+    // Limits of a fitted value's rounding to its error: places either side of the point, and
+    // significant digits of the value. Beyond them the value is shown as Derived.
+    static constexpr int kMaxDecimals = 15;
+    static constexpr int kMaxDigits = 8;
 
     // A setting or a time as the laboratory window showed it, with 15 significant digits, so
     // that 0.57 s stays "0.57".
@@ -18,6 +20,7 @@ public:
     // A difference in % with two decimals.
     static QString Percent(double value);
     // A fitted value rounded where its standard error has its second significant digit, as
-    // "0.812 ± 0.023"; the value alone as Derived when there is no error or it is 0.
+    // "0.812 ± 0.023"; the value alone as Derived when there is no error or it is 0; both in
+    // exponent form when the error is so small that the rounding would show noise.
     static QString WithError(double value, std::optional<double> error);
 };

@@ -15,6 +15,19 @@ QByteArray Contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+constexpr QRgb kFirstLineColour = 0x1f77b4;
+
+bool HasColour(const QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xffffff) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Two runs, one with a note that needs quoting in CSV, and a folder for the files.
 class JournalViewExport : public JournalWindowTest {
 protected:
@@ -91,8 +104,7 @@ TEST_F(JournalViewExport, SavePlotWritesThePlotShownAsPng) {
     EXPECT_EQ(QStringList{"inertia-against-radius-squared.png"}, prompts.suggestedNames);
     const QImage image(prompts.path, "png");
     ASSERT_FALSE(image.isNull());
-    EXPECT_GT(image.width(), 200);
-    EXPECT_GT(image.height(), 200);
+    EXPECT_TRUE(HasColour(image, kFirstLineColour)) << "the points of the plot's line";
 }
 
 TEST_F(JournalViewExport, SavePlotIntoAMissingFolderSaysWhy) {

@@ -5,6 +5,8 @@
 #include <QScatterSeries>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <array>
+#include <functional>
 
 #include "JournalViewFixture.h"
 #include "PlotPage.h"
@@ -76,14 +78,16 @@ TEST_F(JournalViewPlot, TooFewPointsSayWhatThePlotNeeds) {
     const struct {
         const char* name;
         std::function<void()> fill;
+        std::array<bool, 3> charts;  // I against R², ε against M, h against t²
     } journals[] = {
-        {"empty", [] {}},
-        {"one valid run", [this] { Run(kHeavy, 4000); }},
+        {"empty", [] {}, {false, false, false}},
+        {"one valid run", [this] { Run(kHeavy, 4000); }, {false, false, false}},
         {"repeats of one set-up",
          [this] {
              Run(kHeavy, 4000);
              Run(kHeavy, 4010);
-         }},
+         },
+         {false, false, false}},
         {"invalid runs only",
          [this] {
              for (const int position : {20, 60}) {
@@ -92,17 +96,29 @@ TEST_F(JournalViewPlot, TooFewPointsSayWhatThePlotNeeds) {
                  journal.OnCargoToggled();
                  journal.OnStop(ReadingOf({kAllCargo, 1, position, 100.0}, 4000));
              }
-         }},
+         },
+         {false, false, false}},
+        // One cargo on one pulley gives nearly one M at every height.
+        {"one set-up at three heights",
+         [this] {
+             for (const double heightCm : {50.0, 100.0, 150.0}) {
+                 const CSetUp setUp{kAllCargo, 1, 20, heightCm};
+                 Run(setUp, FallMs(setUp));
+             }
+         },
+         {false, false, true}},
     };
     for (const auto& j : journals) {
         journal = CJournal();
         j.fill();
         Window().Refresh();
         for (int tab = 0; tab < 3; ++tab) {
-            EXPECT_FALSE(Page(tab).HasChart()) << j.name << ", tab " << tab;
-            EXPECT_TRUE(ShowsMessage(Page(tab))) << j.name << ", tab " << tab;
-            EXPECT_TRUE(Page(tab).findChild<QLabel*>("plotMessage")->text().contains("Too few"));
+            const bool chart = j.charts[static_cast<std::size_t>(tab)];
+            EXPECT_EQ(chart, Page(tab).HasChart()) << j.name << ", tab " << tab;
+            EXPECT_EQ(!chart, ShowsMessage(Page(tab))) << j.name << ", tab " << tab;
         }
+        EXPECT_TRUE(Page(0).findChild<QLabel*>("plotMessage")->text().contains("Too few"));
+        Child<QTabWidget>("plotTabs").setCurrentIndex(0);
         EXPECT_FALSE(Child<QAbstractButton>("savePlot").isEnabled()) << j.name;
     }
 }
@@ -126,10 +142,11 @@ TEST_F(JournalViewPlot, EachPlotDrawsItsOwnLines) {
         int tab;
         std::size_t lines;
         const char* fitWords;
+        bool onePoints;  // lines of a single series
     } plots[] = {
-        {"I against R²", 0, 2, "4·m0"},
-        {"ε against M", 1, 2, "so I ="},
-        {"h against t²", 2, 1, "so a ="},
+        {"I against R²", 0, 2, "4·m0", true},
+        {"ε against M", 1, 2, "so I =", false},
+        {"h against t²", 2, 1, "so a =", true},
     };
     for (const auto& p : plots) {
         CPlotPage& page = Page(p.tab);
@@ -137,6 +154,7 @@ TEST_F(JournalViewPlot, EachPlotDrawsItsOwnLines) {
         EXPECT_EQ(p.lines, SeriesOf<QLineSeries>(page).size()) << p.name;
         const QString text = page.findChild<QLabel*>("fitText")->text();
         EXPECT_TRUE(text.contains(p.fitWords)) << p.name << ": " << text.toStdString();
+        EXPECT_EQ(p.onePoints, text.contains("One point, no line")) << p.name;
         const auto axes = page.findChild<QChartView*>("chartView")->chart()->axes();
         ASSERT_EQ(2, axes.size()) << p.name;
         EXPECT_TRUE(axes[0]->titleText().contains("(")) << "x axis with its unit: " << p.name;

@@ -24,6 +24,7 @@ TEST(JournalViewValueText, FitValuesRoundedToTheSecondDigitOfTheirError) {
         {"no error from two points", 0.81234, std::nullopt, "0.8123"},
         {"exact fit", 0.8, 0.0, "0.8"},
         {"error far below the value", 0.8, 1e-20, "0.8 ± 1e-20"},
+        {"error a trillionth of the value", -12500.0, 1.3e-8, "-1.25e+04 ± 1.3e-08"},
         {"error not finite", 0.8, std::numeric_limits<double>::infinity(), "0.8"},
     };
     for (const auto& c : cases) {
