@@ -68,9 +68,13 @@ CWnd* AfxGetMainWnd() {
 
 void AfxEnableControlContainer() {}
 
+void AfxSetDialogStyle() {
+    QApplication::setStyle(QStyleFactory::create(kStyle));
+}
+
 int AfxWinMain(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(kStyle));
+    AfxSetDialogStyle();
     CWinApp* app = AfxGetApp();
     if (app == nullptr) {
         return 1;

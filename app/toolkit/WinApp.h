@@ -54,7 +54,11 @@ CWnd* AfxGetMainWnd();
 // nothing.
 void AfxEnableControlContainer();
 
-// The entry point: makes the Qt application, installs the real message box behind
-// AfxMessageBox, runs the application object's InitInstance (and the message loop if it asks
-// for one) and returns the exit code. The program's main calls it and returns its result.
+// Gives the Qt application the style that every dialog's fixed pixel layout was fitted to. Call
+// once the application exists; AfxWinMain does, and so do test programs that build dialogs.
+void AfxSetDialogStyle();
+
+// The entry point: makes the Qt application, gives it the dialog style, installs the real message
+// box behind AfxMessageBox, runs the application object's InitInstance (and the message loop if it
+// asks for one) and returns the exit code. The program's main calls it and returns its result.
 int AfxWinMain(int argc, char** argv);

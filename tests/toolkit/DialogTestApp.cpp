@@ -1,35 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QStyleFactory>
-#include <memory>
-
+#include "QtTestEnvironment.h"
 #include "TestDialog.h"
 
 namespace {
 
-// What AfxWinMain sets up, for the whole run: the Qt application in the toolkit's style, and the
-// test resources.
-class DialogEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        m_app = std::make_unique<QApplication>(m_argc, m_argv);
-        QApplication::setStyle(QStyleFactory::create("Fusion"));
-        SetResourceTable(TestResources());
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    int m_argc = 1;
-    char m_name[32] = "toolkit_dialog_tests";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_app;
-};
-
-[[maybe_unused]] testing::Environment* const g_environment =
-    testing::AddGlobalTestEnvironment(new DialogEnvironment);
+[[maybe_unused]] const bool g_environment = AddQtTestEnvironment(&TestResources());
 
 }  // namespace

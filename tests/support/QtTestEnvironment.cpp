@@ -1,0 +1,27 @@
+#include "QtTestEnvironment.h"
+
+#include "Resource.h"
+#include "WinApp.h"
+
+CQtTestEnvironment::CQtTestEnvironment(const ResourceTable* resources) : m_pResources(resources) {}
+
+void CQtTestEnvironment::SetUp() {
+    // The tests need no display however they are started.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    m_app = std::make_unique<QApplication>(m_argc, m_argv);
+    AfxSetDialogStyle();
+    if (m_pResources != nullptr) {
+        SetResourceTable(*m_pResources);
+    }
+}
+
+void CQtTestEnvironment::TearDown() {
+    m_app.reset();
+}
+
+bool AddQtTestEnvironment(const ResourceTable* resources) {
+    testing::AddGlobalTestEnvironment(new CQtTestEnvironment(resources));
+    return true;
+}
