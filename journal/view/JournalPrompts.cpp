@@ -1,5 +1,6 @@
 #include "JournalPrompts.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -52,7 +53,7 @@ void Report(QWidget* parent, const QString& message) {
 }  // namespace
 
 CJournalPrompts CJournalPrompts::Standard() {
-    auto folder = std::make_shared<QString>();
+    auto folder = std::make_shared<QString>(QDir::homePath());
     const auto savePath = [folder](QWidget* parent, const QString& title, const QString& suggested,
                                    const QString& filter) {
         return AskSavePath(*folder, parent, title, suggested, filter);

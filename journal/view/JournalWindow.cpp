@@ -278,10 +278,10 @@ void CJournalWindow::UpdateStatus() {
     const QString exported = m_journal.HasUnexportedRows()
                                  ? QStringLiteral("changed since the last export")
                                  : QStringLiteral("exported");
-    m_pStatus->setText(QStringLiteral("%1 runs, %2 of them valid; %3")
-                           .arg(rows.size())
-                           .arg(CountValid(rows))
-                           .arg(exported));
+    const QString runs =
+        rows.size() == 1 ? QStringLiteral("1 run") : QStringLiteral("%1 runs").arg(rows.size());
+    m_pStatus->setText(
+        QStringLiteral("%1, %2 valid; %3").arg(runs).arg(CountValid(rows)).arg(exported));
 }
 
 void CJournalWindow::UpdateCommands() {
@@ -359,9 +359,10 @@ void CJournalWindow::ClearJournal() {
     if (count == 0) {
         return;
     }
-    QString question =
-        QStringLiteral("Remove all %1 runs from the journal? The next run is number 1 again.")
-            .arg(count);
+    QString question = count == 1
+                           ? QStringLiteral("Remove the one run from the journal?")
+                           : QStringLiteral("Remove all %1 runs from the journal?").arg(count);
+    question += QStringLiteral(" The next run is number 1 again.");
     if (m_journal.HasUnexportedRows()) {
         question += QStringLiteral("\n\nThe journal has changed since it was last exported.");
     }

@@ -1,7 +1,9 @@
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <functional>
 #include <optional>
 
 #include "JournalNotifier.h"
@@ -172,6 +174,37 @@ TEST_F(JournalViewTable, AnOpenNoteEditorSurvivesANewRun) {
     EXPECT_EQ("half typed", editor->text());
     QTest::keyClick(editor, Qt::Key_Return);  // the view commits on its event loop
     QTRY_COMPARE_WITH_TIMEOUT(journal.GetRows()[0].note, std::string("half typed"), 5000);
+}
+
+TEST(JournalViewStatus, CountsTheRunsAndSaysWhetherTheyWereExported) {
+    CJournal journal;
+    CJournalWindow window(journal);
+    const QLabel& status = *window.findChild<QLabel*>("status");
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        const char* text;
+    } steps[] = {
+        {"empty", [] {}, "No runs yet: each STOP in the laboratory adds one."},
+        {"one run",
+         [&journal] {
+             journal.OnStart();
+             journal.OnStop(ReadingOf(kHeavy, 4000));
+         },
+         "1 run, 1 valid; changed since the last export"},
+        {"exported", [&journal] { journal.MarkExported(); }, "1 run, 1 valid; exported"},
+        {"a continued run",
+         [&journal] {
+             journal.OnStart();
+             journal.OnStop(ReadingOf(kHeavy, 1000));
+         },
+         "2 runs, 1 valid; changed since the last export"},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        window.Refresh();
+        EXPECT_EQ(step.text, status.text()) << step.name;
+    }
 }
 
 TEST(JournalViewSeries, RepeatsOfValidRunsWithTheirMeanAndSpread) {
