@@ -82,6 +82,26 @@ bool AnyDrawn(const CPlot& plot) {
     });
 }
 
+// The text under the chart: a line for each drawn line with its fit, then the lines without one.
+struct CFitSummary {
+    QStringList drawn;     // swatch, name and fit of each
+    QStringList onePoint;  // swatch and name of each
+    QStringList tooClose;
+
+    QString Html(const QString& xAxis) const {
+        QStringList lines = drawn;
+        if (!onePoint.isEmpty()) {
+            lines << QStringLiteral("One point, no line: ") + onePoint.join(QStringLiteral(", "));
+        }
+        if (!tooClose.isEmpty()) {
+            lines << QStringLiteral("Points too close together in %1 for a line: ")
+                             .arg(xAxis.toHtmlEscaped()) +
+                         tooClose.join(QStringLiteral(", "));
+        }
+        return lines.join(QStringLiteral("<br>"));
+    }
+};
+
 QString Swatch(const QColor& colour, const QString& name) {
     return QStringLiteral("<span style=\"color:%1\">■</span> %2")
         .arg(colour.name(), name.toHtmlEscaped());
@@ -136,9 +156,7 @@ void CPlotPage::Show(const CPlot& plot, std::span<const CSeries> series) {
         return;
     }
     AddAxes(plot);
-    QStringList drawn;
-    QStringList onePoint;
-    QStringList tooClose;
+    CFitSummary summary;
     for (std::size_t i = 0; i < plot.GetLines().size(); ++i) {
         const CPlotLine& line = plot.GetLines()[i];
         const CSeries& first = series[line.series.front()];
@@ -147,21 +165,14 @@ void CPlotPage::Show(const CPlot& plot, std::span<const CSeries> series) {
         const LineState state = StateOf(line);
         AddLine(line, colour, name, state == LineState::Drawn);
         if (state == LineState::Drawn) {
-            drawn << Swatch(colour, name) + ": " +
-                         CPlotText::Fit(m_kind, *line.fit, first).toHtmlEscaped();
+            summary.drawn << Swatch(colour, name) + ": " +
+                                 CPlotText::Fit(m_kind, *line.fit, first).toHtmlEscaped();
         } else {
-            (state == LineState::OnePoint ? onePoint : tooClose) << Swatch(colour, name);
+            (state == LineState::OnePoint ? summary.onePoint : summary.tooClose)
+                << Swatch(colour, name);
         }
     }
-    if (!onePoint.isEmpty()) {
-        drawn << QStringLiteral("One point, no line: ") + onePoint.join(QStringLiteral(", "));
-    }
-    if (!tooClose.isEmpty()) {
-        drawn << QStringLiteral("Points too close together in %1 for a line: ")
-                         .arg(CPlotText::XAxis(m_kind).toHtmlEscaped()) +
-                     tooClose.join(QStringLiteral(", "));
-    }
-    m_pFitText->setText(drawn.join(QStringLiteral("<br>")));
+    m_pFitText->setText(summary.Html(CPlotText::XAxis(m_kind)));
     m_pStack->setCurrentWidget(m_pChartPane);
 }
 
