@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QWindow>
 
 #include "ClientImage.h"
@@ -99,6 +100,18 @@ void CDialog::EndDialog(int result) {
 BOOL CDialog::OnInitDialog() {
     UpdateData(FALSE);
     ShowHelpButton();
+    return TRUE;
+}
+
+BOOL CDialog::AddShortcut(const char* keys, UINT message, WPARAM wParam) {
+    const QKeySequence sequence =
+        QKeySequence::fromString(QString::fromUtf8(keys), QKeySequence::PortableText);
+    if (m_pWindow == nullptr || sequence.isEmpty() || sequence[0].key() == Qt::Key_unknown) {
+        return FALSE;
+    }
+    auto* shortcut = new QShortcut(sequence, m_pWindow.get());
+    QObject::connect(shortcut, &QShortcut::activated, m_pWindow.get(),
+                     [this, message, wParam] { SendMessage(message, wParam, 0); });
     return TRUE;
 }
 

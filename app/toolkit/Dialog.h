@@ -6,7 +6,8 @@
 // EndDialog, OnInitDialog (the first exchange to the fields, the Help button, the focus on the
 // first control), OK and Cancel with the Esc key, the close box and the window menu's Close, the
 // routing of commands the dialog does not handle to the application, and the WM_PAINT of the
-// first show and of a client area that was lost. User-interface thread only.
+// first show and of a client area that was lost, and keyboard shortcuts that send the dialog a
+// message (the accelerators of the classic toolkit). User-interface thread only.
 //
 // Keyboard, as in the classic dialog manager: Enter presses the default button (or the push
 // button that has the focus), Esc is Cancel, Tab follows the template order over the controls
@@ -42,6 +43,13 @@ public:
     // The first exchange to the fields, the Help button shown when the application handles
     // ID_HELP (hidden otherwise); TRUE puts the focus on the first control with a tab stop.
     virtual BOOL OnInitDialog();
+
+    // While the dialog's window is active, the keys `keys` (Qt's portable text: "Ctrl+J") send
+    // the dialog `message` with `wParam`, as the classic accelerators turn keys into commands;
+    // WM_SYSCOMMAND with a window-menu entry's id does what choosing the entry does. The
+    // shortcut lasts as long as the window, so OnInitDialog is the place to add it. FALSE before
+    // the window exists or for keys that name no key.
+    BOOL AddShortcut(const char* keys, UINT message, WPARAM wParam);
 
     // Inside DoModal's run this ends the run; DoModal destroys the window afterwards.
     BOOL DestroyWindow() override;
