@@ -53,7 +53,8 @@ CKalvexDlg::CKalvexDlg(CWnd* parent)
       m_dR(0.0),
       m_dTotalMass(0.0),
       m_dPixPerCm(0.0),
-      m_hIcon(LoadIcon(IDR_MAINFRAME)) {}
+      m_hIcon(LoadIcon(IDR_MAINFRAME)),
+      m_bHeightAccepted(true) {}
 
 // The base destructor would destroy the window too, but by then WM_DESTROY no longer reaches
 // this class's OnDestroy, and a run would outlive the window.
@@ -92,6 +93,9 @@ void CKalvexDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_SLIDER, m_slider);
     DDX_Text(pDX, IDC_HEIGHT, m_dHeight);
     DDV_MinMaxDouble(pDX, m_dHeight, kMinHeight, kMaxHeight);
+    if (pDX->m_bSaveAndValidate) {
+        m_bHeightAccepted = !pDX->HasFailed();
+    }
     DDX_Text(pDX, IDC_TIME, m_dTime);
     DDX_Text(pDX, IDC_RADIUS, m_dR);
     DDX_Text(pDX, IDC_MASS, m_dTotalMass);
@@ -99,6 +103,7 @@ void CKalvexDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CKalvexDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    m_journal.Attach(*this);
     AppendAboutEntry();
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
@@ -111,6 +116,7 @@ BOOL CKalvexDlg::OnInitDialog() {
     g_hMutex = CreateMutexA(nullptr, FALSE, nullptr);
     const CMutexLock lock(g_hMutex);
     g_device.Layout(client);
+    m_journal.NoteSetUp(g_device);
     return TRUE;
 }
 
@@ -128,7 +134,23 @@ void CKalvexDlg::AppendAboutEntry() {
     }
 }
 
+void CKalvexDlg::OnOK() {
+    if (m_journal.HasUnexportedRows() && (!UpdateData(TRUE) || !m_journal.ConfirmClose())) {
+        return;
+    }
+    CDialog::OnOK();
+}
+
+void CKalvexDlg::OnCancel() {
+    if (m_journal.ConfirmClose()) {
+        CDialog::OnCancel();
+    }
+}
+
 void CKalvexDlg::OnSysCommand(UINT id, LPARAM parameter) {
+    if (m_journal.OnSysCommand(id)) {
+        return;
+    }
     if ((id & 0xFFF0u) == IDM_ABOUTBOX) {
         CAboutDlg dlgAbout;
         dlgAbout.DoModal();
@@ -191,13 +213,25 @@ void CKalvexDlg::OnStart() {
     UpdateData(FALSE);
     g_bRunning = 1;
     AfxBeginThread(AnimationThreadProc, GetSafeHwnd());
+    m_journal.OnStart();
 }
 
-// The worker finishes the frame in progress on its own; its +10 ms may come after the read.
+// The worker finishes the frame in progress on its own; its +10 ms may come after the read. The
+// journal gets a row only for a STOP that ended a run, with the time shown and the set-up that
+// the handlers noted under the lock, so STOP takes no lock.
 void CKalvexDlg::OnStop() {
+    const bool ended = g_bRunning == 1;
     g_bRunning = 0;
-    m_dTime = static_cast<double>(g_nElapsed) * 0.001;
+    const int elapsed = g_nElapsed;
+    m_dTime = static_cast<double>(elapsed) * 0.001;
     UpdateData(FALSE);
+    if (ended) {
+        m_journal.OnStop({.mass = m_dTotalMass,
+                          .heightCm = m_dHeight,
+                          .heightAccepted = m_bHeightAccepted,
+                          .time = m_dTime,
+                          .elapsedMs = elapsed});
+    }
 }
 
 void CKalvexDlg::OnUpdateHeight() {
@@ -245,6 +279,7 @@ void CKalvexDlg::MoveRodWeights(UINT position) {
         redraw.RestorePen();
         g_device.SetRadius(static_cast<int>(position));
         m_dR = (position * 0.25) / 100;
+        m_journal.NoteSetUp(g_device);
     }
     UpdateData(FALSE);
 }
@@ -272,15 +307,19 @@ void CKalvexDlg::OnCargo60() {
 // The apparatus's flag is flipped without a look at the check box: both start off and every
 // click reaches this handler once. Writing the fields under the lock shows no message.
 void CKalvexDlg::ToggleCargo(int index) {
-    CLockedRedraw redraw(this, kErasePenColor);
-    g_device.Draw(redraw.Dc());
-    CCargo& cargo = g_device.GetCargo()[index];
-    cargo.Select(!cargo.IsSelected());
-    m_dTotalMass = g_device.SumMass();
-    UpdateData(FALSE);
-    redraw.SelectDrawingPen();
-    g_device.Draw(redraw.Dc());
-    redraw.RestorePen();
+    {
+        CLockedRedraw redraw(this, kErasePenColor);
+        g_device.Draw(redraw.Dc());
+        CCargo& cargo = g_device.GetCargo()[index];
+        cargo.Select(!cargo.IsSelected());
+        m_dTotalMass = g_device.SumMass();
+        UpdateData(FALSE);
+        redraw.SelectDrawingPen();
+        g_device.Draw(redraw.Dc());
+        redraw.RestorePen();
+        m_journal.NoteSetUp(g_device);
+    }
+    m_journal.OnCargoToggled();
 }
 
 void CKalvexDlg::OnBigPulley() {
@@ -302,14 +341,18 @@ void CKalvexDlg::ChoosePulley(int pulley) {
     redraw.SelectDrawingPen();
     g_device.Draw(redraw.Dc());
     redraw.RestorePen();
+    m_journal.NoteSetUp(g_device);
 }
 
 // Acts during a run too: the fall starts again from rest while the time counts on.
 void CKalvexDlg::OnNewExperiment() {
-    CLockedRedraw redraw(this, kErasePenColor);
-    g_device.Draw(redraw.Dc());
-    g_device.Reset();
-    redraw.SelectDrawingPen();
-    g_device.Draw(redraw.Dc());
-    redraw.RestorePen();
+    {
+        CLockedRedraw redraw(this, kErasePenColor);
+        g_device.Draw(redraw.Dc());
+        g_device.Reset();
+        redraw.SelectDrawingPen();
+        g_device.Draw(redraw.Dc());
+        redraw.RestorePen();
+    }
+    m_journal.OnNewExperiment();
 }

@@ -7,7 +7,12 @@
 // drawing lock, as Laboratory.h states; START and STOP touch only the atomics and the fields and
 // take no lock. The dialog never leaves a worker behind: its window's destruction (WM_DESTROY,
 // also from the destructor) stops the run and waits for the worker without holding the lock.
+//
+// The handlers report what took effect to the lab journal (JournalLink.h) after their own work;
+// the journal's window opens from the window menu and with Ctrl+J, and the program's closing
+// asks first about runs that were never exported.
 
+#include "JournalLink.h"
 #include "toolkit/DataExchange.h"
 #include "toolkit/Dialog.h"
 #include "toolkit/SliderCtrl.h"
@@ -26,9 +31,15 @@ protected:
     // The window menu's About entry, the icons, the slider's range, the picture's scale, the
     // drawing lock and the apparatus's layout; draws nothing (the first paint does).
     BOOL OnInitDialog() override;
+    // With runs in the journal that were never exported, OK first exchanges the fields (a
+    // refusal keeps the dialog open without a question) and Cancel, Esc and the close box go
+    // straight on; then the journal asks, and only its yes lets the base dialog close. Without
+    // such runs both are the base dialog's.
+    void OnOK() override;
+    void OnCancel() override;
 
-    // Any id whose low four bits aside are IDM_ABOUTBOX opens the About box; every other
-    // command gets the dialog's own handling.
+    // Any id whose low four bits aside are IDM_JOURNAL shows the journal, IDM_ABOUTBOX opens the
+    // About box; every other command gets the dialog's own handling.
     void OnSysCommand(UINT id, LPARAM parameter);
     // Ends a run and waits for its worker, then the window goes.
     void OnDestroy();
@@ -63,7 +74,10 @@ protected:
     // Pixels per centimetre: the client width divided by 125 in integer arithmetic; set when
     // the dialog is initialised (0 before).
     double m_dPixPerCm;
-    HICON m_hIcon;  // the program's icon (IDR_MAINFRAME)
+    HICON m_hIcon;           // the program's icon (IDR_MAINFRAME)
+    CJournalLink m_journal;  // the lab journal, told of every run
+    // The last exchange from the fields read h and accepted it; for the journal's reading.
+    bool m_bHeightAccepted;
 
 private:
     void AppendAboutEntry();

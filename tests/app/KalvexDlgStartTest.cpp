@@ -138,12 +138,14 @@ TEST_F(KalvexDlgStart, MinimisedItPaintsTheIconCentredAndRestoredTheApparatus) {
 TEST_F(KalvexDlgStart, TheWindowMenuEndsWithASeparatorAndTheAboutEntry) {
     CMenu* menu = m_dialog.GetSystemMenu(FALSE);
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->GetMenuItemCount(), 3);
+    // Close first; the lab journal's entry stands between it and the separator.
+    const int count = menu->GetMenuItemCount();
+    ASSERT_GE(count, 3);
     EXPECT_EQ(menu->GetMenuString(0), "&Close");
-    EXPECT_EQ(menu->GetMenuItemID(1), 0u);
-    EXPECT_EQ(menu->GetMenuString(1), "");
-    EXPECT_EQ(menu->GetMenuItemID(2), IDM_ABOUTBOX);
-    EXPECT_EQ(menu->GetMenuString(2), "&About Kalvex...");
+    EXPECT_EQ(menu->GetMenuItemID(count - 2), 0u);
+    EXPECT_EQ(menu->GetMenuString(count - 2), "");
+    EXPECT_EQ(menu->GetMenuItemID(count - 1), IDM_ABOUTBOX);
+    EXPECT_EQ(menu->GetMenuString(count - 1), "&About Kalvex...");
 }
 
 struct SysCommandCase {

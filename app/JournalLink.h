@@ -1,0 +1,81 @@
+#pragma once
+
+// The lab journal's hook-up to the laboratory's main dialog: the journal and its notifier, the
+// window-menu entry and the Ctrl+J shortcut that show the journal's window, the set-up of the
+// apparatus as the handlers last left it, the reading at STOP and the question when the program
+// closes with runs that were never exported.
+//
+// User-interface thread only. Nothing here takes the drawing lock or touches g_device:
+// NoteSetUp reads the device it is given while its caller holds the lock, and every other call
+// works on the journal alone, so the handlers that report to it are never held up.
+
+#include <memory>
+
+#include "Journal.h"
+#include "RunReading.h"
+#include "toolkit/Messages.h"
+
+class CDevice;
+class CDialog;
+class CJournalNotifier;
+class CJournalWindow;
+struct CJournalPrompts;
+
+// The window-menu command that shows the journal. Like every command added to a window menu it
+// leaves the low four bits to the system and stays below the system's own commands.
+constexpr UINT IDM_JOURNAL = 0x0020;
+static_assert((IDM_JOURNAL & 0xFFF0u) == IDM_JOURNAL, "low four bits belong to the system");
+static_assert(IDM_JOURNAL < SC_FIRST_SYSTEM_COMMAND, "system commands start at 0xF000");
+
+class CJournalLink {
+public:
+    static constexpr const char* kMenuText = "Lab &journal...";
+    static constexpr const char* kShortcut = "Ctrl+J";
+
+    CJournalLink();
+    ~CJournalLink();
+    CJournalLink(const CJournalLink&) = delete;
+    CJournalLink& operator=(const CJournalLink&) = delete;
+
+    // On the window that `dialog` has just built: appends the window-menu entry (before whatever
+    // the dialog appends next) and adds the shortcut. The journal's window, made on first use,
+    // belongs to the dialog's window and goes with it; the rows stay here.
+    void Attach(CDialog& dialog);
+    // True for the journal's command, its low four bits aside: the journal's window is shown.
+    bool OnSysCommand(UINT id);
+
+    // The cargo flags, the pulley step, r and R as `device` has them now. The caller holds the
+    // drawing lock; called after every change of them, so that STOP needs no lock.
+    void NoteSetUp(const CDevice& device);
+
+    // The dialog's handlers, after their own work, and only when it took effect.
+    void OnStart();
+    // `shown`: m, h, whether h was accepted, t and the elapsed time as the dialog shows them at
+    // STOP; the set-up comes from the last NoteSetUp.
+    void OnStop(CRunReading shown);
+    void OnNewExperiment();
+    void OnCargoToggled();
+
+    // Before the program closes: true at once when every row has been exported, otherwise the
+    // student's answer to the journal's question (export, discard, or cancel the closing).
+    bool ConfirmClose();
+    bool HasUnexportedRows() const { return m_journal.HasUnexportedRows(); }
+
+    // Replaces the journal window's file dialogs and questions, now and for a window made later.
+    void SetPrompts(const CJournalPrompts& prompts);
+    CJournal& GetJournal() { return m_journal; }
+    // The journal's window while it exists, nullptr before its first use and after the dialog's
+    // window went.
+    CJournalWindow* GetWindow() const { return m_pWindow; }
+
+private:
+    // The window, made on first use; nullptr while the dialog has no window.
+    CJournalWindow* Window();
+
+    CJournal m_journal;  // destroyed last: the others refer to it
+    std::unique_ptr<CJournalNotifier> m_pNotifier;
+    std::unique_ptr<CJournalPrompts> m_pPrompts;
+    CRunReading m_setUp;                  // the cargo flags, the pulley step, r and R
+    CDialog* m_pDialog = nullptr;         // the owner of the journal's window, from Attach
+    CJournalWindow* m_pWindow = nullptr;  // owned by the dialog's window
+};

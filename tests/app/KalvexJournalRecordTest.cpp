@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QTest>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "JournalLab.h"
+#include "Laboratory.h"
+#include "Resource.h"
+
+namespace {
+
+class KalvexJournalRecord : public CJournalLabFixture {};
+
+struct SetUpCase {
+    const char* name;
+    std::vector<int> cargo;  // the check boxes clicked
+    int pulley;              // the radio button clicked, 0 for none
+    int slider;              // where the thumb is let go, 0 when it is never moved
+    const char* height;      // typed into the h field
+    double mass;             // kg
+    double pulleyRadius;     // m
+    double weightRadius;     // m
+};
+
+TEST_F(KalvexJournalRecord, AStopThatEndsARunRecordsWhatTheDialogShowsAndHowTheApparatusRan) {
+    const SetUpCase cases[] = {
+        {"all cargo on the big pulley, the slider never moved",
+         {IDC_CARGO20, IDC_CARGO30, IDC_CARGO40, IDC_CARGO50, IDC_CARGO60},
+         IDC_BIG_PULLEY,
+         0,
+         "10",
+         0.2,
+         0.04,
+         0.05},
+        {"40, 50 and 60 g on the big pulley, R moved to 0.1 m",
+         {IDC_CARGO40, IDC_CARGO50, IDC_CARGO60},
+         IDC_BIG_PULLEY,
+         40,
+         "5",
+         0.15,
+         0.04,
+         0.1},
+        {"all cargo on the small pulley chosen, R moved to 0.075 m",
+         {IDC_CARGO20, IDC_CARGO30, IDC_CARGO40, IDC_CARGO50, IDC_CARGO60},
+         IDC_SMALL_PULLEY,
+         30,
+         "2",
+         0.2,
+         0.02,
+         0.075},
+    };
+    for (const SetUpCase& row : cases) {
+        CJournalLabDlg dialog;
+        Open(dialog);
+        for (const int id : row.cargo) {
+            dialog.Click(id);
+        }
+        if (row.pulley != 0) {
+            dialog.Click(row.pulley);
+        }
+        if (row.slider != 0) {
+            DragThumbTo(dialog.Slider(), row.slider);
+        }
+        ReplaceText(dialog.Field(IDC_HEIGHT), row.height);
+
+        const int frames = RunToHeight(dialog, std::stod(row.height));
+
+        ASSERT_GT(frames, 0) << row.name;
+        ASSERT_EQ(dialog.Rows().size(), 1u) << row.name;
+        const CJournalRow& recorded = dialog.Rows().front();
+        EXPECT_EQ(recorded.reason, RowReason::None) << row.name;
+        EXPECT_EQ(recorded.mass, dialog.m_dTotalMass) << row.name << ": the mass field's m";
+        EXPECT_DOUBLE_EQ(recorded.mass, row.mass) << row.name;
+        EXPECT_DOUBLE_EQ(recorded.pulleyRadius, row.pulleyRadius) << row.name;
+        EXPECT_DOUBLE_EQ(recorded.weightRadius, row.weightRadius) << row.name;
+        EXPECT_EQ(recorded.height, dialog.m_dHeight / 100.0) << row.name;
+        EXPECT_EQ(recorded.time, dialog.m_dTime) << row.name;
+        EXPECT_EQ(recorded.time, frames * 10 * 0.001) << row.name << ": stopped at the marker";
+        // The light gate redoes the fall from the recorded cargo, pulley and R: it meets the
+        // marker in the very frame the laboratory's fall did only if they are the ones it ran.
+        EXPECT_EQ(recorded.gate, (CGateTime{CGateTime::State::Reached, frames * 10 * 0.001}))
+            << row.name;
+        EXPECT_TRUE(m_messages.Texts().empty()) << row.name;
+        Close(dialog);
+    }
+}
+
+TEST_F(KalvexJournalRecord, TheRFieldShowsZeroUntilTheSliderMovesButTheRowHasTheApparatussR) {
+    CJournalLabDlg dialog;
+    Open(dialog);
+    dialog.Click(IDC_CARGO60);
+    RunFrames(dialog, 2);
+
+    EXPECT_EQ(dialog.Text(IDC_RADIUS), "0");
+    ASSERT_EQ(dialog.Rows().size(), 1u);
+    EXPECT_EQ(dialog.Rows().front().weightRadius, 0.05);
+    EXPECT_EQ(dialog.Rows().front().pulleyRadius, 0.02);
+    Close(dialog);
+}
+
+struct StopCase {
+    const char* name;
+    std::function<void(CJournalLabDlg&)> act;
+    std::size_t rows;
+};
+
+TEST_F(KalvexJournalRecord, OnlyAStopThatEndsARunAddsARow) {
+    const StopCase cases[] = {
+        {"STOP before any run", [](CJournalLabDlg& dialog) { dialog.Click(IDC_STOP); }, 0},
+        {"STOP twice after a run",
+         [](CJournalLabDlg& dialog) {
+             RunFrames(dialog, 2);
+             dialog.Click(IDC_STOP);
+         },
+         1},
+        {"START during the run, which is ignored",
+         [](CJournalLabDlg& dialog) {
+             dialog.Click(IDC_START);
+             dialog.Click(IDC_START);
+             dialog.Click(IDC_STOP);
+             ASSERT_TRUE(WorkersEnded());
+         },
+         1},
+        {"two runs",
+         [](CJournalLabDlg& dialog) {
+             RunFrames(dialog, 1);
+             RunFrames(dialog, 1);
+         },
+         2},
+    };
+    for (const StopCase& row : cases) {
+        CJournalLabDlg dialog;
+        Open(dialog);
+        dialog.Click(IDC_CARGO60);
+
+        row.act(dialog);
+
+        EXPECT_EQ(dialog.Rows().size(), row.rows) << row.name;
+        Close(dialog);
+    }
+}
+
+struct ReasonCase {
+    const char* name;
+    std::function<void(CJournalLabDlg&)> before;  // before START
+    std::function<void(CJournalLabDlg&)> during;  // between two frames of the run
+    RowReason reason;
+    double mass;  // kg
+};
+
+TEST_F(KalvexJournalRecord, ARowCountsOnlyForARunFromRestLeftAloneUntilStop) {
+    const auto nothing = [](CJournalLabDlg&) {};
+    const ReasonCase cases[] = {
+        {"left alone", nothing, nothing, RowReason::None, 0.06},
+        {"a cargo box clicked during the run", nothing,
+         [](CJournalLabDlg& dialog) { dialog.Click(IDC_CARGO20); }, RowReason::CargoChanged, 0.08},
+        {"New experiment during the run", nothing,
+         [](CJournalLabDlg& dialog) { dialog.Click(IDC_NEW_EXPERIMENT); }, RowReason::Restarted,
+         0.06},
+        {"started where the last run stopped", [](CJournalLabDlg& dialog) { RunFrames(dialog, 3); },
+         nothing, RowReason::ContinuedRun, 0.06},
+        {"New experiment after the last run",
+         [](CJournalLabDlg& dialog) {
+             RunFrames(dialog, 3);
+             dialog.Click(IDC_NEW_EXPERIMENT);
+         },
+         nothing, RowReason::None, 0.06},
+        {"no cargo on", [](CJournalLabDlg& dialog) { dialog.Click(IDC_CARGO60); }, nothing,
+         RowReason::NoCargo, 0.0},
+    };
+    for (const ReasonCase& row : cases) {
+        CJournalLabDlg dialog;
+        Open(dialog);
+        dialog.Click(IDC_CARGO60);
+        row.before(dialog);
+        {
+            CFrameGate gate;
+            dialog.Click(IDC_START);
+            ASSERT_TRUE(gate.Frames(2)) << row.name;
+            row.during(dialog);
+            ASSERT_TRUE(gate.Frame()) << row.name;
+            dialog.Click(IDC_STOP);
+        }
+        ASSERT_TRUE(WorkersEnded()) << row.name;
+
+        ASSERT_FALSE(dialog.Rows().empty()) << row.name;
+        EXPECT_EQ(dialog.Rows().back().reason, row.reason) << row.name;
+        EXPECT_DOUBLE_EQ(dialog.Rows().back().mass, row.mass) << row.name;
+        Close(dialog);
+    }
+}
+
+struct HeightCase {
+    const char* name;
+    std::function<void(CJournalLabDlg&)> enter;
+    std::optional<double> height;  // m
+    std::vector<std::string> messages;
+};
+
+TEST_F(KalvexJournalRecord, ARowHasTheHeightOnlyWhenTheHFieldsEntryWasAccepted) {
+    const auto type = [](const char* text) {
+        return [text](CJournalLabDlg& dialog) { ReplaceText(dialog.Field(IDC_HEIGHT), text); };
+    };
+    const std::string notANumber = "Please enter a number.";
+    const std::string outOfRange = "Please enter a number between 0 and 150.";
+    const HeightCase cases[] = {
+        {"accepted", type("10"), 0.1, {}},
+        {"not a number after an accepted entry",
+         [&](CJournalLabDlg& dialog) {
+             type("10")(dialog);
+             type("abc")(dialog);
+         },
+         std::nullopt,
+         {notANumber, notANumber}},
+        {"above the range", type("151"), std::nullopt, {outOfRange, outOfRange}},
+        {"accepted after a refusal",
+         [&](CJournalLabDlg& dialog) {
+             type("abc")(dialog);
+             type("20")(dialog);
+         },
+         0.2,
+         {notANumber, notANumber}},
+        {"accepted while the time field holds no number",
+         [&](CJournalLabDlg& dialog) {
+             ReplaceText(dialog.Field(IDC_TIME), "abc");
+             type("10")(dialog);
+         },
+         0.1,
+         {notANumber, notANumber}},
+    };
+    for (const HeightCase& row : cases) {
+        CJournalLabDlg dialog;
+        Open(dialog);
+        dialog.Click(IDC_CARGO60);
+        m_messages.Clear();
+        row.enter(dialog);
+
+        RunFrames(dialog, 1);
+
+        ASSERT_EQ(dialog.Rows().size(), 1u) << row.name;
+        EXPECT_EQ(dialog.Rows().front().height, row.height) << row.name;
+        EXPECT_EQ(m_messages.Texts(), row.messages) << row.name;
+        Close(dialog);
+    }
+}
+
+class KalvexJournalExport : public CJournalDialogFixture {};
+
+TEST_F(KalvexJournalExport, TheJournalsExportWritesItsTableIntoTheChosenFile) {
+    m_dialog.Click(IDC_CARGO60);
+    ReplaceText(m_dialog.Field(IDC_HEIGHT), "1");
+    RunToHeight(m_dialog, 1.0);
+    m_dialog.PressCtrlJ(IDC_START);
+    CJournalWindow* window = m_dialog.JournalWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(m_dialog.m_journal.HasUnexportedRows());
+
+    QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("exportCsv")),
+                      Qt::LeftButton);
+
+    QFile file(ExportPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), m_dialog.m_journal.GetJournal().Csv());
+    EXPECT_FALSE(m_dialog.m_journal.HasUnexportedRows());
+    EXPECT_TRUE(m_prompts.reports.isEmpty());
+}
+
+}  // namespace
