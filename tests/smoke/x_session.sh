@@ -4,9 +4,12 @@
 # are not reparented or decorated and screen positions come straight from the window geometry.
 #
 # State, set by the functions: KX_DIR (scratch folder), KX_XVFB_PID, DISPLAY, KX_PID (the
-# program), KX_WIN (its window), KX_WIN_X, KX_WIN_Y, KX_WIN_W, KX_WIN_H (screen pixels).
+# program), KX_WIN (its window), KX_WIN_X, KX_WIN_Y, KX_WIN_W, KX_WIN_H (screen pixels),
+# KX_QUESTION (the lab journal's question on closing).
 
 readonly KX_TITLE='Kalvex pendulum'
+# The lab journal's windows: its own, and its questions.
+readonly KX_JOURNAL_TITLE='Lab journal'
 # The drawing pen's colour, RGB(100, 30, 230), as ImageMagick writes it in its text format.
 readonly KX_PEN_HEX='#641EE6'
 
@@ -14,6 +17,7 @@ KX_DIR=
 KX_XVFB_PID=
 KX_PID=
 KX_WIN=
+KX_QUESTION=
 
 kx_fail() {
     echo "FAIL: $*" >&2
@@ -158,6 +162,19 @@ kx_lowest_pen_row() {
                 for (row in n) if (n[row] >= min && row + 0 > low) low = row + 0
                 print low
             }'
+}
+
+kx_journal_question_visible() {
+    KX_QUESTION=$(xdotool search --onlyvisible --name "^${KX_JOURNAL_TITLE}\$" 2>/dev/null | head -n 1)
+    [ -n "$KX_QUESTION" ]
+}
+
+# kx_discard_journal: a program told to close with runs in its lab journal that were never
+# exported asks first; this waits for that question and answers Discard (Alt+D).
+kx_discard_journal() {
+    kx_wait_until 20 "the lab journal's question on closing" kx_journal_question_visible || return 1
+    xdotool windowfocus --sync "$KX_QUESTION"
+    xdotool key --clearmodifiers alt+d
 }
 
 # kx_wait_program_exit <seconds>: waits for the program to end and fails unless its status is 0.
