@@ -112,8 +112,10 @@ CPlotPage::CPlotPage(CPlot::Kind kind, QWidget* parent)
     : QWidget(parent),
       m_kind(kind),
       m_pStack(new QStackedWidget(this)),
-      m_pChartView(new QChartView),
-      m_pChart(new QChart),
+      // Made with its chart: a view made without one makes a chart of its own, which setChart
+      // would let go of without deleting it.
+      m_pChartView(new QChartView(new QChart)),
+      m_pChart(m_pChartView->chart()),
       m_pChartPane(new QWidget),
       m_pFitText(new QLabel),
       m_pMessage(new QLabel) {
@@ -122,7 +124,6 @@ CPlotPage::CPlotPage(CPlot::Kind kind, QWidget* parent)
     m_pChart->setBackgroundRoundness(0.0);
     m_pChart->setMargins(QMargins(4, 4, 12, 4));
     m_pChart->layout()->setContentsMargins(0, 0, 0, 0);
-    m_pChartView->setChart(m_pChart);
     m_pChartView->setRenderHint(QPainter::Antialiasing);
     m_pChartView->setObjectName(QStringLiteral("chartView"));
     m_pChartView->setMinimumHeight(kMinChartHeight);
