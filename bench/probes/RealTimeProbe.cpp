@@ -1,0 +1,107 @@
+// Real time of a run: the real dialog with the 60 g cargo, START, a wait on the wall clock, STOP.
+// Prints the wall-clock seconds per model second, from START to the worker's last frame, and
+// the period between frame ends, against their goals.
+
+#include <QTest>
+#include <chrono>
+#include <cstdio>
+
+#include "FrameWatcher.h"
+#include "Laboratory.h"
+#include "ProbeApplication.h"
+#include "ProbeDialog.h"
+#include "ProbeOptions.h"
+#include "Resource.h"
+#include "Samples.h"
+#include "toolkit/WinThread.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kMinRatio = 1.00;
+constexpr double kMaxRatio = 1.02;
+constexpr double kMaxPeriodP99 = 11.0;  // ms
+
+double Milliseconds(Clock::duration length) {
+    return std::chrono::duration<double, std::milli>(length).count();
+}
+
+struct RunFigures {
+    int elapsed = 0;    // model ms
+    double wall = 0.0;  // ms from START to the last frame end
+    CSamples periods;   // ms between frame ends
+};
+
+// One run of `seconds` on the wall clock; false if the worker did not end.
+bool Run(CProbeDialog& dialog, double seconds, RunFigures& figures) {
+    QTest::mouseClick(dialog.Button(IDC_NEW_EXPERIMENT), Qt::LeftButton);
+    CFrameWatcher watcher;
+    watcher.Start();
+    const Clock::time_point start = Clock::now();
+    QTest::mouseClick(dialog.Button(IDC_START), Qt::LeftButton);
+    CProbeApplication::Pause(std::chrono::microseconds(static_cast<long>(seconds * 1e6)));
+    QTest::mouseClick(dialog.Button(IDC_STOP), Qt::LeftButton);
+    const bool ended =
+        CProbeApplication::WaitUntil([] { return AfxRunningThreadCount() == 0; }, kProbeBound);
+    const std::vector<CFrameWatcher::FrameEnd> ends = watcher.Stop();
+    figures.elapsed = g_nElapsed;
+    const CFrameWatcher::FrameEnd* previous = nullptr;
+    for (const CFrameWatcher::FrameEnd& end : ends) {
+        if (end.elapsed == 0) {
+            continue;  // START's zeroing
+        }
+        if (previous != nullptr) {
+            figures.periods.Add(Milliseconds(end.when - previous->when));
+        }
+        figures.wall = Milliseconds(end.when - start);
+        previous = &end;
+    }
+    return ended && figures.elapsed > 0;
+}
+
+const char* Verdict(bool met) {
+    return met ? "goal met" : "GOAL MISSED";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CProbeOptions options(argc, argv, {{"seconds", 5.0}, {"runs", 1.0}});
+    if (!options.Valid()) {
+        return 2;
+    }
+    CProbeApplication application(argc, argv);
+    CProbeDialog dialog;
+    if (!CProbeApplication::Open(dialog)) {
+        std::fprintf(stderr, "the dialog was not painted\n");
+        return 1;
+    }
+    QTest::mouseClick(dialog.Button(IDC_CARGO60), Qt::LeftButton);
+    const double seconds = options.Number("seconds");
+    const int runs = static_cast<int>(options.Number("runs"));
+    std::printf("Real time of a run: %g s on the wall clock, 60 g cargo\n", seconds);
+    bool allMet = true;
+    for (int run = 1; run <= runs; ++run) {
+        RunFigures figures;
+        if (!Run(dialog, seconds, figures)) {
+            std::fprintf(stderr, "run %d: the worker did not end or drew no frame\n", run);
+            return 1;
+        }
+        const double ratio = figures.wall / figures.elapsed;
+        const bool ratioMet = ratio >= kMinRatio && ratio <= kMaxRatio;
+        const bool periodMet = figures.periods.Percentile(99.0) <= kMaxPeriodP99;
+        allMet = allMet && ratioMet && periodMet;
+        std::printf("run %d: %d frames, model %.3f s, wall %.4f s to the last frame\n", run,
+                    figures.elapsed / 10, figures.elapsed / 1000.0, figures.wall / 1000.0);
+        std::printf("  wall s per model s: %.4f (goal %.2f to %.2f): %s\n", ratio, kMinRatio,
+                    kMaxRatio, Verdict(ratioMet));
+        std::printf("  frame period: %s, %zu over %.0f ms (goal p99 <= %.0f ms): %s\n",
+                    figures.periods.Summary("ms").c_str(),
+                    figures.periods.CountAbove(kMaxPeriodP99), kMaxPeriodP99, kMaxPeriodP99,
+                    Verdict(periodMet));
+    }
+    dialog.DestroyWindow();
+    std::printf("%s\n", allMet ? "all goals met" : "SOME GOALS MISSED");
+    return 0;
+}
