@@ -28,9 +28,9 @@ public:
 
     // The journal's rows.
     const std::vector<CJournalRow>& Rows() { return m_journal.GetJournal().GetRows(); }
-    // The journal's window, or nullptr while it was never opened.
+    // The journal's window, or nullptr before it was made and after the dialog's window went.
     CJournalWindow* JournalWindow() const { return m_journal.GetWindow(); }
-    // Ctrl+J with the focus on the control `id`.
+    // Ctrl+J pressed on the control `id`.
     void PressCtrlJ(int id) const;
 };
 
