@@ -10,8 +10,9 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <thread>
+
+#include "TaskStat.h"
 
 extern char** environ;
 
@@ -116,22 +117,8 @@ std::optional<std::string> CChildProcess::ReadLine(std::chrono::milliseconds bou
 }
 
 double CChildProcess::CpuSeconds() const {
-    std::ifstream stat("/proc/" + std::to_string(m_pid) + "/stat");
-    std::string text;
-    if (!std::getline(stat, text)) {
-        return -1.0;
-    }
-    // The command name, in parentheses, may hold blanks: fields are counted after its end.
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    for (int number = 3; number < 14 && fields >> field; ++number) {
-    }
-    unsigned long long user = 0;
-    unsigned long long system = 0;
-    if (!(fields >> user >> system)) {
-        return -1.0;
-    }
-    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    const std::optional<CTaskStat> process = CTaskStat::Read("/proc/" + std::to_string(m_pid));
+    return process ? process->cpuSeconds : -1.0;
 }
 
 long CChildProcess::PeakResidentKiB() const {
