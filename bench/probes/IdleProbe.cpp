@@ -3,6 +3,8 @@
 // platform. Prints the processor time of all their threads over a stretch of wall-clock time, as
 // /proc/<pid>/stat counts it (user plus system, in clock ticks), against the goal.
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -45,7 +47,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const double seconds = options.Number("seconds");
-    std::printf("Processor use while idle, over %g s each\n", seconds);
+    std::printf(
+        "Processor use while idle, over %g s each; counted in clock ticks of %.0f ms, so "
+        "one tick is %.2f %% of a core\n",
+        seconds, 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK)),
+        100.0 / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds);
 
     // The program has no report of its own: it is given the settling time to start.
     CChildProcess program(KALVEX_PROGRAM, {});
