@@ -83,8 +83,8 @@ CChildProcess::CChildProcess(const std::string& program,
 }
 
 CChildProcess::~CChildProcess() {
+    CloseInput();
     if (m_pid > 0) {
-        CloseInput();
         Wait(std::chrono::milliseconds(0));
     }
     if (m_output >= 0) {
