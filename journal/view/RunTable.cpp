@@ -100,17 +100,8 @@ void CRunTable::ShowRow(int index, const CJournalRow& row, TimeSource source) {
 }
 
 void CRunTable::ShowDerived(int index, const CJournalRow& row, TimeSource source) {
-    const std::optional<CDerived> d = row.Derive(source);
-    const auto text = [&d](double CDerived::*value) {
-        return d ? CValueText::Derived((*d).*value) : QString();
-    };
-    CTableCells::Set(*this, index, kAcceleration, text(&CDerived::acceleration));
-    CTableCells::Set(*this, index, kAngularAcceleration, text(&CDerived::angularAcceleration));
-    CTableCells::Set(*this, index, kTorque, text(&CDerived::torque));
-    CTableCells::Set(*this, index, kInertia, text(&CDerived::inertia));
-    CTableCells::Set(*this, index, kInertiaTheory, text(&CDerived::inertiaTheory));
-    CTableCells::Set(*this, index, kDifference,
-                     d ? CValueText::Percent(d->differencePercent) : QString());
+    static_assert(kLastDerived - kFirstDerived == 5, "six derived columns in their order");
+    CTableCells::SetDerived(*this, index, kFirstDerived, row.Derive(source));
 }
 
 void CRunTable::ShowNote(int index, const CJournalRow& row) {

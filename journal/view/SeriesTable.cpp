@@ -66,15 +66,6 @@ void CSeriesTable::ShowSeries(int index, const CSeries& series) {
 }
 
 void CSeriesTable::ShowDerived(int index, const CSeries& series) {
-    const std::optional<CDerived>& d = series.derived;
-    const auto text = [&d](double CDerived::*value) {
-        return d ? CValueText::Derived((*d).*value) : QString();
-    };
-    CTableCells::Set(*this, index, kAcceleration, text(&CDerived::acceleration));
-    CTableCells::Set(*this, index, kAngularAcceleration, text(&CDerived::angularAcceleration));
-    CTableCells::Set(*this, index, kTorque, text(&CDerived::torque));
-    CTableCells::Set(*this, index, kInertia, text(&CDerived::inertia));
-    CTableCells::Set(*this, index, kInertiaTheory, text(&CDerived::inertiaTheory));
-    CTableCells::Set(*this, index, kDifference,
-                     d ? CValueText::Percent(d->differencePercent) : QString());
+    static_assert(kLastDerived - kFirstDerived == 5, "six derived columns in their order");
+    CTableCells::SetDerived(*this, index, kFirstDerived, series.derived);
 }

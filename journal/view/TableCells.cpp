@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include "ValueText.h"
+
 namespace {
 constexpr int kRowPadding = 6;  // pixels above and below a line of text in a row
 }  // namespace
@@ -55,4 +57,18 @@ void CTableCells::SetHeadingBold(QTableWidget& table, int column, bool bold) {
     QFont font = table.horizontalHeader()->font();
     font.setBold(bold);
     heading->setFont(font);
+}
+
+void CTableCells::SetDerived(QTableWidget& table, int row, int firstColumn,
+                             const std::optional<CDerived>& derived) {
+    const auto text = [&derived](double CDerived::*value) {
+        return derived ? CValueText::Derived((*derived).*value) : QString();
+    };
+    int column = firstColumn;
+    Set(table, row, column++, text(&CDerived::acceleration));
+    Set(table, row, column++, text(&CDerived::angularAcceleration));
+    Set(table, row, column++, text(&CDerived::torque));
+    Set(table, row, column++, text(&CDerived::inertia));
+    Set(table, row, column++, text(&CDerived::inertiaTheory));
+    Set(table, row, column, derived ? CValueText::Percent(derived->differencePercent) : QString());
 }

@@ -2,7 +2,10 @@
 
 #include <QString>
 #include <Qt>
+#include <optional>
 #include <span>
+
+#include "Derived.h"
 
 class QTableWidget;
 class QTableWidgetItem;
@@ -23,6 +26,10 @@ public:
     // The read-only item at `row`, `column`, made if missing, showing `text`.
     static QTableWidgetItem& Set(QTableWidget& table, int row, int column, const QString& text,
                                  Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter);
+    // The six derived values a, epsilon, M, I, I theory and the difference in % in the columns
+    // from `firstColumn` on, in that order; blank cells without them.
+    static void SetDerived(QTableWidget& table, int row, int firstColumn,
+                           const std::optional<CDerived>& derived);
     // Greys a cell of a row that does not count, or gives it the table's own colour again.
     static void SetMuted(const QTableWidget& table, QTableWidgetItem& item, bool muted);
     // Shows the heading of `column` in bold, or in the header's own font.
