@@ -19,43 +19,12 @@
 #include <vector>
 
 #include "KalvexDlg.h"
+#include "LabDialog.h"
 #include "MessageRecorder.h"
 #include "Resource.h"
 #include "toolkit/ResourceLoad.h"
-#include "toolkit/WinApp.h"
 
 namespace {
-
-// The main dialog with its members in reach of the tests.
-class CFieldsDlg : public CKalvexDlg {
-public:
-    using CKalvexDlg::m_dHeight;
-    using CKalvexDlg::m_dPixPerCm;
-    using CKalvexDlg::m_dR;
-    using CKalvexDlg::m_dTime;
-    using CKalvexDlg::m_dTotalMass;
-    using CKalvexDlg::m_hIcon;
-    using CKalvexDlg::m_slider;
-
-    QLineEdit* Field(int id) const { return qobject_cast<QLineEdit*>(GetDlgItem(id)->GetWidget()); }
-    std::string Text(int id) const { return Field(id)->text().toStdString(); }
-};
-
-// As the laboratory's application object: it handles the Help command with the toolkit's
-// default handler, so the dialog shows its Help button.
-class CLabApp : public CWinApp {
-public:
-    CLabApp() : CWinApp("kalvex") {}
-    const MessageMap& GetMessageMap() const override {
-        static const MessageMap map{
-            CWinApp::GetMessageMap(),
-            {
-                OnCommand(ID_HELP, &CWinApp::OnHelp),
-            },
-        };
-        return map;
-    }
-};
 
 int IdOf(const QWidget* widget) {
     const CWnd* window = CWnd::FromHandle(CWnd::HandleOf(widget));
@@ -124,7 +93,7 @@ protected:
 
     CLabApp m_app;
     CMessageRecorder m_messages;
-    CFieldsDlg m_dialog;
+    CLabDlg m_dialog;
 };
 
 struct ControlRow {
@@ -272,7 +241,7 @@ TEST_F(KalvexDlgFields, TabFollowsTheTemplateAndSkipsTheRadioButtons) {
 }
 
 TEST_F(KalvexDlgFields, StartWithZerosInEveryFieldTheSliderBoundAndNothingMarked) {
-    CFieldsDlg fresh;
+    CLabDlg fresh;
     EXPECT_EQ(fresh.m_dHeight, 0.0);
     EXPECT_EQ(fresh.m_dTime, 0.0);
     EXPECT_EQ(fresh.m_dR, 0.0);
