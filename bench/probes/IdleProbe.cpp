@@ -13,6 +13,7 @@
 
 #include "ChildProcess.h"
 #include "ProbeOptions.h"
+#include "Verdict.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ bool Report(const char* what, double percent, long peakKiB) {
         return false;
     }
     std::printf("%s: %.2f %% of a core (goal < %.0f %%): %s; peak resident memory %.1f MB\n", what,
-                percent, kGoalPercent, percent < kGoalPercent ? "goal met" : "GOAL MISSED",
+                percent, kGoalPercent, Verdict(percent < kGoalPercent),
                 static_cast<double>(peakKiB) * 1024.0 / 1e6);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "ProbeApplication.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <thread>
 
 #include "KalvexResources.h"
@@ -35,12 +36,16 @@ bool CProbeApplication::Open(CProbeDialog& dialog) {
     bool painted = false;
     dialog.OnFirstPaint([&painted] { painted = true; });
     if (!dialog.Create()) {
+        std::fprintf(stderr, "the dialog could not be built\n");
         return false;
     }
     dialog.ShowWindow(SW_SHOW);
     dialog.GetWidget()->activateWindow();
     const bool shown = WaitUntil([&painted] { return painted; }, kProbeBound);
     dialog.OnFirstPaint({});
+    if (!shown) {
+        std::fprintf(stderr, "the dialog was not painted\n");
+    }
     return shown;
 }
 

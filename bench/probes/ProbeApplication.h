@@ -20,7 +20,7 @@ public:
     CProbeApplication& operator=(const CProbeApplication&) = delete;
 
     // Builds, shows and activates the dialog and waits for its first paint; false if it did
-    // not come within the bound.
+    // not come within the bound, after saying so on the standard error stream.
     static bool Open(CProbeDialog& dialog);
     // Serves events for `length`, sleeping between them.
     static void Pause(std::chrono::microseconds length);

@@ -17,6 +17,7 @@
 #include "Resource.h"
 #include "Samples.h"
 #include "TaskStat.h"
+#include "Verdict.h"
 #include "toolkit/WinThread.h"
 
 namespace {
@@ -89,10 +90,6 @@ bool Run(CProbeDialog& dialog, double seconds, RunFigures& figures) {
     return ended && figures.elapsed > 0;
 }
 
-const char* Verdict(bool met) {
-    return met ? "goal met" : "GOAL MISSED";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,7 +100,6 @@ int main(int argc, char** argv) {
     CProbeApplication application(argc, argv);
     CProbeDialog dialog;
     if (!CProbeApplication::Open(dialog)) {
-        std::fprintf(stderr, "the dialog was not painted\n");
         return 1;
     }
     QTest::mouseClick(dialog.Button(IDC_CARGO60), Qt::LeftButton);

@@ -17,6 +17,7 @@
 #include "ProbeOptions.h"
 #include "Resource.h"
 #include "Samples.h"
+#include "Verdict.h"
 #include "toolkit/WinThread.h"
 
 namespace {
@@ -64,10 +65,6 @@ bool Clicks(CProbeDialog& dialog, int count, Click kind, std::mt19937& random, C
     return true;
 }
 
-const char* Verdict(bool met) {
-    return met ? "goal met" : "GOAL MISSED";
-}
-
 const char* Name(Click kind) {
     return kind == Click::kMouse ? "mouse click " : "queued click";
 }
@@ -82,7 +79,6 @@ int main(int argc, char** argv) {
     CProbeApplication application(argc, argv);
     CProbeDialog dialog;
     if (!CProbeApplication::Open(dialog)) {
-        std::fprintf(stderr, "the dialog was not painted\n");
         return 1;
     }
     const int clicks = static_cast<int>(options.Number("clicks"));

@@ -10,6 +10,7 @@
 #include "ChildProcess.h"
 #include "ProbeOptions.h"
 #include "Samples.h"
+#include "Verdict.h"
 
 namespace {
 
@@ -38,10 +39,6 @@ bool StartOnce(const std::string& program, Start& start) {
     }
     start.megabytes = static_cast<double>(child.MaxResidentKiB()) * 1024.0 / 1e6;
     return true;
-}
-
-const char* Verdict(bool met) {
-    return met ? "goal met" : "GOAL MISSED";
 }
 
 }  // namespace
