@@ -14,7 +14,8 @@ have_display() {
 
 main() {
     kalvex_install_packages "${kalvex_packages_build[@]}" "${kalvex_packages_run[@]}"
-    kalvex_build build
+    # The program and what it links, not the tests: ./test.sh builds those into the same folder.
+    kalvex_build build --target kalvex -- -DKALVEX_TESTS=OFF
     if ! have_display; then
         echo "No display: run it in a desktop session, or under Xvfb: Xvfb :99 & DISPLAY=:99 ./run.sh" >&2
         exit 1

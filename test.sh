@@ -12,17 +12,18 @@ kalvex_install_packages "${kalvex_packages_build[@]}" "${kalvex_packages_test[@]
 export LC_ALL=C
 jobs=$(nproc)
 
-kalvex_build build -DKALVEX_WERROR=ON
+kalvex_build build -DKALVEX_WERROR=ON -DKALVEX_TESTS=ON
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== address and undefined-behaviour sanitizers (${SECONDS} s so far)"
-kalvex_build build-asan -DKALVEX_WERROR=ON -DKALVEX_SANITIZE=ON
+kalvex_build build-asan -DKALVEX_WERROR=ON -DKALVEX_TESTS=ON -DKALVEX_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 echo "== thread sanitizer: lock, worker threads and model (tests/tsan says why no Qt) (${SECONDS} s so far)"
-kalvex_build build-tsan --target kalvex_tsan_tests -- -DKALVEX_WERROR=ON -DKALVEX_SANITIZE_THREAD=ON
+kalvex_build build-tsan --target kalvex_tsan_tests -- -DKALVEX_WERROR=ON -DKALVEX_TESTS=ON \
+    -DKALVEX_SANITIZE_THREAD=ON
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
     ctest --test-dir build-tsan/tests/tsan --output-on-failure -j "$jobs"
 

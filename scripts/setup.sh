@@ -3,12 +3,22 @@
 # (apt-get update once, then a non-interactive install, as root or through sudo) and
 # configures and builds the project into a build folder.
 
-kalvex_packages_build=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libgl-dev
-                       libgtest-dev libgmock-dev libbenchmark-dev)
+# The lists are complete for a fresh Debian bookworm: each package a build or a run uses is
+# named, also where another package of the list only recommends it (recommendations are not
+# installed) or happens to pull it in today.
+#
+# The program's build. Qt Charts' CMake files ask for Qt's OpenGL module, whose CMake files are
+# only a recommendation of qt6-base-dev; the toolkit reads X events with libxcb's headers.
+kalvex_packages_build=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev
+                       libgl-dev libxcb1-dev)
 # The laboratory's fonts, and Qt's platform plugin for a Wayland session without X (Qt's X
 # plugin comes with its GUI library).
 kalvex_packages_run=(fonts-dejavu-core fonts-dejavu-extra qt6-wayland)
-kalvex_packages_test=(xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-dejavu-extra)
+# The tests' and benchmarks' build, and the real program's tests in a private X server: Xvfb,
+# xdotool for input, x11-utils for window geometry, ImageMagick for screenshots, openbox where a
+# window manager must lay one window over another; the dialog's fonts.
+kalvex_packages_test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
+                      imagemagick openbox fonts-dejavu-core fonts-dejavu-extra)
 # The fuzz build of ./test.sh: clang with libFuzzer and its sanitizer runtimes.
 kalvex_packages_check=(clang-14 libclang-rt-14-dev)
 
