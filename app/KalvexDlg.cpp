@@ -68,6 +68,7 @@ const MessageMap& CKalvexDlg::GetMessageMap() const {
         {
             OnMessage<WM_SYSCOMMAND>(&CKalvexDlg::OnSysCommand),
             OnMessage<WM_DESTROY>(&CKalvexDlg::OnDestroy),
+            OnMessage<WM_ENDSESSION>(&CKalvexDlg::OnEndSession),
             OnMessage<WM_PAINT>(&CKalvexDlg::OnPaint),
             OnMessage<WM_QUERYDRAGICON>(&CKalvexDlg::OnQueryDragIcon),
             OnCommand(BN_CLICKED, IDC_START, &CKalvexDlg::OnStart),
@@ -164,6 +165,12 @@ void CKalvexDlg::OnDestroy() {
     WinHelp(0, HELP_QUIT);
     StopAnimation();
     CDialog::OnDestroy();
+}
+
+void CKalvexDlg::OnEndSession(BOOL ending) {
+    if (ending) {
+        StopAnimation();
+    }
 }
 
 void CKalvexDlg::OnPaint() {

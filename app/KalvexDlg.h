@@ -6,7 +6,8 @@
 // User-interface thread only. Its handlers share g_device with the animation worker under the
 // drawing lock, as Laboratory.h states; START and STOP touch only the atomics and the fields and
 // take no lock. The dialog never leaves a worker behind: its window's destruction (WM_DESTROY,
-// also from the destructor) stops the run and waits for the worker without holding the lock.
+// also from the destructor) and the end of the program without it (WM_ENDSESSION) stop the run
+// and wait for the worker without holding the lock.
 //
 // The handlers report what took effect to the lab journal (JournalLink.h) after their own work;
 // the journal's window opens from the window menu and with Ctrl+J, and the program's closing
@@ -43,6 +44,9 @@ protected:
     void OnSysCommand(UINT id, LPARAM parameter);
     // Ends a run and waits for its worker, then the window goes.
     void OnDestroy();
+    // The program ends without its window closing (its display went away): a run ends and its
+    // worker is waited for here, since nothing of the program runs afterwards.
+    void OnEndSession(BOOL ending);
     // The apparatus as it is now, also during a run, in the drawing pen; minimised, the icon.
     void OnPaint();
     HICON OnQueryDragIcon();

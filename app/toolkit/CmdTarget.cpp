@@ -65,6 +65,10 @@ LRESULT CCmdTarget::Invoke(const MessageMapEntry& entry, WPARAM wParam, LPARAM l
                           [this](IconHandler handler) -> LRESULT {
                               return reinterpret_cast<LRESULT>((this->*handler)());
                           },
+                          [this, wParam](FlagHandler handler) -> LRESULT {
+                              (this->*handler)(wParam != 0 ? TRUE : FALSE);
+                              return 0;
+                          },
                       },
                       entry.handler);
 }

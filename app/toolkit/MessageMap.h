@@ -44,7 +44,9 @@ using CommandHandler = void (CCmdTarget::*)();
 using SysCommandHandler = void (CCmdTarget::*)(UINT id, LPARAM parameter);
 using ScrollHandler = void (CCmdTarget::*)(UINT code, UINT position, CWnd* source);
 using IconHandler = HICON (CCmdTarget::*)();
-using MessageHandler = std::variant<CommandHandler, SysCommandHandler, ScrollHandler, IconHandler>;
+using FlagHandler = void (CCmdTarget::*)(BOOL flag);
+using MessageHandler =
+    std::variant<CommandHandler, SysCommandHandler, ScrollHandler, IconHandler, FlagHandler>;
 
 struct MessageMapEntry {
     UINT message;
@@ -98,6 +100,11 @@ struct HandlerShape<WM_HSCROLL> {
 template <>
 struct HandlerShape<WM_QUERYDRAGICON> {
     using Type = HICON();
+};
+// WPARAM TRUE: the session ends, and the process with it, once the handler returns.
+template <>
+struct HandlerShape<WM_ENDSESSION> {
+    using Type = void(BOOL);
 };
 
 // An entry for a window message: OnMessage<WM_PAINT>(&CMyDlg::OnPaint).

@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "MessageBox.h"
+#include "SessionEnd.h"
 #include "WindowMessageBox.h"
+#include "WindowSystemWatch.h"
 
 namespace {
 
@@ -16,6 +18,9 @@ CWinApp* g_pApp = nullptr;
 // Every dialog has fixed pixel sizes, and its texts were fitted to them in this style; the
 // desktop's own style could draw wider frames and cut them.
 constexpr const char* kStyle = "Fusion";
+
+// Status of a program whose display went away, as Qt's own when its connection breaks.
+constexpr int kDisplayLostStatus = 1;
 
 }  // namespace
 
@@ -73,18 +78,28 @@ void AfxSetDialogStyle() {
 }
 
 int AfxWinMain(int argc, char** argv) {
-    QApplication application(argc, argv);
+    // The program takes no arguments, and Qt would act on options of its own (-reverse mirrors
+    // every dialog, -stylesheet restyles it from a file): Qt gets the program's name alone. The
+    // platform is still chosen through Qt's environment variables.
+    char noName[] = "";
+    char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : noName, nullptr};
+    int qtArgc = 1;
+    QApplication application(qtArgc, qtArgv);
     AfxSetDialogStyle();
     CWinApp* app = AfxGetApp();
     if (app == nullptr) {
         return 1;
     }
-    app->NameAfterProgram(argc > 0 ? argv[0] : nullptr);
+    app->NameAfterProgram(qtArgv[0]);
+    const CWindowSystemWatch watch([] { AfxEndSession(kDisplayLostStatus); });
     // The real box needs the Qt application; the one before it comes back when that goes.
     MessageBoxHandler previous = InstallWindowMessageBox();
     int exitCode = 0;
-    if (app->InitInstance()) {
-        exitCode = app->Run();
+    {
+        const CSession session;
+        if (app->InitInstance()) {
+            exitCode = app->Run();
+        }
     }
     const int exitInstance = app->ExitInstance();
     InstallMessageBoxHandler(std::move(previous));

@@ -58,7 +58,9 @@ void AfxEnableControlContainer();
 // once the application exists; AfxWinMain does, and so do test programs that build dialogs.
 void AfxSetDialogStyle();
 
-// The entry point: makes the Qt application, gives it the dialog style, installs the real message
-// box behind AfxMessageBox, runs the application object's InitInstance (and the message loop if it
-// asks for one) and returns the exit code. The program's main calls it and returns its result.
+// The entry point: makes the Qt application (with none of the arguments after the program's
+// name), gives it the dialog style, installs the real message box behind AfxMessageBox, runs the
+// application object's InitInstance (and the message loop if it asks for one) as a session
+// (SessionEnd.h) and returns the exit code. A display that goes away (WindowSystemWatch.h) ends
+// the session with status 1. The program's main calls it and returns its result.
 int AfxWinMain(int argc, char** argv);

@@ -12,17 +12,18 @@ namespace {
 using ThreadList = std::vector<std::unique_ptr<CWinThread>>;
 
 // The threads begun and not yet joined, with the counts. Its destructor, during static
-// destruction, joins whatever threads are left, so that none is still running (or destroyed
-// while joinable) when the process ends.
+// destruction, runs the exit hook and then joins whatever threads are left, so that none is still
+// running (or destroyed while joinable) when the process ends.
 class ThreadRegistry {
 public:
-    ~ThreadRegistry() { JoinAll(); }
+    ~ThreadRegistry();
 
     CWinThread* Begin(AFX_THREADPROC proc, void* param);
     void JoinAll();
     int Running() const;
     int Peak() const;
     void ResetPeak();
+    void SetExitHook(void (*hook)());
 
 private:
     void OnReturn();
@@ -34,11 +35,24 @@ private:
     ThreadList m_threads;
     int m_nRunning = 0;
     int m_nPeak = 0;
+    void (*m_exitHook)() = nullptr;
 };
 
 ThreadRegistry& Registry() {
     static ThreadRegistry registry;
     return registry;
+}
+
+ThreadRegistry::~ThreadRegistry() {
+    void (*hook)() = nullptr;
+    {
+        std::lock_guard lock(m_guard);
+        hook = std::exchange(m_exitHook, nullptr);
+    }
+    if (hook != nullptr) {
+        hook();
+    }
+    JoinAll();
 }
 
 CWinThread* ThreadRegistry::Begin(AFX_THREADPROC proc, void* param) {
@@ -77,6 +91,11 @@ void ThreadRegistry::ResetPeak() {
     m_nPeak = m_nRunning;
 }
 
+void ThreadRegistry::SetExitHook(void (*hook)()) {
+    std::lock_guard lock(m_guard);
+    m_exitHook = hook;
+}
+
 void ThreadRegistry::OnReturn() {
     std::lock_guard lock(m_guard);
     --m_nRunning;
@@ -113,6 +132,10 @@ CWinThread* AfxBeginThread(AFX_THREADPROC proc, void* param, int /*priority*/,
 
 void AfxWaitForThreads() {
     Registry().JoinAll();
+}
+
+void AfxSetExitHook(void (*hook)()) {
+    Registry().SetExitHook(hook);
 }
 
 int AfxRunningThreadCount() {

@@ -3,13 +3,15 @@
 // Worker threads.
 //
 // Implements: LPVOID, AFX_THREADPROC, CWinThread, AfxBeginThread, and the toolkit's own
-// AfxWaitForThreads, AfxRunningThreadCount, AfxPeakThreadCount and AfxResetPeakThreadCount.
+// AfxWaitForThreads, AfxSetExitHook, AfxRunningThreadCount, AfxPeakThreadCount and
+// AfxResetPeakThreadCount.
 //
 // Locking contract: every function here may be called from any thread; an internal mutex guards
 // the list of threads and the counts, and is never held while a procedure runs or while a thread
 // is joined. The toolkit owns every CWinThread: a thread is joined and its object freed by
 // AfxWaitForThreads, by a later AfxBeginThread once its procedure has returned, or at the latest
-// during static destruction. A pointer returned by AfxBeginThread is valid until then.
+// during static destruction, right after the exit hook. A pointer returned by AfxBeginThread is
+// valid until then.
 
 #include <atomic>
 #include <functional>
@@ -51,6 +53,13 @@ CWinThread* AfxBeginThread(AFX_THREADPROC proc, void* param, int priority = THRE
 // Joins every thread begun and not yet joined, also those begun while it waits; a thread that
 // calls it does not wait for itself. The caller must hold no lock that the threads need.
 void AfxWaitForThreads();
+
+// Runs `hook` during static destruction just before the threads still there are joined, on the
+// thread that called exit(). A process can be ended by exit() while a worker runs (Qt calls it
+// when its display goes away), and the joins would then wait for ever on a worker that nothing
+// tells to stop: the hook is where it is told. Call it before the first AfxBeginThread, from
+// main's thread; a later call replaces the hook, nullptr removes it.
+void AfxSetExitHook(void (*hook)());
 
 // The threads whose procedure has not yet returned.
 int AfxRunningThreadCount();

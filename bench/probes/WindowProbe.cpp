@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "KalvexResources.h"
 #include "MessageBox.h"
@@ -29,6 +30,9 @@ namespace {
 
 constexpr int kRunMilliseconds = 1000;
 constexpr int kWorkerPollMilliseconds = 5;
+
+// The mode, from the probe's own argument: Qt gets none of them.
+bool g_bIdleAfterRun = false;
 
 void Report(const char* what) {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -72,9 +76,8 @@ public:
         Enable3dControlsStatic();
         CProbeDialog dialog;
         QTimer workerPoll;
-        const bool idleAfterRun = QCoreApplication::arguments().value(1) == "idle-after-run";
-        dialog.OnFirstPaint([&dialog, &workerPoll, idleAfterRun] {
-            if (idleAfterRun) {
+        dialog.OnFirstPaint([&dialog, &workerPoll] {
+            if (g_bIdleAfterRun) {
                 QTimer::singleShot(0, &workerPoll, [&dialog, &workerPoll] {
                     RunThenReportIdle(dialog, workerPoll);
                 });
@@ -103,6 +106,7 @@ CProbeApp theProbeApp;
 }  // namespace
 
 int main(int argc, char** argv) {
+    g_bIdleAfterRun = argc > 1 && std::string_view(argv[1]) == "idle-after-run";
     SetResourceTable(KalvexResources());
     return AfxWinMain(argc, argv);
 }

@@ -238,4 +238,20 @@ TEST_F(KalvexDlgRun, StartWhileTheLastWorkerFinishesWaitsForIt) {
     StopAndWait();
 }
 
+// The program is about to end without its window closing (its display went away): nothing of
+// the program runs afterwards, so the run ends and its worker is gone when the message returns.
+TEST_F(KalvexDlgRun, TheEndOfTheSessionEndsARunAndItsWorker) {
+    m_dialog.Click(IDC_CARGO60);
+    m_dialog.Click(IDC_START);
+    ASSERT_TRUE(WaitUntil([] { return g_nElapsed >= 30; }, kBound));
+
+    m_dialog.SendMessage(WM_ENDSESSION, TRUE, 0);
+
+    EXPECT_EQ(g_bRunning, 0);
+    EXPECT_EQ(AfxRunningThreadCount(), 0);
+    const int elapsed = g_nElapsed;
+    EXPECT_EQ(m_dialog.Image(), Drawn(g_device)) << "the worker's last frame is drawn";
+    EXPECT_EQ(g_nElapsed, elapsed);
+}
+
 }  // namespace

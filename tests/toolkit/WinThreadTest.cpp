@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -97,6 +98,32 @@ unsigned WaitForOthers(void* param) {
     AfxWaitForThreads();
     job->done = true;
     return 0;
+}
+
+std::atomic<bool> g_bKeepSpinning{true};
+
+unsigned SpinUntilTold(void* /*param*/) {
+    while (g_bKeepSpinning) {
+        std::this_thread::yield();
+    }
+    return 0;
+}
+
+void StopSpinning() {
+    g_bKeepSpinning = false;
+}
+
+// exit() in the middle of the program, with a worker that nothing else would ever tell to
+// stop: without the hook the exit-time join waits for ever, and the test runs out of time.
+TEST(WinThreadExitTest, TheExitHookEndsAWorkerBeforeTheExitTimeJoin) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            AfxSetExitHook(&StopSpinning);
+            AfxBeginThread(SpinUntilTold, nullptr);
+            std::exit(3);
+        },
+        testing::ExitedWithCode(3), "");
 }
 
 TEST_F(WinThreadTest, AThreadThatWaitsForThreadsDoesNotWaitForItself) {
