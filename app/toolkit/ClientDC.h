@@ -38,6 +38,9 @@ public:
     void TextOut(int x, int y, std::string_view text) override;
     void DrawIcon(int x, int y, HICON icon) override;
 
+protected:
+    CRasterDC& Surface() { return *m_pSurface; }
+
 private:
     QImage m_nowhere;                       // drawn on when the window has no client image
     std::unique_ptr<CRasterDC> m_pSurface;  // on the window's image, or on m_nowhere

@@ -45,6 +45,19 @@ void CClientImage::Clear(COLORREF color) {
     Unlock();
 }
 
+void CClientImage::Fill(COLORREF color, const QRegion& region) {
+    const std::uint32_t pixel = ToPixel(color);
+    const QRegion inside = region.intersected(QRect(0, 0, m_nWidth, m_nHeight));
+    Lock();
+    for (const QRect& rect : inside) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            const auto row = m_pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_nWidth;
+            std::fill(row + rect.left(), row + rect.right() + 1, pixel);
+        }
+    }
+    Unlock();
+}
+
 QImage CClientImage::Snapshot() const {
     std::lock_guard lock(m_mutex);
     return m_pixelView.copy();

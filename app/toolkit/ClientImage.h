@@ -6,11 +6,11 @@
 // and that the user-interface thread shows.
 //
 // Locking contract: an internal mutex guards the pixels and the time of their last change. Each
-// drawing call of a surface made by OpenSurface holds it for exactly that call, and Clear and
-// Snapshot hold it while they fill or copy; nothing holds it between calls, so a worker may keep
-// its surface for a whole run. OpenSurface, Clear and Snapshot may be called from any thread; the
-// constructor, the destructor, AttachView, PaintTo, ShownCount and IsShowPending belong to the
-// user-interface thread. No surface may be open when the image is destroyed.
+// drawing call of a surface made by OpenSurface holds it for exactly that call, and Clear, Fill
+// and Snapshot hold it while they fill or copy; nothing holds it between calls, so a worker may
+// keep its surface for a whole run. OpenSurface, Clear, Fill and Snapshot may be called from any
+// thread; the constructor, the destructor, AttachView, PaintTo, ShownCount and IsShowPending
+// belong to the user-interface thread. No surface may be open when the image is destroyed.
 //
 // Showing: after each change the image asks the user-interface thread to show it, without ever
 // waiting for that thread, and with at most one request queued at a time. The request takes the
@@ -24,6 +24,7 @@
 #include <QObject>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <atomic>
@@ -56,6 +57,8 @@ public:
     std::unique_ptr<CRasterDC> OpenSurface();
     // Fills the whole image with `color`.
     void Clear(COLORREF color);
+    // Fills the part of the image within `region` with `color`.
+    void Fill(COLORREF color, const QRegion& region);
     // A copy of the image as it is now (not as shown).
     QImage Snapshot() const;
 

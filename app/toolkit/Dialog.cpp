@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QWindow>
+#include <utility>
 
 #include "ClientImage.h"
 #include "ClientView.h"
@@ -133,7 +134,21 @@ void CDialog::PostNcDestroy() {
 void CDialog::OnWindowShown() {
     if (m_bClientLost && IsWindowVisible() && !IsIconic()) {
         m_bClientLost = false;
+        TakeUpdateRegion();  // all of the area is lost, not only what was exposed before
+        m_bShowExposurePending = true;
         SendMessage(WM_PAINT);
+    }
+}
+
+void CDialog::OnWindowExposed(const std::vector<CRect>& rects) {
+    if (!IsWindowVisible() || IsIconic() || rects.empty()) {
+        return;
+    }
+    if (std::exchange(m_bShowExposurePending, false)) {
+        return;
+    }
+    for (const CRect& rect : rects) {
+        InvalidateRect(rect);
     }
 }
 

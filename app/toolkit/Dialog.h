@@ -5,8 +5,9 @@
 // Implements: CDialog with its construction from a template id, DoModal and a modeless Create,
 // EndDialog, OnInitDialog (the first exchange to the fields, the Help button, the focus on the
 // first control), OK and Cancel with the Esc key, the close box and the window menu's Close, the
-// routing of commands the dialog does not handle to the application, and the WM_PAINT of the
-// first show and of a client area that was lost, and keyboard shortcuts that send the dialog a
+// routing of commands the dialog does not handle to the application, the WM_PAINT of the first
+// show, of a client area that was lost and of the part of it that the window system exposes
+// (the window uncovered), and keyboard shortcuts that send the dialog a
 // message (the accelerators of the classic toolkit). User-interface thread only.
 //
 // Keyboard, as in the classic dialog manager: Enter presses the default button (or the push
@@ -57,6 +58,9 @@ public:
     // The toolkit's side: called by the dialog's window.
     void OnWindowShown();
     void OnWindowHidden();
+    // The window system shows `rects` of the client area again after something lay over them;
+    // they are painted anew, as the classic system's WM_PAINT does, not shown as they were.
+    void OnWindowExposed(const std::vector<CRect>& rects);
     void OnCloseBox();
     void OnEscape();
     void OnWindowMenu(int screenX, int screenY);
@@ -88,4 +92,7 @@ private:
     bool m_bEnded = false;      // EndDialog called since the window was built
     bool m_bModal = false;      // inside DoModal's run
     bool m_bClientLost = true;  // the client area has not been painted since it was lost
+    // The show painted the whole area; the window system's exposure of it on the screen,
+    // which follows, is that same paint shown.
+    bool m_bShowExposurePending = false;
 };

@@ -2,7 +2,10 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QExposeEvent>
 #include <QShortcut>
+#include <QWindow>
+#include <vector>
 
 #include "Dialog.h"
 
@@ -17,7 +20,34 @@ void CDialogWindow::reject() {
 
 void CDialogWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    WatchExposures();
     m_owner.OnWindowShown();
+}
+
+// The native window exists from the first show on; Qt may make a new one later.
+void CDialogWindow::WatchExposures() {
+    QWindow* window = windowHandle();
+    if (window != nullptr && window != m_pWatchedWindow) {
+        window->installEventFilter(this);
+        m_pWatchedWindow = window;
+    }
+}
+
+bool CDialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        // Qt 6 keeps the exposed region for its own paint events only; a widget that paints
+        // from an image of its own has nothing else that says which part came back.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        const QRegion& exposed = static_cast<QExposeEvent*>(event)->region();
+        QT_WARNING_POP
+        std::vector<CRect> rects;
+        for (const QRect& rect : exposed) {
+            rects.emplace_back(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1);
+        }
+        m_owner.OnWindowExposed(rects);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CDialogWindow::hideEvent(QHideEvent* event) {

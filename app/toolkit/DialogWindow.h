@@ -5,10 +5,12 @@
 // Implements: CDialogWindow, which turns what the window system and the user do to the window
 // into the dialog's messages: Esc, the close box, the window menu (a right click on the client
 // area or on a control without a menu of its own, a keyboard context-menu request such as the
-// Menu key where the platform makes one, and Shift+F10), and its showing, hiding, minimising and
-// restoring. User-interface thread only.
+// Menu key where the platform makes one, and Shift+F10), its showing, hiding, minimising and
+// restoring, and the parts of it that the window system exposes. User-interface thread only.
 
 #include <QDialog>
+#include <QPointer>
+#include <QWindow>
 
 class CDialog;
 
@@ -25,9 +27,13 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The exposures of the native window, which Qt answers by showing its stored picture again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OpenWindowMenuFromKeyboard();
+    void WatchExposures();
 
     CDialog& m_owner;
+    QPointer<QWindow> m_pWatchedWindow;  // the native window whose exposures are watched
 };

@@ -1,10 +1,34 @@
 #include "PaintDC.h"
 
+#include <QRegion>
+
 #include "ClientImage.h"
+#include "RasterDC.h"
 #include "Wnd.h"
 
-CPaintDC::CPaintDC(CWnd* window) : CClientDC(window) {
-    if (CClientImage* image = window != nullptr ? window->GetClientImage() : nullptr) {
-        image->Clear(kDialogBackground);
+namespace {
+
+QRegion RegionOf(const std::vector<CRect>& rects) {
+    QRegion region;
+    for (const CRect& rect : rects) {
+        region += QRect(rect.left, rect.top, rect.Width(), rect.Height());
     }
+    return region;
+}
+
+}  // namespace
+
+CPaintDC::CPaintDC(CWnd* window) : CClientDC(window) {
+    CClientImage* image = window != nullptr ? window->GetClientImage() : nullptr;
+    if (image == nullptr) {
+        return;
+    }
+    const QRegion lost = RegionOf(window->TakeUpdateRegion());
+    const QRect whole(0, 0, image->Width(), image->Height());
+    if (lost.isEmpty() || QRegion(whole).subtracted(lost).isEmpty()) {
+        image->Clear(kDialogBackground);
+        return;
+    }
+    image->Fill(kDialogBackground, lost);
+    Surface().SetClipRegion(lost);
 }

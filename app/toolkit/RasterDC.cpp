@@ -111,6 +111,16 @@ void CRasterDC::DrawIcon(int x, int y, HICON icon) {
     m_painter.drawImage(QPoint(x, y), icon->large);
 }
 
+void CRasterDC::SetClipRegion(const QRegion& region) {
+    m_clip = region;
+    m_bClipped = true;
+    m_painter.setClipRegion(region);
+}
+
+bool CRasterDC::IsClippedOut(std::int64_t x, std::int64_t y) const {
+    return m_bClipped && !m_clip.contains(QPoint(static_cast<int>(x), static_cast<int>(y)));
+}
+
 CRasterDC::Widening CRasterDC::WideningOf(int width) {
     // An even width puts its extra pixel before the line (above, or to the left), as Qt's own
     // even-width pens do: width 2 covers offsets -1 and 0.
@@ -200,7 +210,8 @@ void CRasterDC::DrawLine(CPoint from, CPoint to) {
         const std::int64_t across = across0 + acrossSign * rounded;
         for (int offset = widening.first; offset <= widening.last; ++offset) {
             const std::int64_t at = across + offset;
-            if (at >= 0 && at < acrossLimit) {
+            if (at >= 0 && at < acrossLimit &&
+                !(xMajor ? IsClippedOut(along, at) : IsClippedOut(at, along))) {
                 m_pixels[along * alongStride + at * acrossStride] = color;
             }
         }

@@ -18,6 +18,8 @@
 // - TextOut writes black text in the surface's font on an opaque white box as wide as the text
 //   and as high as the font, its top-left corner at (x, y) (TextOut).
 // Nothing but text is anti-aliased.
+// A clip region, when set, keeps every drawing call to the pixels inside it, as the classic
+// paint surface keeps to the window's update region.
 //
 // Locking contract: a surface is used by one thread at a time. With a Guard, each drawing call
 // holds it exactly while the call's pixels change, and nothing is held between calls, so a thread
@@ -29,6 +31,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QRegion>
 #include <QStaticText>
 #include <cstdint>
 #include <functional>
@@ -74,6 +77,9 @@ public:
     void TextOut(int x, int y, std::string_view text) override;
     // Draws the icon's large image with its top-left corner at (x, y); a null icon draws nothing.
     void DrawIcon(int x, int y, HICON icon) override;
+
+    // From now on only the pixels inside `region` are drawn.
+    void SetClipRegion(const QRegion& region);
 
 private:
     enum class Figure { Ellipse, Rectangle, RoundRect };
@@ -123,6 +129,7 @@ private:
     void ApplyPen(QRgb color, int width);
     const QPen& PenFor(QRgb color, int width);
     void DrawLine(CPoint from, CPoint to);
+    bool IsClippedOut(std::int64_t x, std::int64_t y) const;
     void DrawFigure(Figure figure, CRect rect, int cornerWidth, int cornerHeight);
     const CachedText& Layout(std::string_view text);
 
@@ -134,6 +141,8 @@ private:
     QImage m_target;     // wraps m_pixels for m_painter, without a copy
     QPainter m_painter;  // open on m_target for the surface's life
     QFontMetrics m_metrics;
+    bool m_bClipped = false;  // only m_clip is drawn
+    QRegion m_clip;
     CPen* m_pen = nullptr;  // the selected pen; nullptr for the initial one
     CPoint m_ptCurrent;
     QRgb m_appliedColor = 0;  // the pen m_painter holds

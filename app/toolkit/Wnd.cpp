@@ -8,8 +8,10 @@
 #include <QMetaObject>
 #include <QSignalBlocker>
 #include <QWidget>
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 #include "ClientImage.h"
 #include "DataExchange.h"
@@ -268,8 +270,33 @@ LRESULT CWnd::OnCommandMessage(WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(WM_COMMAND, wParam, lParam);
 }
 
-void CWnd::Invalidate(BOOL /*erase: the paint surface always clears the whole area*/) {
-    if (m_pWidget == nullptr || m_bPaintPending) {
+void CWnd::Invalidate(BOOL erase) {
+    CRect client;
+    GetClientRect(&client);
+    InvalidateRect(client, erase);
+}
+
+void CWnd::InvalidateRect(const CRect& rect,
+                          BOOL /*erase: the paint surface always clears what was lost*/) {
+    if (m_pWidget == nullptr) {
+        return;
+    }
+    const CRect lost(std::max(rect.left, 0), std::max(rect.top, 0),
+                     std::min(rect.right, m_pWidget->width()),
+                     std::min(rect.bottom, m_pWidget->height()));
+    if (lost.Width() <= 0 || lost.Height() <= 0) {
+        return;
+    }
+    m_updateRegion.push_back(lost);
+    PostPaint();
+}
+
+std::vector<CRect> CWnd::TakeUpdateRegion() {
+    return std::exchange(m_updateRegion, {});
+}
+
+void CWnd::PostPaint() {
+    if (m_bPaintPending) {
         return;
     }
     m_bPaintPending = true;
@@ -307,6 +334,7 @@ BOOL CWnd::DestroyWindow() {
     DetachControls();
     m_pSystemMenu.reset();
     m_bPaintPending = false;  // a queued WM_PAINT goes with the widget
+    m_updateRegion.clear();
     Detach();
     PostNcDestroy();
     m_pClientImage.reset();

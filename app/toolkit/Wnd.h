@@ -5,8 +5,8 @@
 // Implements: window handles and FromHandle, the dialog's controls by id, the client rectangle,
 // the window menu (GetSystemMenu), icons, ShowWindow and IsIconic, window text and focus,
 // SendMessage with the routing of messages to the message maps and the default window
-// procedure, Invalidate, UpdateData and DoDataExchange, WinHelp, and the window's persistent
-// client-area image on which the drawing surfaces draw.
+// procedure, Invalidate and InvalidateRect with the update region, UpdateData and DoDataExchange,
+// WinHelp, and the window's persistent client-area image on which the drawing surfaces draw.
 //
 // Threads: FromHandle and GetSafeHwnd may be called from any thread (the handle table has a
 // lock of its own), and so may GetClientImage, whose image guards itself; a worker that draws on
@@ -79,6 +79,13 @@ public:
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     // The client area counts as lost: WM_PAINT follows once the current handler has returned.
     void Invalidate(BOOL erase = TRUE);
+    // Only `rect` of the client area counts as lost; WM_PAINT follows as for Invalidate, and its
+    // paint surface clears and draws only what was lost.
+    void InvalidateRect(const CRect& rect, BOOL erase = TRUE);
+    // For the paint surface: the part of the client area lost since the last paint, which then
+    // counts as painted. Empty when nothing was lost; a WM_PAINT that the program sent itself,
+    // without a loss, paints the whole area.
+    std::vector<CRect> TakeUpdateRegion();
 
     // TRUE: fields to members, validated; FALSE: members to fields. FALSE after a refusal.
     // While it runs, notifications from this window's controls are dropped.
@@ -133,6 +140,7 @@ private:
 
     LRESULT OnCommandMessage(WPARAM wParam, LPARAM lParam);
     void ApplyIcons();
+    void PostPaint();
 
     QWidget* m_pWidget = nullptr;  // not owned: the dialog owns its window, the window its controls
     HWND m_hWnd = nullptr;
@@ -144,6 +152,7 @@ private:
     std::unique_ptr<CClientImage> m_pClientImage;
     HICON m_hIconBig = nullptr;
     HICON m_hIconSmall = nullptr;
-    int m_nExchangeDepth = 0;      // UpdateData calls in progress
-    bool m_bPaintPending = false;  // an Invalidate's WM_PAINT is queued
+    int m_nExchangeDepth = 0;           // UpdateData calls in progress
+    bool m_bPaintPending = false;       // an Invalidate's WM_PAINT is queued
+    std::vector<CRect> m_updateRegion;  // lost since the last paint, within the client area
 };

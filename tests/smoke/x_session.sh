@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Functions that run the laboratory in a private X server and drive it with real input: sourced
-# by the smoke test and by scripts/screenshot.sh. The X server has no window manager, so windows
-# are not reparented or decorated and screen positions come straight from the window geometry.
+# by the smoke tests and by scripts/screenshot.sh. The X server has no window manager unless a
+# test starts one (kx_start_window_manager); screen positions are read as the server gives them,
+# so they hold either way.
 #
-# State, set by the functions: KX_DIR (scratch folder), KX_XVFB_PID, DISPLAY, KX_PID (the
-# program), KX_WIN (its window), KX_WIN_X, KX_WIN_Y, KX_WIN_W, KX_WIN_H (screen pixels),
-# KX_QUESTION (the lab journal's question on closing).
+# State, set by the functions: KX_DIR (scratch folder), KX_XVFB_PID, KX_WM_PID, DISPLAY, KX_PID
+# (the program), KX_STATUS (its exit status, once it ended), KX_WIN (its window), KX_WIN_X,
+# KX_WIN_Y, KX_WIN_W, KX_WIN_H (screen pixels), KX_QUESTION (the lab journal's question on
+# closing).
 
 readonly KX_TITLE='Kalvex pendulum'
 # The lab journal's windows: its own, and its questions.
@@ -15,7 +17,9 @@ readonly KX_PEN_HEX='#641EE6'
 
 KX_DIR=
 KX_XVFB_PID=
+KX_WM_PID=
 KX_PID=
+KX_STATUS=
 KX_WIN=
 KX_QUESTION=
 
@@ -63,14 +67,30 @@ kx_start_xvfb() {
     export DISPLAY
 }
 
-# kx_start_program <executable> <log file>: the laboratory on the private display, on Qt's X
-# platform whatever the caller's environment says.
+kx_window_manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# kx_start_window_manager: openbox on the private display, for what only a window manager does
+# (frames, placing, one window laid over another); waits until it has taken the screen.
+kx_start_window_manager() {
+    HOME=$KX_DIR openbox --sm-disable >"$KX_DIR/openbox.log" 2>&1 &
+    KX_WM_PID=$!
+    if ! kx_wait_until 30 "window manager on the display" kx_window_manager_running; then
+        cat "$KX_DIR/openbox.log" >&2
+        return 1
+    fi
+}
+
+# kx_start_program <executable> <log file> [argument...]: the laboratory on the private display,
+# on Qt's X platform whatever the caller's environment says.
 kx_start_program() {
     local kx_program=$1 kx_output=$2
+    shift 2
     mkdir -p "$KX_DIR/runtime"
     chmod 700 "$KX_DIR/runtime"
     env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$KX_DIR/runtime" \
-        "$kx_program" >"$kx_output" 2>&1 &
+        "$kx_program" "$@" >"$kx_output" 2>&1 &
     KX_PID=$!
 }
 
@@ -79,17 +99,23 @@ kx_window_visible() {
     [ -n "$KX_WIN" ]
 }
 
+# kx_read_geometry: the place of KX_WIN on the screen and its size. The server's absolute
+# position, since xdotool counts a window manager's frame twice.
+kx_read_geometry() {
+    local kx_info
+    kx_info=$(xwininfo -id "$KX_WIN") || return 1
+    KX_WIN_X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$kx_info")
+    KX_WIN_Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$kx_info")
+    # shellcheck disable=SC2034  # read by the scripts that source this file
+    KX_WIN_W=$(sed -n 's/^ *Width: *//p' <<<"$kx_info")
+    # shellcheck disable=SC2034
+    KX_WIN_H=$(sed -n 's/^ *Height: *//p' <<<"$kx_info")
+}
+
 # kx_find_window: waits for the laboratory's window and reads its place and size.
 kx_find_window() {
     kx_wait_until 30 "visible window \"$KX_TITLE\"" kx_window_visible || return 1
-    local kx_geometry
-    kx_geometry=$(xdotool getwindowgeometry --shell "$KX_WIN")
-    KX_WIN_X=$(sed -n 's/^X=//p' <<<"$kx_geometry")
-    KX_WIN_Y=$(sed -n 's/^Y=//p' <<<"$kx_geometry")
-    # shellcheck disable=SC2034  # read by the scripts that source this file
-    KX_WIN_W=$(sed -n 's/^WIDTH=//p' <<<"$kx_geometry")
-    # shellcheck disable=SC2034
-    KX_WIN_H=$(sed -n 's/^HEIGHT=//p' <<<"$kx_geometry")
+    kx_read_geometry
 }
 
 # kx_click <x> <y> <w> <h> [offset]: clicks a control of the dialog template, given in dialog
@@ -177,20 +203,26 @@ kx_discard_journal() {
     xdotool key --clearmodifiers alt+d
 }
 
-# kx_wait_program_exit <seconds>: waits for the program to end and fails unless its status is 0.
-kx_wait_program_exit() {
-    local kx_deadline=$((SECONDS + $1)) kx_status
+# kx_wait_program_end <seconds>: waits for the program to end and leaves its status in
+# KX_STATUS; fails if it still runs after the bound.
+kx_wait_program_end() {
+    local kx_deadline=$((SECONDS + $1))
     while kill -0 "$KX_PID" 2>/dev/null; do
         if [ "$SECONDS" -ge "$kx_deadline" ]; then
-            kx_fail "the program still runs $1 s after it was told to close"
+            kx_fail "the program still runs $1 s after it was told to end"
             return 1
         fi
-        sleep 0.1
+        sleep 0.05
     done
-    kx_status=0
-    wait "$KX_PID" || kx_status=$?
+    KX_STATUS=0
+    wait "$KX_PID" || KX_STATUS=$?
     KX_PID=
-    [ "$kx_status" -eq 0 ] || kx_fail "the program ended with status $kx_status"
+}
+
+# kx_wait_program_exit <seconds>: waits for the program to end and fails unless its status is 0.
+kx_wait_program_exit() {
+    kx_wait_program_end "$1" || return 1
+    [ "$KX_STATUS" -eq 0 ] || kx_fail "the program ended with status $KX_STATUS"
 }
 
 # kx_end_process <pid>: asks a child process to end, and kills it if it is still there after a
@@ -210,8 +242,10 @@ kx_end_process() {
 # folder. Safe to call more than once; meant for an EXIT trap.
 kx_cleanup() {
     kx_end_process "$KX_PID"
+    kx_end_process "$KX_WM_PID"
     kx_end_process "$KX_XVFB_PID"
     KX_PID=''
+    KX_WM_PID=''
     KX_XVFB_PID=''
     if [ -n "$KX_DIR" ]; then
         rm -rf "$KX_DIR"

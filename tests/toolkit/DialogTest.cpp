@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QExposeEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <string>
 #include <vector>
@@ -184,6 +186,37 @@ TEST(ToolkitDialog, PaintsOnFirstShowWhenTheClientAreaComesBackAndWhenInvalidate
 
     dialog.DestroyWindow();
     EXPECT_EQ(dialog.m_log.back(), "WM_DESTROY");
+}
+
+// Qt shows its stored picture again when the window is uncovered; the classic system paints.
+TEST(ToolkitDialog, AnExposureByTheWindowSystemPaintsWhatCameBack) {
+    CTestDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    dialog.ShowWindow(SW_SHOW);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.m_log, Log{"WM_PAINT"}) << "the show's own exposure is that paint shown";
+    CPen pen(PS_SOLID, kPenWidth, kDrawingPenColor);
+    {
+        CClientDC dc(&dialog);
+        dc.SelectObject(&pen);
+        dc.Rectangle(CRect(10, 10, 20, 20));
+        dc.Rectangle(CRect(60, 60, 70, 70));
+    }
+    QWindow* window = dialog.GetWidget()->windowHandle();
+    QExposeEvent uncovered(QRegion(0, 0, 30, 30));
+    QCoreApplication::sendEvent(window, &uncovered);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.m_log, (Log{"WM_PAINT", "WM_PAINT"}));
+    const QImage image = dialog.GetClientImage()->Snapshot();
+    EXPECT_EQ(image.pixel(10, 10), qRgb(235, 235, 235)) << "what came back is painted anew";
+    EXPECT_EQ(image.pixel(60, 60), qRgb(100, 30, 230)) << "the rest stays";
+
+    dialog.ClearLog();
+    dialog.ShowWindow(SW_HIDE);
+    QExposeEvent whileHidden(QRegion(0, 0, 30, 30));
+    QCoreApplication::sendEvent(window, &whileHidden);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.m_log.empty()) << "a hidden window paints nothing";
 }
 
 TEST(ToolkitDialog, TheHelpButtonShowsOnlyWhenTheApplicationHandlesHelp) {

@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QRegion>
 #include <climits>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -263,6 +265,46 @@ TEST_F(RasterDCTest, FiguresStopShortOfTheirRightAndBottomEdges) {
         EXPECT_EQ(TouchedExtent(), row.extent);
         ExpectPixels(row.outline, kDrawing, row.untouched);
         ExpectPixels(row.white, kWhite, {});
+    }
+}
+
+struct ClipCase {
+    const char* name;
+    std::function<void(CDC& dc)> draw;
+};
+
+TEST_F(RasterDCTest, AClipRegionKeepsEveryDrawingCallInsideIt) {
+    const QRegion clip = QRegion(10, 10, 20, 10) + QRegion(40, 30, 10, 10);
+    const ClipCase cases[] = {
+        {"lines along both axes across both parts",
+         [](CDC& dc) {
+             dc.MoveTo(0, 15);
+             dc.LineTo(64, 35);
+             dc.MoveTo(45, 0);
+             dc.LineTo(15, 48);
+         }},
+        {"a rectangle around both parts", [](CDC& dc) { dc.Rectangle(CRect(12, 12, 48, 38)); }},
+        {"an ellipse across both parts", [](CDC& dc) { dc.Ellipse(CRect(0, 0, 64, 48)); }},
+        {"a text on the first part's edge", [](CDC& dc) { dc.TextOut(20, 8, "WWWW"); }},
+    };
+    for (const ClipCase& row : cases) {
+        m_image.fill(kBackground);
+        CRasterDC dc(m_image);
+        dc.SetClipRegion(clip);
+        dc.SelectObject(&m_pen);
+        row.draw(dc);
+        int inside = 0;
+        for (int y = 0; y < m_image.height(); ++y) {
+            for (int x = 0; x < m_image.width(); ++x) {
+                if (!Touched(CPoint(x, y))) {
+                    continue;
+                }
+                ++inside;
+                EXPECT_TRUE(clip.contains(QPoint(x, y)))
+                    << row.name << ": pixel " << Name(CPoint(x, y)) << " is outside the clip";
+            }
+        }
+        EXPECT_GT(inside, 0) << row.name << ": nothing drawn inside the clip";
     }
 }
 

@@ -60,6 +60,33 @@ TEST_F(ToolkitSurfaceDC, APaintSurfaceClearsToTheDialogBackgroundFirst) {
     EXPECT_EQ(Pixel(40, 10), kPen);
 }
 
+// As the classic paint surface: only what was lost is cleared and drawn, the rest stays.
+TEST_F(ToolkitSurfaceDC, APaintSurfaceKeepsToThePartOfTheAreaThatWasLost) {
+    CPen pen(PS_SOLID, kPenWidth, kDrawingPenColor);
+    {
+        CClientDC dc(&m_dialog);
+        DrawSquare(dc, 10, 10);
+        DrawSquare(dc, 40, 10);
+    }
+    m_dialog.InvalidateRect(CRect(0, 0, 25, 40));
+    m_dialog.InvalidateRect(CRect(-10, 50, 5, 60));
+    {
+        CPaintDC dc(&m_dialog);
+        DrawSquare(dc, 20, 20);
+        dc.SelectObject(&pen);
+        dc.MoveTo(0, 15);
+        dc.LineTo(60, 15);
+    }
+    EXPECT_EQ(Pixel(10, 10), kBackground) << "a square inside what was lost is cleared";
+    EXPECT_EQ(Pixel(40, 10), kPen) << "a square outside it stays";
+    EXPECT_EQ(Pixel(45, 15), kWhite) << "a line outside it is not drawn";
+    EXPECT_EQ(Pixel(20, 15), kPen) << "a line inside it is";
+    EXPECT_EQ(Pixel(20, 20), kPen) << "a square inside it is drawn";
+    EXPECT_EQ(Pixel(27, 20), kBackground) << "its edge outside it is not";
+    EXPECT_EQ(Pixel(2, 55), kBackground) << "the second part, as far as it is in the area";
+    EXPECT_TRUE(m_dialog.TakeUpdateRegion().empty()) << "the paint took what was lost";
+}
+
 TEST_F(ToolkitSurfaceDC, AWorkerDrawsThroughTheWindowItFindsByHandle) {
     const HWND handle = m_dialog.GetSafeHwnd();
     std::thread worker([this, handle] {

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The laboratory ends when its display goes away during a run, instead of running on without a
+# window: once when the X server dies, once when another client destroys the laboratory's
+# window. Either way the program ends within the bound with a non-zero status and says why in
+# one line; the time it took is printed.
+#
+# Usage: display_loss_test.sh <kalvex executable> <kalvex_destroy_window executable>
+set -euo pipefail
+
+exe=$1
+destroy_window=$2
+# shellcheck source=SCRIPTDIR/x_session.sh
+source "$(dirname "$0")/x_session.sh"
+
+readonly log=$PWD/display-loss-kalvex.log
+# The bound catches a program that does not end at all; the time it takes is only reported.
+readonly bound=10
+
+# The controls, in dialog units (x, y, width, height) as the dialog template places them.
+readonly cargo60=(531 258 45 10)
+readonly start=(531 94 50 14)
+
+report() {
+    local status=$?
+    if [ "$status" -ne 0 ] && [ -s "$log" ]; then
+        sed 's/^/  kalvex: /' "$log" >&2
+    fi
+    kx_cleanup
+    exit "$status"
+}
+trap report EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+start_a_run() {
+    kx_start_xvfb
+    kx_start_program "$exe" "$log"
+    kx_find_window
+    kx_click "${cargo60[@]}" 6
+    kx_click "${start[@]}"
+    # Frames of the run are being drawn.
+    sleep 0.5
+}
+
+now_ms() {
+    date +%s%3N
+}
+
+# expect_end <what was done> <the line the program must print>: the program ends with a
+# non-zero status within the bound and has printed the line.
+expect_end() {
+    local started ended
+    started=$(now_ms)
+    kx_wait_program_end "$bound"
+    ended=$(now_ms)
+    [ "$KX_STATUS" -ne 0 ] || kx_fail "$1: the program ended with status 0"
+    grep -q -F -- "$2" "$log" || kx_fail "$1: the program did not say \"$2\""
+    echo "$1: ended with status $KX_STATUS after $((ended - started)) ms"
+}
+
+start_a_run
+kill "$KX_XVFB_PID"
+wait "$KX_XVFB_PID" || true
+KX_XVFB_PID=
+expect_end "X server killed during a run" "The X11 connection broke"
+kx_cleanup
+
+start_a_run
+"$destroy_window" "$KX_WIN"
+expect_end "window destroyed by another client during a run" \
+    "the window \"$KX_TITLE\" was destroyed by another program"
+echo "display loss test passed"
