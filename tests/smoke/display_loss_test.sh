@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The laboratory ends when its display goes away during a run, instead of running on without a
 # window: once when the X server dies, once when another client destroys the laboratory's
-# window. Either way the program ends within the bound with a non-zero status and says why in
-# one line; the time it took is printed.
+# window. Either way the program ends within the bound with status 1, as Qt's own for a broken
+# connection (a sanitizer's report at exit would change it), and says why in one line; the time
+# it took is printed.
 #
 # Usage: display_loss_test.sh <kalvex executable> <kalvex_destroy_window executable>
 set -euo pipefail
@@ -46,14 +47,14 @@ now_ms() {
     date +%s%3N
 }
 
-# expect_end <what was done> <the line the program must print>: the program ends with a
-# non-zero status within the bound and has printed the line.
+# expect_end <what was done> <the line the program must print>: the program ends with status 1
+# within the bound and has printed the line.
 expect_end() {
     local started ended
     started=$(now_ms)
     kx_wait_program_end "$bound"
     ended=$(now_ms)
-    [ "$KX_STATUS" -ne 0 ] || kx_fail "$1: the program ended with status 0"
+    [ "$KX_STATUS" -eq 1 ] || kx_fail "$1: the program ended with status $KX_STATUS, not 1"
     grep -q -F -- "$2" "$log" || kx_fail "$1: the program did not say \"$2\""
     echo "$1: ended with status $KX_STATUS after $((ended - started)) ms"
 }
