@@ -3,8 +3,8 @@
 // The About box (template IDD_ABOUTBOX): the program's icon, name and version, and OK.
 // User-interface thread only.
 
-#include "toolkit/DataExchange.h"
-#include "toolkit/Dialog.h"
+#include "DataExchange.h"
+#include "Dialog.h"
 
 class CAboutDlg : public CDialog {
 public:

@@ -3,8 +3,8 @@
 #include "ClientDC.h"
 #include "Laboratory.h"
 #include "Pen.h"
-#include "toolkit/TickCount.h"
-#include "toolkit/Wnd.h"
+#include "TickCount.h"
+#include "Wnd.h"
 
 namespace {
 

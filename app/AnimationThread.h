@@ -7,7 +7,7 @@
 // client surface of its own and steps g_device, both under the drawing lock (Laboratory.h).
 // The dialog's window must outlive it: the dialog waits for it before its window goes.
 
-#include "toolkit/WinThread.h"
+#include "WinThread.h"
 
 // Frames of 10 ms of model time until g_bRunning is no longer 1, then the final picture.
 // `param` is the dialog's HWND. Returns 0.

@@ -3,11 +3,11 @@
 #include <cstddef>
 
 #include "Device.h"
+#include "Dialog.h"
 #include "JournalNotifier.h"
 #include "JournalPrompts.h"
 #include "JournalWindow.h"
-#include "toolkit/Dialog.h"
-#include "toolkit/Menu.h"
+#include "Menu.h"
 
 CJournalLink::CJournalLink()
     : m_pNotifier(std::make_unique<CJournalNotifier>(m_journal)),

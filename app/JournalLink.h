@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "Journal.h"
+#include "Messages.h"
 #include "RunReading.h"
-#include "toolkit/Messages.h"
 
 class CDevice;
 class CDialog;

@@ -3,7 +3,7 @@
 // The laboratory's application object: runs the main dialog modally and ends the program when
 // it closes. User-interface thread only.
 
-#include "toolkit/WinApp.h"
+#include "WinApp.h"
 
 class CKalvexApp : public CWinApp {
 public:

@@ -7,11 +7,11 @@
 #include "AnimationThread.h"
 #include "Laboratory.h"
 #include "LockedRedraw.h"
+#include "Menu.h"
+#include "PaintDC.h"
 #include "Resource.h"
-#include "toolkit/Menu.h"
-#include "toolkit/PaintDC.h"
-#include "toolkit/ResourceLoad.h"
-#include "toolkit/SystemMetrics.h"
+#include "ResourceLoad.h"
+#include "SystemMetrics.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 // the journal's window opens from the window menu and with Ctrl+J, and the program's closing
 // asks first about runs that were never exported.
 
+#include "DataExchange.h"
+#include "Dialog.h"
 #include "JournalLink.h"
-#include "toolkit/DataExchange.h"
-#include "toolkit/Dialog.h"
-#include "toolkit/SliderCtrl.h"
+#include "SliderCtrl.h"
 
 class CKalvexDlg : public CDialog {
 public:

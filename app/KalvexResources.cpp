@@ -1,8 +1,8 @@
 #include "KalvexResources.h"
 
 #include "MessageBox.h"
+#include "Messages.h"
 #include "Resource.h"
-#include "toolkit/Messages.h"
 
 namespace {
 

@@ -7,6 +7,6 @@
 //
 // The table is constant data with static storage: safe to read from any thread.
 
-#include "toolkit/Resource.h"
+#include "ResourceTable.h"
 
 const ResourceTable& KalvexResources();

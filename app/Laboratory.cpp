@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "toolkit/WinThread.h"
+#include "WinThread.h"
 
 static_assert(std::atomic<std::uint8_t>::is_always_lock_free, "the run flag is a plain byte");
 static_assert(std::atomic<int>::is_always_lock_free, "the elapsed time is a plain int");

@@ -18,7 +18,7 @@
 #include <cstdint>
 
 #include "Device.h"
-#include "toolkit/Mutex.h"
+#include "Mutex.h"
 
 // The one apparatus. Built during static initialisation after theApp, destroyed before it.
 extern CDevice g_device;

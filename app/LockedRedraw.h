@@ -9,8 +9,8 @@
 // and the surface. User-interface thread; the window must outlive the object.
 
 #include "ClientDC.h"
+#include "Mutex.h"
 #include "Pen.h"
-#include "toolkit/Mutex.h"
 
 class CWnd;
 

@@ -3,7 +3,7 @@
 // Identifiers of the laboratory's resources and of the main dialog's controls. IDOK and IDCANCEL
 // come with the message box (MessageBox.h), ID_HELP with the toolkit's commands (Messages.h).
 
-#include "toolkit/Messages.h"
+#include "Messages.h"
 
 // Resources.
 constexpr int IDD_ABOUTBOX = 100;       // About box template

@@ -1,5 +1,5 @@
 #include "KalvexResources.h"
-#include "toolkit/WinApp.h"
+#include "WinApp.h"
 
 int main(int argc, char** argv) {
     SetResourceTable(KalvexResources());

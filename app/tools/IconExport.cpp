@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <iostream>
 
+#include "IconImage.h"
 #include "KalvexResources.h"
 #include "Resource.h"
-#include "toolkit/IconImage.h"
 
 namespace {
 

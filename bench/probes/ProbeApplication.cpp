@@ -6,7 +6,7 @@
 
 #include "KalvexResources.h"
 #include "ProbeDialog.h"
-#include "toolkit/WinApp.h"
+#include "WinApp.h"
 
 namespace {
 

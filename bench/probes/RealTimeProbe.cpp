@@ -18,7 +18,7 @@
 #include "Samples.h"
 #include "TaskStat.h"
 #include "Verdict.h"
-#include "toolkit/WinThread.h"
+#include "WinThread.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "Resource.h"
 #include "Samples.h"
 #include "Verdict.h"
-#include "toolkit/WinThread.h"
+#include "WinThread.h"
 
 namespace {
 

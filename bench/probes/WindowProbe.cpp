@@ -23,8 +23,8 @@
 #include "MessageBox.h"
 #include "ProbeDialog.h"
 #include "Resource.h"
-#include "toolkit/WinApp.h"
-#include "toolkit/WinThread.h"
+#include "WinApp.h"
+#include "WinThread.h"
 
 namespace {
 

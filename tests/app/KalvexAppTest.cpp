@@ -11,8 +11,8 @@
 #include "Kalvex.h"
 #include "Laboratory.h"
 #include "MessageRecorder.h"
-#include "toolkit/WinThread.h"
-#include "toolkit/Wnd.h"
+#include "WinThread.h"
+#include "Wnd.h"
 
 namespace {
 

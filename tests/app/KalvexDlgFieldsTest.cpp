@@ -22,7 +22,7 @@
 #include "LabDialog.h"
 #include "MessageRecorder.h"
 #include "Resource.h"
-#include "toolkit/ResourceLoad.h"
+#include "ResourceLoad.h"
 
 namespace {
 

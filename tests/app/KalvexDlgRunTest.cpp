@@ -8,7 +8,7 @@
 #include "LabDialog.h"
 #include "Laboratory.h"
 #include "Resource.h"
-#include "toolkit/WinThread.h"
+#include "WinThread.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "DialogDriver.h"
 #include "LabDialog.h"
 #include "Laboratory.h"
+#include "Menu.h"
 #include "RasterDC.h"
 #include "Resource.h"
-#include "toolkit/Menu.h"
-#include "toolkit/ResourceLoad.h"
-#include "toolkit/WinThread.h"
+#include "ResourceLoad.h"
+#include "WinThread.h"
 
 namespace {
 

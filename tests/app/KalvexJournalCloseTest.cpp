@@ -12,7 +12,7 @@
 #include "JournalLab.h"
 #include "Laboratory.h"
 #include "Resource.h"
-#include "toolkit/WinThread.h"
+#include "WinThread.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <QTest>
 
 #include "BoundedWait.h"
+#include "ClientImage.h"
 #include "DialogDriver.h"
 #include "Laboratory.h"
 #include "RasterDC.h"
-#include "toolkit/ClientImage.h"
-#include "toolkit/WinThread.h"
+#include "WinThread.h"
 
 const MessageMap& CLabApp::GetMessageMap() const {
     static const MessageMap map{

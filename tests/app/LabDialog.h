@@ -18,7 +18,7 @@
 #include "KalvexDlg.h"
 #include "MessageRecorder.h"
 #include "Pen.h"
-#include "toolkit/WinApp.h"
+#include "WinApp.h"
 
 constexpr int kClientWidth = 882;   // pixels: 588 dialog units
 constexpr int kClientHeight = 640;  // pixels: 394 dialog units

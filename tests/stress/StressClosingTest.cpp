@@ -13,7 +13,7 @@
 #include "Laboratory.h"
 #include "Resource.h"
 #include "StressRandom.h"
-#include "toolkit/WinThread.h"
+#include "WinThread.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "LabDialog.h"
 #include "Laboratory.h"
+#include "NumberText.h"
 #include "Resource.h"
 #include "StressRandom.h"
-#include "toolkit/NumberText.h"
-#include "toolkit/WinThread.h"
+#include "WinThread.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "QtTestEnvironment.h"
 
-#include "Resource.h"
+#include "ResourceTable.h"
 #include "WinApp.h"
 
 CQtTestEnvironment::CQtTestEnvironment(const ResourceTable* resources) : m_pResources(resources) {}

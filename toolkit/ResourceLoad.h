@@ -9,7 +9,7 @@
 
 #include "DC.h"
 #include "Messages.h"
-#include "Resource.h"
+#include "ResourceTable.h"
 
 // The icon `id`, or nullptr when the table has none. The images are built at the first load and
 // live until the program ends, so the handle stays valid for good.

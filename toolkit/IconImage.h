@@ -8,7 +8,7 @@
 
 #include <QImage>
 
-#include "Resource.h"
+#include "ResourceTable.h"
 
 struct IconImage {
     QImage large;  // 32 x 32 pixels, premultiplied ARGB, transparent where the resource has '.'

@@ -14,7 +14,7 @@
 
 #include <QRect>
 
-#include "Resource.h"
+#include "ResourceTable.h"
 
 class CWnd;
 class QWidget;

@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "Resource.h"
+#include "ResourceTable.h"
 #include "Wnd.h"
 
 class CDialogWindow;
