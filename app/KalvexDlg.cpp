@@ -15,10 +15,6 @@
 
 namespace {
 
-constexpr double kMinHeight = 0.0;    // cm
-constexpr double kMaxHeight = 150.0;  // cm
-constexpr int kMinRadiusPosition = 20;
-constexpr int kMaxRadiusPosition = 100;
 constexpr int kMarkerWidth = 30;  // pixels
 constexpr int kMarkerHeight = 9;  // pixels
 constexpr int kCentimetresPerWidth = 125;
@@ -93,7 +89,7 @@ void CKalvexDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_SLIDER, m_slider);
     DDX_Text(pDX, IDC_HEIGHT, m_dHeight);
-    DDV_MinMaxDouble(pDX, m_dHeight, kMinHeight, kMaxHeight);
+    DDV_MinMaxDouble(pDX, m_dHeight, CDevice::kMinHeightCm, CDevice::kMaxHeightCm);
     if (pDX->m_bSaveAndValidate) {
         m_bHeightAccepted = !pDX->HasFailed();
     }
@@ -109,8 +105,8 @@ BOOL CKalvexDlg::OnInitDialog() {
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
     // The position is left alone: the thumb starts at the low end, R = 0.05 m, the apparatus's.
-    m_slider.SetRangeMin(kMinRadiusPosition, FALSE);
-    m_slider.SetRangeMax(kMaxRadiusPosition, FALSE);
+    m_slider.SetRangeMin(CDevice::kMinRadiusPosition, FALSE);
+    m_slider.SetRangeMax(CDevice::kMaxRadiusPosition, FALSE);
     CRect client;
     GetClientRect(&client);
     m_dPixPerCm = static_cast<double>(client.Width() / kCentimetresPerWidth);
@@ -285,7 +281,7 @@ void CKalvexDlg::MoveRodWeights(UINT position) {
         g_device.Draw(redraw.Dc());
         redraw.RestorePen();
         g_device.SetRadius(static_cast<int>(position));
-        m_dR = (position * 0.25) / 100;
+        m_dR = CDevice::WeightRadiusAt(static_cast<int>(position));
         m_journal.NoteSetUp(g_device);
     }
     UpdateData(FALSE);
@@ -330,11 +326,11 @@ void CKalvexDlg::ToggleCargo(int index) {
 }
 
 void CKalvexDlg::OnBigPulley() {
-    ChoosePulley(2);
+    ChoosePulley(CDevice::kBigPulley);
 }
 
 void CKalvexDlg::OnSmallPulley() {
-    ChoosePulley(1);
+    ChoosePulley(CDevice::kSmallPulley);
 }
 
 // During a run the radio button's mark moves, the pulley does not.

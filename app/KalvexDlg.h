@@ -71,7 +71,7 @@ protected:
     void OnNewExperiment();
 
     CSliderCtrl m_slider;  // the R slider (control IDC_SLIDER), bound by the first exchange
-    double m_dHeight;      // h, cm, in IDC_HEIGHT; accepted from 0 to 150
+    double m_dHeight;      // h, cm, in IDC_HEIGHT; accepted within the ruler's reach
     double m_dTime;        // model time of the last run, s, in IDC_TIME
     double m_dR;           // R, m, in IDC_RADIUS
     double m_dTotalMass;   // total hanging mass, kg, in IDC_MASS
@@ -93,6 +93,6 @@ private:
     void MoveRodWeights(UINT position);
     // Flips cargo `index` (0 to 4 for 20 to 60 g) and shows the total mass.
     void ToggleCargo(int index);
-    // Between runs only: the pulley step, 1 (small) or 2 (big).
+    // Between runs only: the pulley step, CDevice::kSmallPulley or kBigPulley.
     void ChoosePulley(int pulley);
 };

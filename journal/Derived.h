@@ -2,12 +2,9 @@
 
 #include <optional>
 
-// The values a student derives from one timed fall from rest over a height h, with g = 9.8 m/s².
+// The values a student derives from one timed fall from rest over a height h, with the
+// apparatus's g, 4·m0 and I0.
 struct CDerived {
-    static constexpr double kGravity = 9.8;         // g, m/s²
-    static constexpr double kRodWeightsMass = 0.8;  // 4·m0, the four rod weights, kg
-    static constexpr double kCrossInertia = 0.004;  // I0, the cross without its weights, kg·m²
-
     double acceleration = 0.0;         // a = 2h / t², m/s²
     double angularAcceleration = 0.0;  // ε = a / r, rad/s²
     double torque = 0.0;               // M = m·r·(g − a), N·m

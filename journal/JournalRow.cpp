@@ -1,11 +1,11 @@
 #include "JournalRow.h"
 
-namespace {
-constexpr double kMaxHeightCm = 150.0;
+#include "Device.h"
 
+namespace {
 std::optional<double> HeightOf(const CRunReading& reading) {
-    if (!reading.heightAccepted || !(reading.heightCm > 0.0) ||
-        !(reading.heightCm <= kMaxHeightCm)) {
+    if (!reading.heightAccepted || !(reading.heightCm > CDevice::kMinHeightCm) ||
+        !(reading.heightCm <= CDevice::kMaxHeightCm)) {
         return std::nullopt;
     }
     return reading.heightCm / 100.0;

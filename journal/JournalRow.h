@@ -15,7 +15,7 @@ struct CJournalRow {
     double mass = 0.0;             // m, kg
     double pulleyRadius = 0.0;     // r, m
     double weightRadius = 0.0;     // R, m
-    std::optional<double> height;  // h, m; only for an accepted entry with 0 < h <= 150 cm
+    std::optional<double> height;  // h, m; only for an accepted entry above 0 within the ruler
     double time = 0.0;             // the stopwatch, s
     CGateTime gate;
     RowReason reason = RowReason::None;

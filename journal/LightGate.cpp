@@ -8,25 +8,11 @@
 namespace {
 // Any client size will do: the path does not depend on the picture.
 constexpr CRect kClient(0, 0, 882, 640);
-constexpr int kFirstPosition = 20;  // the R slider's range
-constexpr int kLastPosition = 100;
-
-// R = position · 0.25 / 100 m, so the position is R · 400.
-int PositionOf(double weightRadius) {
-    const double position = std::round(weightRadius * 400.0);
-    return position >= kFirstPosition && position <= kLastPosition ? static_cast<int>(position) : 0;
-}
-
-double AccelerationOf(const CDevice& device) {
-    const double r = device.GetPulleyRadius();
-    const double m = device.GetMass();
-    return (m * 9.8) / ((device.GetInertia() / r) / r + m);
-}
 }  // namespace
 
 CGateTime CLightGate::Measure(const CRunReading& reading, double height) {
-    const int position = PositionOf(reading.weightRadius);
-    if ((reading.pulley != 1 && reading.pulley != 2) || position == 0) {
+    const int position = CDevice::PositionOfWeightRadius(reading.weightRadius);
+    if (!CDevice::IsPulleyStep(reading.pulley) || position == 0) {
         return {};
     }
     CDevice device;
@@ -41,7 +27,7 @@ CGateTime CLightGate::Measure(const CRunReading& reading, double height) {
     }
     // A gate later than the run's end is not needed, only known to be not reached.
     const int steps = std::min(std::max(reading.elapsedMs, 0) / kStepMs,
-                               StepBound(AccelerationOf(device), height));
+                               StepBound(device.GetAcceleration(), height));
     for (int k = 1; k <= steps; ++k) {
         device.Step(kStepMs);
         if (device.GetPath() >= height) {

@@ -8,11 +8,7 @@
 
 namespace {
 
-constexpr double kGravity = 9.8;                     // m/s^2
-constexpr double kStepRadius = 0.02;                 // pulley radius per step number, m
 constexpr double kCrossOffset = 0.5233333333333333;  // 3.14 / 6, rad
-constexpr int kMinRadiusPosition = 20;
-constexpr int kMaxRadiusPosition = 100;
 
 // The thread end falls without end; once its pixel row leaves the int range it stays at the
 // range's edge. Converting an out-of-range double to int would be undefined, so clamp first; a
@@ -33,14 +29,20 @@ int SaturatingTrunc(double value) {
 }  // namespace
 
 CDevice::CDevice() {
-    m_dPulleyRadius = m_nPulley * kStepRadius;
-    m_dInertia = (0.8 * m_dWeightRadius) * m_dWeightRadius + m_dInertia;
+    m_dPulleyRadius = PulleyRadiusOf(m_nPulley);
+    m_dInertia = InertiaAt(m_dWeightRadius);
     m_pCargo = std::make_unique<CCargo[]>(kCargoCount);
 }
 
+int CDevice::PositionOfWeightRadius(double weightRadius) {
+    // R = position * 0.25 / 100 m, so the position is R * 400.
+    const double position = std::round(weightRadius * 400.0);
+    const bool onTheSlider = position >= kMinRadiusPosition && position <= kMaxRadiusPosition;
+    return onTheSlider ? static_cast<int>(position) : 0;
+}
+
 void CDevice::Step(int dt) {
-    const double acceleration =
-        (m_dMass * kGravity) / ((m_dInertia / m_dPulleyRadius) / m_dPulleyRadius + m_dMass);
+    const double acceleration = GetAcceleration();
     m_dPath = m_dPath + (dt * m_dVelocity) / 1000;
     m_dVelocity = (dt * acceleration) / 1000 + m_dVelocity;
     m_dAngle = m_dPath / m_dPulleyRadius;
@@ -53,14 +55,14 @@ void CDevice::SetRadius(int position) {
     if (position < kMinRadiusPosition || position > kMaxRadiusPosition) {
         AfxMessageBox("Non correct radius value", MB_OK | MB_ICONEXCLAMATION);
     }
-    m_dWeightRadius = (position * 0.25) / 100;
-    m_dInertia = (0.8 * m_dWeightRadius) * m_dWeightRadius + 0.004;
+    m_dWeightRadius = WeightRadiusAt(position);
+    m_dInertia = InertiaAt(m_dWeightRadius);
 }
 
 void CDevice::SetPulley(int pulley) {
-    assert(pulley == 1 || pulley == 2);
+    assert(IsPulleyStep(pulley));
     m_nPulley = pulley;
-    m_dPulleyRadius = pulley * kStepRadius;
+    m_dPulleyRadius = PulleyRadiusOf(pulley);
     m_ptThreadEnd.x = PulleyRimX();
     m_ptStack.x = m_ptThreadEnd.x;
 }
@@ -91,7 +93,7 @@ int CDevice::PulleyRimX() const {
 void CDevice::Layout(CRect rect) {
     const int width = rect.Width();
     m_dPixPerCm = width / 125;
-    m_dPulleyRadius = static_cast<double>(m_nPulley) * kStepRadius;
+    m_dPulleyRadius = PulleyRadiusOf(m_nPulley);
     m_ptAxis = CPoint(width / 3, width / 5);
     m_ptThreadEnd = CPoint(m_ptAxis.x + static_cast<int>(width * (m_dPulleyRadius * 100.0) / 125.0),
                            m_ptAxis.y * 7 / 5);

@@ -13,7 +13,9 @@
 // The apparatus: a cross with four weights turning on an axis with a two-step pulley, a thread
 // wound on the active step and a stack of cargo weights falling on it, beside a ruler. It holds
 // the motion (point-mass model, constant acceleration a = m g / (I / r^2 + m), explicit steps) and
-// the picture (Layout once from the client rectangle, Draw once per frame).
+// the picture (Layout once from the client rectangle, Draw once per frame). Its numbers (g, the
+// rod weights and the cross, the pulley steps, the slider's positions, the ruler's reach) and the
+// formulas built from them are published here, once, for the window and the journal.
 //
 // Locking: no lock of its own. Every call, and every read or change through the accessors, is
 // made while the caller holds the drawing lock; Draw writes the stack cursor and the cargo
@@ -21,6 +23,33 @@
 class CDevice {
 public:
     static constexpr int kCargoCount = 5;
+    static constexpr double kGravity = 9.8;         // g, m/s^2
+    static constexpr double kRodWeightsMass = 0.8;  // 4 m0, the four rod weights together, kg
+    static constexpr double kCrossInertia = 0.004;  // I0, the cross without its weights, kg m^2
+    static constexpr int kSmallPulley = 1;          // the pulley steps; r = step * 0.02 m
+    static constexpr int kBigPulley = 2;
+    static constexpr int kMinRadiusPosition = 20;  // the R slider's positions, R = 0.05 .. 0.25 m
+    static constexpr int kMaxRadiusPosition = 100;
+    static constexpr double kMinHeightCm = 0.0;  // the height marker's reach down the ruler, cm
+    static constexpr double kMaxHeightCm = 150.0;
+
+    static constexpr bool IsPulleyStep(int pulley) {
+        return pulley == kSmallPulley || pulley == kBigPulley;
+    }
+    // r of a pulley step, m.
+    static constexpr double PulleyRadiusOf(int pulley) { return pulley * kStepRadius; }
+    // R at a slider position, m.
+    static constexpr double WeightRadiusAt(int position) { return (position * 0.25) / 100; }
+    // The slider position of R, or 0 when no position of 20 to 100 gives it.
+    static int PositionOfWeightRadius(double weightRadius);
+    // I = 4 m0 R^2 + I0 of the cross with its weights at R, kg m^2.
+    static constexpr double InertiaAt(double weightRadius) {
+        return (kRodWeightsMass * weightRadius) * weightRadius + kCrossInertia;
+    }
+    // a = m g / (I / r^2 + m) of mass m (kg) on a step of radius r (m) turning I (kg m^2), m/s^2.
+    static constexpr double AccelerationOf(double mass, double inertia, double pulleyRadius) {
+        return (mass * kGravity) / ((inertia / pulleyRadius) / pulleyRadius + mass);
+    }
 
     // At rest on the small step with R = 0.05 m and I = 0.006 kg m^2, no cargo selected; no pixel
     // geometry until Layout.
@@ -68,10 +97,14 @@ public:
     double GetWeightRadius() const { return m_dWeightRadius; }
     double GetInertia() const { return m_dInertia; }
     double GetMass() const { return m_dMass; }
+    // Of the hanging mass as SumMass left it, m/s^2.
+    double GetAcceleration() const { return AccelerationOf(m_dMass, m_dInertia, m_dPulleyRadius); }
     double GetAngle() const { return m_dAngle; }
     CPoint GetAxis() const { return m_ptAxis; }
 
 private:
+    static constexpr double kStepRadius = 0.02;  // pulley radius per step number, m
+
     int PulleyRimX() const;
     void DrawThread(CDC* dc);
     void DrawCargoStack(CDC* dc);
@@ -83,11 +116,11 @@ private:
     CCross m_cross;                      // turned to m_dAngle at every Draw
     CScale m_scale;                      // the ruler with the height marker
     double m_dPulleyRadius = 0.0;        // r of the active step, m_nPulley * 0.02 m
-    int m_nPulley = 1;                   // 1 = small step, 2 = big step
+    int m_nPulley = kSmallPulley;        // kSmallPulley or kBigPulley
     double m_dVelocity = 0.0;            // of the falling cargo, m/s
     double m_dPath = 0.0;                // fallen since the last Reset, m
     double m_dWeightRadius = 0.05;       // R, from the axis to the rod weights, m
-    double m_dInertia = 0.004;           // I = 0.8 R^2 + 0.004, kg m^2
+    double m_dInertia = kCrossInertia;   // I = 0.8 R^2 + 0.004, kg m^2
     double m_dMass = 0.0;                // hanging mass, kg
     double m_dAngle = 0.0;               // of the cross and the pulley, path / r, rad
     CPoint m_ptAxis;                     // of the cross and the pulley, pixels

@@ -1,6 +1,6 @@
 #include "PlotText.h"
 
-#include "Derived.h"
+#include "Device.h"
 #include "ValueText.h"
 
 namespace {
@@ -11,15 +11,10 @@ QString Setting(const char* name, double value, const char* unit) {
         .arg(QString::fromUtf8(name), CValueText::Shown(value), QString::fromUtf8(unit));
 }
 
-double InertiaTheory(const CSeries& series) {
-    return CDerived::kRodWeightsMass * series.weightRadius * series.weightRadius +
-           CDerived::kCrossInertia;
-}
-
 // a = m·g / (I / r² + m) with the I of the cross and its weights at R, m/s².
 double AccelerationTheory(const CSeries& series) {
-    const double r = series.pulleyRadius;
-    return series.mass * CDerived::kGravity / (InertiaTheory(series) / (r * r) + series.mass);
+    return CDevice::AccelerationOf(series.mass, CDevice::InertiaAt(series.weightRadius),
+                                   series.pulleyRadius);
 }
 
 QString WithoutErrors(const CLineFit& fit) {
@@ -29,9 +24,9 @@ QString WithoutErrors(const CLineFit& fit) {
 QString InertiaFit(const CLineFit& fit) {
     return QStringLiteral("slope %1 kg (4·m0 = %2 kg), intercept %3 kg·m² (I0 = %4 kg·m²)")
                .arg(CValueText::WithError(fit.slope, fit.slopeError),
-                    CValueText::Shown(CDerived::kRodWeightsMass),
+                    CValueText::Shown(CDevice::kRodWeightsMass),
                     CValueText::WithError(fit.intercept, fit.interceptError),
-                    CValueText::Shown(CDerived::kCrossInertia)) +
+                    CValueText::Shown(CDevice::kCrossInertia)) +
            WithoutErrors(fit);
 }
 
@@ -42,7 +37,7 @@ QString TorqueFit(const CLineFit& fit, const CSeries& series) {
                "slope 1/I = %1 1/(kg·m²), so I = %2 kg·m² (theory %3 kg·m²), "
                "intercept %4 rad/s²")
                .arg(CValueText::WithError(fit.slope, fit.slopeError), inertia,
-                    CValueText::Derived(InertiaTheory(series)),
+                    CValueText::Derived(CDevice::InertiaAt(series.weightRadius)),
                     CValueText::WithError(fit.intercept, fit.interceptError)) +
            WithoutErrors(fit);
 }

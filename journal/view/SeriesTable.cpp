@@ -18,9 +18,9 @@ constexpr std::array<CTableCells::Heading, CSeriesTable::kColumnCount> kHeadings
     {"std. dev. t (s)", "Sample standard deviation of the runs' times (n − 1); from 2 runs"},
     {"a (m/s²)", "From the mean time: a = 2h / t²"},
     {"ε (rad/s²)", "ε = a / r"},
-    {"M (N·m)", "M = m·r·(g − a), g = 9.8 m/s²"},
+    {"M (N·m)", "M = m·r·(g − a), g = {g} m/s²"},
     {"I (kg·m²)", "I = M / ε"},
-    {"I theory (kg·m²)", "I theory = 4·m0·R² + I0 = 0.8 kg · R² + 0.004 kg·m²"},
+    {"I theory (kg·m²)", "I theory = 4·m0·R² + I0 = {4m0} kg · R² + {I0} kg·m²"},
     {"difference (%)", "(I − I theory) / I theory · 100"},
 }};
 

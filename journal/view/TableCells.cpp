@@ -3,17 +3,26 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include "Device.h"
 #include "ValueText.h"
 
 namespace {
 constexpr int kRowPadding = 6;  // pixels above and below a line of text in a row
+
+QString WithNumbers(const char* toolTip) {
+    return QString::fromUtf8(toolTip)
+        .replace(QStringLiteral("{g}"), CValueText::Shown(CDevice::kGravity))
+        .replace(QStringLiteral("{4m0}"), CValueText::Shown(CDevice::kRodWeightsMass))
+        .replace(QStringLiteral("{I0}"), CValueText::Shown(CDevice::kCrossInertia))
+        .replace(QStringLiteral("{hmax}"), CValueText::Shown(CDevice::kMaxHeightCm));
+}
 }  // namespace
 
 void CTableCells::Prepare(QTableWidget& table, std::span<const Heading> headings) {
     table.setColumnCount(static_cast<int>(headings.size()));
     for (std::size_t i = 0; i < headings.size(); ++i) {
         auto* item = new QTableWidgetItem(QString::fromUtf8(headings[i].text));
-        item->setToolTip(QString::fromUtf8(headings[i].toolTip));
+        item->setToolTip(WithNumbers(headings[i].toolTip));
         table.setHorizontalHeaderItem(static_cast<int>(i), item);
     }
     table.setSelectionBehavior(QAbstractItemView::SelectRows);

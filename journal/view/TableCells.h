@@ -16,8 +16,10 @@ class QTableWidgetItem;
 class CTableCells {
 public:
     struct Heading {
-        const char* text;     // the quantity and its unit, as "m (kg)"
-        const char* toolTip;  // how it is measured or computed
+        const char* text;  // the quantity and its unit, as "m (kg)"
+        // How it is measured or computed; {g}, {4m0}, {I0} and {hmax} stand for the
+        // apparatus's g (m/s²), 4·m0 (kg), I0 (kg·m²) and the ruler's reach (cm).
+        const char* toolTip;
     };
 
     // Columns with `headings`, sized to their contents; whole rows selected; compact rows
