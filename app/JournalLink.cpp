@@ -4,23 +4,17 @@
 
 #include "Device.h"
 #include "Dialog.h"
-#include "JournalNotifier.h"
-#include "JournalPrompts.h"
-#include "JournalWindow.h"
+#include "JournalWindowHolder.h"
 #include "Menu.h"
 
-CJournalLink::CJournalLink()
-    : m_pNotifier(std::make_unique<CJournalNotifier>(m_journal)),
-      m_pPrompts(std::make_unique<CJournalPrompts>(CJournalPrompts::Standard())) {}
+CJournalLink::CJournalLink() : m_pWindow(std::make_unique<CJournalWindowHolder>(m_journal)) {}
 
-// The dialog deletes the window with its own; one that is still there must not outlive the
-// journal it shows.
-CJournalLink::~CJournalLink() {
-    delete m_pWindow;
-}
+CJournalLink::~CJournalLink() = default;
 
+// The window, made on first use, belongs to the dialog's, so that it takes input while the
+// dialog runs modally.
 void CJournalLink::Attach(CDialog& dialog) {
-    m_pDialog = &dialog;
+    m_pWindow->SetOwner(dialog.GetWidget());
     if (CMenu* menu = dialog.GetSystemMenu(FALSE); menu != nullptr) {
         menu->AppendMenu(MF_STRING, IDM_JOURNAL, kMenuText);
     }
@@ -31,7 +25,7 @@ bool CJournalLink::OnSysCommand(UINT id) {
     if ((id & 0xFFF0u) != IDM_JOURNAL) {
         return false;
     }
-    if (CJournalWindow* window = Window(); window != nullptr) {
+    if (CJournalWindow* window = m_pWindow->Get(); window != nullptr) {
         window->ShowAndRaise();
     }
     return true;
@@ -47,7 +41,7 @@ void CJournalLink::NoteSetUp(const CDevice& device) {
 }
 
 void CJournalLink::OnStart() {
-    m_pNotifier->OnStart();
+    m_journal.OnStart();
 }
 
 void CJournalLink::OnStop(CRunReading shown) {
@@ -55,15 +49,17 @@ void CJournalLink::OnStop(CRunReading shown) {
     shown.pulley = m_setUp.pulley;
     shown.pulleyRadius = m_setUp.pulleyRadius;
     shown.weightRadius = m_setUp.weightRadius;
-    m_pNotifier->OnStop(shown);
+    if (m_journal.OnStop(shown)) {
+        m_pWindow->RowsChanged();
+    }
 }
 
 void CJournalLink::OnNewExperiment() {
-    m_pNotifier->OnNewExperiment();
+    m_journal.OnNewExperiment();
 }
 
 void CJournalLink::OnCargoToggled() {
-    m_pNotifier->OnCargoToggled();
+    m_journal.OnCargoToggled();
 }
 
 // Asks before the journal's window is made: with nothing to lose there is nothing to show.
@@ -71,30 +67,14 @@ bool CJournalLink::ConfirmClose() {
     if (!m_journal.HasUnexportedRows()) {
         return true;
     }
-    CJournalWindow* window = Window();
-    return window == nullptr || window->ConfirmClose(m_pDialog->GetWidget());
+    CJournalWindow* window = m_pWindow->Get();
+    return window == nullptr || window->ConfirmClose(m_pWindow->GetOwner());
 }
 
 void CJournalLink::SetPrompts(const CJournalPrompts& prompts) {
-    *m_pPrompts = prompts;
-    if (m_pWindow != nullptr) {
-        m_pWindow->SetPrompts(prompts);
-    }
+    m_pWindow->SetPrompts(prompts);
 }
 
-// Owned by the dialog's window, so that it takes input while the dialog runs modally.
-CJournalWindow* CJournalLink::Window() {
-    if (m_pWindow != nullptr) {
-        return m_pWindow;
-    }
-    QWidget* owner = m_pDialog != nullptr ? m_pDialog->GetWidget() : nullptr;
-    if (owner == nullptr) {
-        return nullptr;
-    }
-    m_pWindow = new CJournalWindow(m_journal, owner);
-    m_pWindow->SetPrompts(*m_pPrompts);
-    m_pWindow->Follow(*m_pNotifier);
-    QObject::connect(m_pWindow, &QObject::destroyed, m_pNotifier.get(),
-                     [this] { m_pWindow = nullptr; });
-    return m_pWindow;
+CJournalWindow* CJournalLink::GetWindow() const {
+    return m_pWindow->Existing();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-// The lab journal's hook-up to the laboratory's main dialog: the journal and its notifier, the
-// window-menu entry and the Ctrl+J shortcut that show the journal's window, the set-up of the
-// apparatus as the handlers last left it, the reading at STOP and the question when the program
-// closes with runs that were never exported.
+// The lab journal's hook-up to the laboratory's main dialog: the journal, told of the dialog's
+// runs, and its window, asked to refresh when a STOP added a row; the window-menu entry and the
+// Ctrl+J shortcut that show the window, the set-up of the apparatus as the handlers last left it,
+// the reading at STOP and the question when the program closes with runs that were never
+// exported.
 //
 // User-interface thread only. Nothing here takes the drawing lock or touches g_device:
 // NoteSetUp reads the device it is given while its caller holds the lock, and every other call
@@ -17,8 +18,8 @@
 
 class CDevice;
 class CDialog;
-class CJournalNotifier;
 class CJournalWindow;
+class CJournalWindowHolder;
 struct CJournalPrompts;
 
 // The window-menu command that shows the journal. Like every command added to a window menu it
@@ -48,7 +49,7 @@ public:
     // drawing lock; called after every change of them, so that STOP needs no lock.
     void NoteSetUp(const CDevice& device);
 
-    // The dialog's handlers, after their own work, and only when it took effect.
+    // The dialog's handlers, after their own work, and only when it took effect (CJournal).
     void OnStart();
     // `shown`: m, h, whether h was accepted, t and the elapsed time as the dialog shows them at
     // STOP; the set-up comes from the last NoteSetUp.
@@ -66,16 +67,10 @@ public:
     CJournal& GetJournal() { return m_journal; }
     // The journal's window while it exists, nullptr before its first use and after the dialog's
     // window went.
-    CJournalWindow* GetWindow() const { return m_pWindow; }
+    CJournalWindow* GetWindow() const;
 
 private:
-    // The window, made on first use; nullptr while the dialog has no window.
-    CJournalWindow* Window();
-
-    CJournal m_journal;  // destroyed last: the others refer to it
-    std::unique_ptr<CJournalNotifier> m_pNotifier;
-    std::unique_ptr<CJournalPrompts> m_pPrompts;
-    CRunReading m_setUp;                  // the cargo flags, the pulley step, r and R
-    CDialog* m_pDialog = nullptr;         // the owner of the journal's window, from Attach
-    CJournalWindow* m_pWindow = nullptr;  // owned by the dialog's window
+    CJournal m_journal;                               // destroyed last: the window refers to it
+    std::unique_ptr<CJournalWindowHolder> m_pWindow;  // owned by the dialog's window once made
+    CRunReading m_setUp;                              // the cargo flags, the pulley step, r and R
 };

@@ -11,10 +11,10 @@ void CJournal::OnStart() {
     m_tracker.Start();
 }
 
-void CJournal::OnStop(const CRunReading& reading) {
+bool CJournal::OnStop(const CRunReading& reading) {
     const std::optional<RowReason> reason = m_tracker.Stop(reading.mass);
     if (!reason) {
-        return;
+        return false;
     }
     CJournalRow row = CJournalRow::From(m_nNextRun++, reading, *reason);
     if (row.IsValid() && row.height) {
@@ -22,6 +22,7 @@ void CJournal::OnStop(const CRunReading& reading) {
     }
     m_rows.push_back(std::move(row));
     Changed();
+    return true;
 }
 
 void CJournal::OnNewExperiment() {

@@ -5,21 +5,28 @@
 #include <vector>
 
 #include "JournalRow.h"
-#include "LabObserver.h"
 #include "Plot.h"
 #include "RunTracker.h"
 #include "Series.h"
 #include "TimeSource.h"
 
 // The lab journal: a row for every run that STOP ends, whether it counts, its light gate, and
-// the analysis of the repeats. Used on the user-interface thread only, so it has no lock; its
-// observer calls do no more than bookkeeping and the light gate's few thousand model steps.
-class CJournal final : public ILabObserver {
+// the analysis of the repeats. Used on the user-interface thread only, so it has no lock.
+//
+// The laboratory window tells it of its runs, after its handlers' own work and only for actions
+// that took effect (a START that the dialog ignores during a run is not told). The pulley, R and
+// h need no call of their own: they cannot change during a run, or do not change the motion,
+// and STOP's reading carries them. The calls do no more than bookkeeping and the light gate's
+// few thousand model steps; they never block and take no lock (a caller may hold one).
+class CJournal final {
 public:
-    void OnStart() override;
-    void OnStop(const CRunReading& reading) override;
-    void OnNewExperiment() override;
-    void OnCargoToggled() override;
+    void OnStart();
+    // Returns whether the STOP ended a run, and so added a row.
+    bool OnStop(const CRunReading& reading);
+    // "New experiment": the cargo back at the 0 cm mark, at rest.
+    void OnNewExperiment();
+    // One cargo check box clicked, whether or not a run is in progress.
+    void OnCargoToggled();
 
     const std::vector<CJournalRow>& GetRows() const { return m_rows; }
     std::vector<CSeries> GetSeries() const;

@@ -19,7 +19,6 @@
 #include <algorithm>
 
 #include "ExportFile.h"
-#include "JournalNotifier.h"
 #include "PlotPage.h"
 #include "PlotText.h"
 #include "RunTable.h"
@@ -81,10 +80,6 @@ void CJournalWindow::Refresh() {
     }
     UpdateStatus();
     UpdateCommands();
-}
-
-void CJournalWindow::Follow(const CJournalNotifier& notifier) {
-    connect(&notifier, &CJournalNotifier::RowsChanged, this, [this] { ScheduleRefresh(); });
 }
 
 void CJournalWindow::ShowAndRaise() {
@@ -246,7 +241,7 @@ void CJournalWindow::Connect() {
     });
 }
 
-void CJournalWindow::ScheduleRefresh() {
+void CJournalWindow::RowsChanged() {
     if (!isVisible()) {
         m_bStale = true;
         return;

@@ -7,7 +7,6 @@
 #include "Journal.h"
 #include "JournalPrompts.h"
 
-class CJournalNotifier;
 class CPlotPage;
 class CRunTable;
 class CSeriesTable;
@@ -33,9 +32,9 @@ public:
 
     // Shows the journal's rows, series and plots as they are now.
     void Refresh();
-    // Refreshes after every row `notifier` reports: soon after the report while the window is
-    // shown, otherwise when it is shown next. The report itself returns at once.
-    void Follow(const CJournalNotifier& notifier);
+    // The journal has a new row: a shown window refreshes soon, once the caller has returned,
+    // and a hidden one when it is shown next. Returns at once.
+    void RowsChanged();
     // Shows the window, up to date, in front of the others.
     void ShowAndRaise();
     // For the program's closing: when the journal has rows that were never exported, asks once
@@ -59,7 +58,6 @@ private:
     void MakeShortcuts();
     void Connect();
 
-    void ScheduleRefresh();
     void SyncTimeSource();
     void UpdateStatus();
     void UpdateCommands();

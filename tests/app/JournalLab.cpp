@@ -21,15 +21,6 @@ QTableWidget* RunTable(const CJournalWindow* window) {
     return window->findChild<QTableWidget*>(QStringLiteral("runTable"));
 }
 
-void OpenWindowMenu(const CDialog& dialog) {
-    QWidget* window = dialog.GetWidget();
-    const QPoint where(20, 150);
-    QWidget* target = window->childAt(where);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, target->mapFrom(window, where),
-                            window->mapToGlobal(where));
-    QApplication::sendEvent(target, &event);
-}
-
 bool Activate(const CDialog& dialog) {
     dialog.GetWidget()->activateWindow();
     return QTest::qWaitForWindowActive(dialog.GetWidget());

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <ostream>
 
+#include "DialogDriver.h"
 #include "JournalWindow.h"
 #include "LabDialog.h"
 #include "PromptRecorder.h"
@@ -36,8 +37,6 @@ public:
 
 // The journal's window's table of runs; `window` must exist.
 QTableWidget* RunTable(const CJournalWindow* window);
-// A right click on the picture, away from every control, opens the window menu.
-void OpenWindowMenu(const CDialog& dialog);
 // Makes the dialog's window the active one, so that its shortcuts take keys.
 bool Activate(const CDialog& dialog);
 

@@ -64,16 +64,6 @@ AboutSeen WatchForAboutBox(
     return seen;
 }
 
-// A right click on the picture, away from every control, opens the window menu.
-void OpenWindowMenu(const CDialog& dialog) {
-    QWidget* window = dialog.GetWidget();
-    const QPoint where(20, 150);
-    QWidget* target = window->childAt(where);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, target->mapFrom(window, where),
-                            window->mapToGlobal(where));
-    QApplication::sendEvent(target, &event);
-}
-
 TEST_F(KalvexDlgStart, OpensWithZerosNothingMarkedTheSliderAt20AndTheApparatusAtRest) {
     for (const int id : {IDC_HEIGHT, IDC_TIME, IDC_RADIUS, IDC_MASS}) {
         EXPECT_EQ(m_dialog.Text(id), "0") << "field " << id;

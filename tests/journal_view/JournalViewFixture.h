@@ -39,7 +39,7 @@ inline QString Cell(const QTableWidget& table, int row, int column) {
     return item != nullptr ? item->text() : QStringLiteral("<no item>");
 }
 
-// A journal filled through the laboratory's observer calls, and its window, made on first use,
+// A journal filled through the laboratory window's calls, and its window, made on first use,
 // with the questions answered by `prompts`.
 class JournalWindowTest : public ::testing::Test {
 protected:

@@ -6,7 +6,6 @@
 #include <functional>
 #include <optional>
 
-#include "JournalNotifier.h"
 #include "JournalViewFixture.h"
 #include "RunTable.h"
 #include "SeriesTable.h"
@@ -157,8 +156,6 @@ TEST_F(JournalViewTable, OnlyTheNoteIsEditableAndAnEditReachesTheJournal) {
 }
 
 TEST_F(JournalViewTable, AnOpenNoteEditorSurvivesANewRun) {
-    CJournalNotifier notifier(journal);
-    Window().Follow(notifier);
     ShowActive();
     Runs().setFocus();
     Runs().editItem(Runs().item(0, Column::kNote));
@@ -166,9 +163,10 @@ TEST_F(JournalViewTable, AnOpenNoteEditorSurvivesANewRun) {
     ASSERT_NE(nullptr, editor);
     QTest::keyClicks(editor, "half typed");
 
-    notifier.OnNewExperiment();
-    notifier.OnStart();
-    notifier.OnStop(ReadingOf(kHeavy, 4000));
+    journal.OnNewExperiment();
+    journal.OnStart();
+    ASSERT_TRUE(journal.OnStop(ReadingOf(kHeavy, 4000)));
+    Window().RowsChanged();
     QTRY_COMPARE_WITH_TIMEOUT(Runs().rowCount(), 8, 5000);
     ASSERT_EQ(editor, QApplication::focusWidget());
     EXPECT_EQ("half typed", editor->text());

@@ -20,27 +20,6 @@ namespace {
 constexpr CRect kClient(0, 0, 882, 640);
 constexpr QRgb kBackground = 0xFFEBEBEBu;
 
-// The application object that fonts and queued calls need, for the whole test run.
-class ApplicationEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        m_app = std::make_unique<QApplication>(m_argc, m_argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    int m_argc = 1;
-    char m_name[32] = "longrun_window_frame_tests";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_app;
-};
-
-[[maybe_unused]] testing::Environment* const g_environment =
-    testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
-
 // The apparatus of a run with all five cargo weights, and the worker's frame without its wait.
 class WorkerFrames {
 public:

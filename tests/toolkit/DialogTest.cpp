@@ -33,15 +33,6 @@ int IdOf(const QWidget* widget) {
     return window != nullptr ? window->GetDlgCtrlID() : 0;
 }
 
-void OpenWindowMenuByRightClick(const CDialog& dialog) {
-    QWidget* window = dialog.GetWidget();
-    const QPoint where(20, 150);  // on the client area, away from every control
-    QWidget* target = window->childAt(where);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, target->mapFrom(window, where),
-                            window->mapToGlobal(where));
-    QApplication::sendEvent(target, &event);
-}
-
 struct ClosingCase {
     const char* name;
     std::function<void(CTestDialog&)> act;
@@ -57,7 +48,7 @@ TEST(ToolkitDialog, EndsTheModalRunTheClassicWays) {
         {"window menu Close",
          [](CTestDialog& d) {
              ChooseFromNextMenu("&Close");
-             OpenWindowMenuByRightClick(d);
+             OpenWindowMenu(d);
          },
          IDCANCEL},
         {"OK button", [](CTestDialog& d) { d.Button(IDOK)->click(); }, IDOK},
@@ -142,7 +133,7 @@ TEST(ToolkitDialog, AnAppendedEntryReachesTheSystemCommandHandler) {
     ChooseFromNextMenu("&About Test...");
     QTest::keyClick(dialog.Edit(IDC_FIRST), Qt::Key_F10, Qt::ShiftModifier);
     ChooseFromNextMenu("&About Test...");
-    OpenWindowMenuByRightClick(dialog);
+    OpenWindowMenu(dialog);
     ChooseFromNextMenu("&About Test...");
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
     QApplication::sendEvent(dialog.Button(IDOK), &menuKey);

@@ -1,9 +1,11 @@
 #pragma once
 
-// Helpers that act on dialogs as a user would: a modal run with something done inside it, a
-// choice from the menu that opens next, the slider's thumb found where the style draws it.
+// Helpers that act on dialogs as a user would: a modal run with something done inside it, the
+// window menu opened with a right click, a choice from the menu that opens next, the slider's
+// thumb found where the style draws it.
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QSlider>
 #include <QStyle>
@@ -34,6 +36,16 @@ inline INT_PTR RunModal(CDialog& dialog, const std::function<void()>& inside) {
     guard.start(5000);
     QTimer::singleShot(0, &guard, inside);
     return dialog.DoModal();
+}
+
+// A right click on the client area, away from every control, opens the window menu.
+inline void OpenWindowMenu(const CDialog& dialog) {
+    QWidget* window = dialog.GetWidget();
+    const QPoint where(20, 150);
+    QWidget* target = window->childAt(where);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, target->mapFrom(window, where),
+                            window->mapToGlobal(where));
+    QApplication::sendEvent(target, &event);
 }
 
 // Chooses the item with `text` (with its '&') from the popup menu that opens next, as the

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "JournalPrompts.h"
+#include "JournalWindow.h"
+
+class CJournal;
+
+// The journal's window for whoever shows it from another window: made on first use as a
+// top-level window that the owner widget owns (deleted with it, and taking input while the owner
+// runs modally), forgotten once Qt has deleted it, deleted with the holder if still there.
+//
+// User-interface thread only.
+class CJournalWindowHolder {
+public:
+    // `journal` is not owned and must outlive the holder.
+    explicit CJournalWindowHolder(CJournal& journal);
+    ~CJournalWindowHolder();
+    CJournalWindowHolder(const CJournalWindowHolder&) = delete;
+    CJournalWindowHolder& operator=(const CJournalWindowHolder&) = delete;
+
+    // The owner of the window made from now on; nullptr, or an owner that Qt has deleted since:
+    // none can be made.
+    void SetOwner(QWidget* owner) { m_pOwner = owner; }
+    QWidget* GetOwner() const { return m_pOwner.data(); }
+    // The window, made on first use; nullptr without an owner.
+    CJournalWindow* Get();
+    // The window while it exists: nullptr before its first use and after its owner deleted it.
+    CJournalWindow* Existing() const { return m_pWindow.data(); }
+    // Replaces the window's file dialogs and questions, now and for a window made later.
+    void SetPrompts(const CJournalPrompts& prompts);
+    // The journal has a new row; a window that exists follows (CJournalWindow::RowsChanged).
+    void RowsChanged();
+
+private:
+    CJournal& m_journal;
+    QPointer<QWidget> m_pOwner;
+    QPointer<CJournalWindow> m_pWindow;  // owned by m_pOwner
+    CJournalPrompts m_prompts = CJournalPrompts::Standard();
+};

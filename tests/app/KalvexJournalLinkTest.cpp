@@ -1,0 +1,72 @@
+#include <QCoreApplication>
+#include <QTest>
+
+#include "JournalLab.h"
+#include "Readings.h"
+
+namespace {
+
+// All cargo (0.2 kg) on the small pulley, R = 0.05 m, h = 1 m.
+const CSetUp kHeavy{kAllCargo, 1, 20, 100.0};
+
+// The laboratory's link to its journal, told of runs as the dialog's handlers tell it. The
+// set-up of each row is the one the link noted last, the laboratory's at its start here: no
+// cargo box ticked, the small pulley, R = 0.05 m.
+class KalvexJournalLink : public CJournalDialogFixture {
+protected:
+    CJournalLink& Link() { return m_dialog.m_journal; }
+
+    void RunThroughLink(int elapsedMs) {
+        Link().OnNewExperiment();
+        Link().OnStart();
+        Link().OnCargoToggled();
+        Link().OnCargoToggled();
+        Link().OnStop(ReadingOf(kHeavy, elapsedMs));
+    }
+
+    CJournalWindow& OpenedWindow() {
+        Link().OnSysCommand(IDM_JOURNAL);
+        return *m_dialog.JournalWindow();
+    }
+};
+
+TEST_F(KalvexJournalLink, ForwardsEveryCallAndRecordsOnlyARunThatStopEnded) {
+    Link().OnStop(ReadingOf(kHeavy, 1000));  // no run in progress: nothing recorded
+    EXPECT_TRUE(m_dialog.Rows().empty());
+    RunThroughLink(4000);
+    ASSERT_EQ(m_dialog.Rows().size(), 1u);
+
+    CJournal direct;
+    direct.OnNewExperiment();
+    direct.OnStart();
+    direct.OnCargoToggled();
+    direct.OnCargoToggled();
+    CRunReading reading = ReadingOf(kHeavy, 4000);
+    reading.cargo = {};
+    reading.pulley = 1;
+    reading.pulleyRadius = 0.02;
+    reading.weightRadius = 0.05;
+    direct.OnStop(reading);
+    EXPECT_EQ(direct.Csv(), Link().GetJournal().Csv());
+    EXPECT_EQ(RowReason::CargoChanged, m_dialog.Rows().front().reason);
+}
+
+TEST_F(KalvexJournalLink, AShownWindowFollowsAfterTheReportReturns) {
+    CJournalWindow& window = OpenedWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    RunThroughLink(4000);
+    RunThroughLink(4100);
+    EXPECT_EQ(0, RunTable(&window)->rowCount()) << "the report returns before the window's work";
+    QTRY_COMPARE_WITH_TIMEOUT(RunTable(&window)->rowCount(), 2, 5000);
+}
+
+TEST_F(KalvexJournalLink, AHiddenWindowCatchesUpWhenShown) {
+    CJournalWindow& window = OpenedWindow();
+    window.hide();
+    RunThroughLink(4000);
+    QCoreApplication::processEvents();
+    window.ShowAndRaise();
+    EXPECT_EQ(1, RunTable(&window)->rowCount());
+}
+
+}  // namespace
