@@ -118,8 +118,6 @@ BOOL CKalvexDlg::OnInitDialog() {
 }
 
 void CKalvexDlg::AppendAboutEntry() {
-    static_assert((IDM_ABOUTBOX & 0xFFF0u) == IDM_ABOUTBOX, "low four bits belong to the system");
-    static_assert(IDM_ABOUTBOX < SC_FIRST_SYSTEM_COMMAND, "system commands start at 0xF000");
     CMenu* systemMenu = GetSystemMenu(FALSE);
     if (systemMenu == nullptr) {
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,11 @@ public:
         // h (m) against t² (s²), one line per m, r and R: slope a / 2.
         HeightOverTimeSquared,
     };
+    // Every kind, in the order in which the journal's window shows them: a kind added above
+    // must be added here, and the window then has a tab for it.
+    static constexpr std::array kKinds{Kind::InertiaOverRadiusSquared,
+                                       Kind::AngularAccelerationOverTorque,
+                                       Kind::HeightOverTimeSquared};
 
     // Series without derived values have no point and join no line.
     static CPlot Build(Kind kind, std::span<const CSeries> series);

@@ -21,8 +21,6 @@ public:
     void NewExperiment();
     void CargoToggled();
 
-    bool IsRunning() const { return m_bRunning; }
-
 private:
     RowReason ReasonFor(double mass) const;
 

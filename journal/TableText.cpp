@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "NumberText.h"
+
 namespace {
 const std::vector<std::string> kHeader = {"run",
                                           "m (kg)",
@@ -123,10 +125,7 @@ std::string CTableText::CsvField(std::string_view text) {
 }
 
 std::string CTableText::Shown(double value) {
-    std::array<char, 32> buffer{};  // holds any double at 17 digits or fewer
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 15);
-    return std::string(buffer.data(), result.ptr);
+    return FormatDialogDouble(value);
 }
 
 std::string CTableText::Exact(double value) {

@@ -21,7 +21,7 @@ public:
     static std::string TabSeparated(std::span<const CJournalRow> rows, TimeSource source);
 
     static std::string CsvField(std::string_view text);
-    // As "%.15g" in the C locale.
+    // As the laboratory window's fields write it: "%.15g" in the C locale (FormatDialogDouble).
     static std::string Shown(double value);
     // The shortest text that reads back to `value`.
     static std::string Exact(double value);

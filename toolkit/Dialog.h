@@ -38,8 +38,6 @@ public:
     BOOL Create();
     // Ends the modal run with `result`; a modeless dialog is hidden.
     void EndDialog(int result);
-    // The result EndDialog was given, -1 before.
-    int GetResult() const { return m_nResult; }
 
     // The first exchange to the fields, the Help button shown when the application handles
     // ID_HELP (hidden otherwise); TRUE puts the focus on the first control with a tab stop.

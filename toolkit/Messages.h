@@ -4,7 +4,7 @@
 // window system, so that code and tests can use the numbers the laboratory's tables give.
 //
 // Implements: window messages, control notification codes, slider scroll codes, system
-// commands, menu flags, icon kinds, system metrics and the help commands.
+// commands, menu flags, system metrics and the help commands.
 
 using UINT = unsigned int;
 using BOOL = int;
@@ -17,7 +17,6 @@ constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_ENDSESSION = 0x0016;
 constexpr UINT WM_ICONERASEBKGND = 0x0027;
 constexpr UINT WM_QUERYDRAGICON = 0x0037;
-constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
 constexpr UINT WM_HSCROLL = 0x0114;
@@ -49,10 +48,6 @@ constexpr UINT SC_FIRST_SYSTEM_COMMAND = 0xF000;
 // Menu flags for AppendMenu.
 constexpr UINT MF_STRING = 0x0000;
 constexpr UINT MF_SEPARATOR = 0x0800;
-
-// Icon kinds for SetIcon: TRUE is the big icon, FALSE the small one.
-constexpr int ICON_SMALL = 0;
-constexpr int ICON_BIG = 1;
 
 // System metrics.
 constexpr int SM_CXICON = 11;

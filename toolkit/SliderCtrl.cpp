@@ -59,12 +59,3 @@ void CSliderCtrl::SetPos(int position) {
     }
 }
 
-int CSliderCtrl::GetLineSize() const {
-    const QSlider* slider = SliderOf(*this);
-    return slider != nullptr ? slider->singleStep() : 0;
-}
-
-int CSliderCtrl::GetPageSize() const {
-    const QSlider* slider = SliderOf(*this);
-    return slider != nullptr ? slider->pageStep() : 0;
-}

@@ -2,7 +2,7 @@
 
 // The slider control (track bar), bound to a template's slider by DDX_Control.
 //
-// Implements: CSliderCtrl with its range, position, line and page size. What the user does with
+// Implements: CSliderCtrl with its range and position. What the user does with
 // the slider reaches the dialog as WM_HSCROLL (CTrackBar). User-interface thread only.
 //
 // The program's own changes of the range and the position fire no notification. Before it is
@@ -23,9 +23,4 @@ public:
     // The thumb's position, kept within the range.
     int GetPos() const;
     void SetPos(int position);
-
-    // Positions moved by an arrow key (1) and by Page Up, Page Down or a click in the track (a
-    // fifth of the range, as the classic track bar sets it whenever its range changes).
-    int GetLineSize() const;
-    int GetPageSize() const;
 };

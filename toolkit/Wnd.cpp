@@ -224,19 +224,6 @@ BOOL CWnd::IsIconic() const {
     return m_pWidget != nullptr && m_pWidget->isMinimized() ? TRUE : FALSE;
 }
 
-BOOL CWnd::EnableWindow(BOOL enable) {
-    if (m_pWidget == nullptr) {
-        return FALSE;
-    }
-    const BOOL wasDisabled = m_pWidget->isEnabled() ? FALSE : TRUE;
-    m_pWidget->setEnabled(enable != FALSE);
-    return wasDisabled;
-}
-
-BOOL CWnd::IsWindowEnabled() const {
-    return m_pWidget != nullptr && m_pWidget->isEnabled() ? TRUE : FALSE;
-}
-
 void CWnd::SetFocus() {
     if (m_pWidget != nullptr) {
         m_pWidget->setFocus(Qt::OtherFocusReason);

@@ -25,9 +25,6 @@
 #include "SeriesTable.h"
 
 namespace {
-constexpr std::array<CPlot::Kind, 3> kPlotKinds = {CPlot::Kind::InertiaOverRadiusSquared,
-                                                   CPlot::Kind::AngularAccelerationOverTorque,
-                                                   CPlot::Kind::HeightOverTimeSquared};
 constexpr QSize kStartSize(1180, 900);  // pixels
 // Shares of the height, in pixels at the start size.
 constexpr int kRunsHeight = 270;
@@ -150,9 +147,9 @@ QWidget* CJournalWindow::MakeTables() {
     m_pSeriesTable = new CSeriesTable;
     m_pPlotTabs = new QTabWidget;
     m_pPlotTabs->setObjectName(QStringLiteral("plotTabs"));
-    for (std::size_t i = 0; i < kPlotCount; ++i) {
-        m_plots[i] = new CPlotPage(kPlotKinds[i]);
-        m_pPlotTabs->addTab(m_plots[i], CPlotText::Title(kPlotKinds[i]));
+    for (std::size_t i = 0; i < m_plots.size(); ++i) {
+        m_plots[i] = new CPlotPage(CPlot::kKinds[i]);
+        m_pPlotTabs->addTab(m_plots[i], CPlotText::Title(CPlot::kKinds[i]));
     }
     splitter->addWidget(Section(QStringLiteral("Runs"), m_pRunTable));
     splitter->addWidget(Section(QStringLiteral("Series of repeats"), m_pSeriesTable));
@@ -291,7 +288,7 @@ void CJournalWindow::UpdateCommands() {
 
 CPlotPage* CJournalWindow::CurrentPlot() const {
     const int index = m_pPlotTabs->currentIndex();
-    return index >= 0 && index < static_cast<int>(kPlotCount)
+    return index >= 0 && index < static_cast<int>(m_plots.size())
                ? m_plots[static_cast<std::size_t>(index)]
                : nullptr;
 }

@@ -49,8 +49,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    static constexpr std::size_t kPlotCount = 3;
-
     QWidget* MakeSourceRow();
     QWidget* MakeTables();
     QWidget* MakeButtonRow();
@@ -81,7 +79,7 @@ private:
     CRunTable* m_pRunTable = nullptr;
     CSeriesTable* m_pSeriesTable = nullptr;
     QTabWidget* m_pPlotTabs = nullptr;
-    std::array<CPlotPage*, kPlotCount> m_plots{};
+    std::array<CPlotPage*, CPlot::kKinds.size()> m_plots{};  // in the order of CPlot::kKinds
     QPushButton* m_pExport = nullptr;
     QPushButton* m_pCopy = nullptr;
     QPushButton* m_pSavePlot = nullptr;

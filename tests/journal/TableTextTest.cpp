@@ -68,11 +68,13 @@ TEST_F(FixedJournal, CsvIgnoresTheGlobalLocale) {
     EXPECT_EQ(kCsv, csv);
 }
 
+// A tab, a CR and an LF in a note each become a space, so that the note stays one cell.
 TEST_F(FixedJournal, TabSeparatedForTheClipboard) {
+    rows[1].note = "first \"try\",\tby hand\r\nagain";
     const std::string text = CTableText::TabSeparated(rows, TimeSource::Stopwatch);
     const std::string expected =
         "2\t0.05\t0.04\t0.1375\t\t1.23\t\tno\tcontinued run\t\t\t\t\t\t\t"
-        "first \"try\", by hand again\n";
+        "first \"try\", by hand  again\n";
     EXPECT_EQ(0u, text.find("run\tm (kg)\tr (m)\t")) << text;
     EXPECT_NE(std::string::npos, text.find("\n" + expected)) << text;
     EXPECT_EQ(std::string::npos, text.find('\r')) << text;
