@@ -15,19 +15,7 @@ readonly log=$PWD/arguments-kalvex.log
 readonly plain=$PWD/arguments-plain.png
 readonly with_options=$PWD/arguments-with-options.png
 
-report() {
-    local status=$?
-    if [ "$status" -ne 0 ]; then
-        [ -e "$plain" ] && echo "kept: $plain" >&2
-        [ -e "$with_options" ] && echo "kept: $with_options" >&2
-        [ -s "$log" ] && sed 's/^/  kalvex: /' "$log" >&2
-    fi
-    kx_cleanup
-    exit "$status"
-}
-trap report EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+kx_report_at_exit "$log" "$plain" "$with_options"
 
 # shot_of_start <png> [argument...]: the dialog as it first stands still, then Esc ends it.
 shot_of_start() {

@@ -21,17 +21,7 @@ readonly bound=10
 readonly cargo60=(531 258 45 10)
 readonly start=(531 94 50 14)
 
-report() {
-    local status=$?
-    if [ "$status" -ne 0 ] && [ -s "$log" ]; then
-        sed 's/^/  kalvex: /' "$log" >&2
-    fi
-    kx_cleanup
-    exit "$status"
-}
-trap report EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+kx_report_at_exit "$log"
 
 start_a_run() {
     kx_start_xvfb

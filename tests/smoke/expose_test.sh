@@ -26,24 +26,8 @@ readonly picture_width=560
 readonly height=(541 140 40 14)
 readonly slider=(481 340 100 15)
 
-cover_pid=
 
-report() {
-    local status=$?
-    if [ "$status" -ne 0 ]; then
-        local file
-        for file in "$traced" "$uncovered" "$repainted"; do
-            [ -e "$file" ] && echo "kept: $file" >&2
-        done
-        [ -s "$log" ] && sed 's/^/  kalvex: /' "$log" >&2
-    fi
-    kx_end_process "$cover_pid"
-    kx_cleanup
-    exit "$status"
-}
-trap report EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+kx_report_at_exit "$log" "$traced" "$uncovered" "$repainted"
 
 pale_count() {
     convert "$1" -crop "${picture_width}x${KX_WIN_H}+0+0" +repage -depth 8 txt:- |
@@ -71,13 +55,13 @@ traces=$(pale_count "$traced")
 # A second laboratory is the other window; it is laid over the whole of the first one.
 env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$KX_DIR/runtime" "$exe" \
     >"$cover_log" 2>&1 &
-cover_pid=$!
+KX_OTHER_PIDS=($!)
 kx_wait_until 30 "a second window to lay over the first" other_window
 xdotool windowmove --sync "$cover_win" "$KX_WIN_X" "$KX_WIN_Y"
 xdotool windowraise "$cover_win"
 sleep 0.5
-kx_end_process "$cover_pid"
-cover_pid=
+kx_end_process "${KX_OTHER_PIDS[0]}"
+KX_OTHER_PIDS=()
 kx_wait_still 20 "$uncovered"
 
 left=$(pale_count "$uncovered")

@@ -28,22 +28,7 @@ readonly cargo60=(531 258 45 10)
 readonly start=(531 94 50 14)
 readonly stop=(531 110 50 14)
 
-report() {
-    local status=$?
-    if [ "$status" -ne 0 ]; then
-        local file
-        for file in "$before" "$after" "$last" "$log"; do
-            [ -e "$file" ] && echo "kept: $file" >&2
-        done
-        [ -s "$log" ] && sed 's/^/  kalvex: /' "$log" >&2
-    fi
-    kx_cleanup
-    exit "$status"
-}
-trap report EXIT
-# A signal ends the script through its EXIT trap, which cleans up.
-trap 'exit 130' INT
-trap 'exit 143' TERM
+kx_report_at_exit "$log" "$before" "$after" "$last" "$log"
 
 lowest_edge() {
     kx_lowest_pen_row "$1" "$cargo_x0" "$cargo_x1" "$edge_min"

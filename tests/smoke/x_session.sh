@@ -19,6 +19,9 @@ KX_DIR=
 KX_XVFB_PID=
 KX_WM_PID=
 KX_PID=
+KX_OTHER_PIDS=()
+KX_REPORT_LOG=
+KX_REPORT_FILES=()
 KX_STATUS=
 KX_WIN=
 KX_QUESTION=
@@ -238,17 +241,44 @@ kx_end_process() {
     wait "$kx_pid" 2>/dev/null || true
 }
 
-# kx_cleanup: ends the program and the X server if they still run, and removes the scratch
-# folder. Safe to call more than once; meant for an EXIT trap.
+# kx_cleanup: ends the program, the other processes of KX_OTHER_PIDS, the window manager and the
+# X server if they still run, and removes the scratch folder. Safe to call more than once.
 kx_cleanup() {
-    kx_end_process "$KX_PID"
-    kx_end_process "$KX_WM_PID"
-    kx_end_process "$KX_XVFB_PID"
+    local kx_pid
+    for kx_pid in "$KX_PID" "${KX_OTHER_PIDS[@]}" "$KX_WM_PID" "$KX_XVFB_PID"; do
+        kx_end_process "$kx_pid"
+    done
     KX_PID=''
+    KX_OTHER_PIDS=()
     KX_WM_PID=''
     KX_XVFB_PID=''
     if [ -n "$KX_DIR" ]; then
         rm -rf "$KX_DIR"
         KX_DIR=
     fi
+}
+
+# kx_report: the EXIT trap of kx_report_at_exit.
+kx_report() {
+    local kx_status=$? kx_file
+    if [ "$kx_status" -ne 0 ]; then
+        for kx_file in "${KX_REPORT_FILES[@]}"; do
+            [ -e "$kx_file" ] && echo "kept: $kx_file" >&2
+        done
+        [ -s "$KX_REPORT_LOG" ] && sed 's/^/  kalvex: /' "$KX_REPORT_LOG" >&2
+    fi
+    kx_cleanup
+    exit "$kx_status"
+}
+
+# kx_report_at_exit <program log> [file...]: when the script ends with a failure, it names the
+# files that are kept and prints the program's log; then, whatever the status, it cleans up. A
+# signal ends the script the same way.
+kx_report_at_exit() {
+    KX_REPORT_LOG=$1
+    shift
+    KX_REPORT_FILES=("$@")
+    trap kx_report EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
 }
