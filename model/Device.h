@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 #include "Cargo.h"
@@ -28,13 +30,14 @@ public:
     static constexpr double kCrossInertia = 0.004;  // I0, the cross without its weights, kg m^2
     static constexpr int kSmallPulley = 1;          // the pulley steps; r = step * 0.02 m
     static constexpr int kBigPulley = 2;
+    static constexpr std::array kPulleySteps{kSmallPulley, kBigPulley};
     static constexpr int kMinRadiusPosition = 20;  // the R slider's positions, R = 0.05 .. 0.25 m
     static constexpr int kMaxRadiusPosition = 100;
     static constexpr double kMinHeightCm = 0.0;  // the height marker's reach down the ruler, cm
     static constexpr double kMaxHeightCm = 150.0;
 
     static constexpr bool IsPulleyStep(int pulley) {
-        return pulley == kSmallPulley || pulley == kBigPulley;
+        return std::find(kPulleySteps.begin(), kPulleySteps.end(), pulley) != kPulleySteps.end();
     }
     // r of a pulley step, m.
     static constexpr double PulleyRadiusOf(int pulley) { return pulley * kStepRadius; }
