@@ -1,5 +1,6 @@
 #include "KalvexResources.h"
 
+#include "KalvexVersion.h"
 #include "MessageBox.h"
 #include "Messages.h"
 #include "Resource.h"
@@ -111,7 +112,7 @@ constexpr ResourceTable kTable{
     kDialogs,
     kStrings,
     kIcons,
-    {{1, 0, 0, 1}, {1, 0, 0, 1}, "Kalvex pendulum"},
+    {kKalvexVersion, kKalvexVersion, "Kalvex pendulum"},
 };
 
 }  // namespace

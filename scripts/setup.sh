@@ -9,16 +9,25 @@
 #
 # The program's build. Qt Charts' CMake files ask for Qt's OpenGL module, whose CMake files are
 # only a recommendation of qt6-base-dev; the toolkit reads X events with libxcb's headers.
-kalvex_packages_build=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev
-                       libgl-dev libxcb1-dev)
+# Qt SVG writes the journal's plots as SVG and draws the scalable icon for the icon theme.
+kalvex_packages_build=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev
+                       libqt6opengl6-dev libgl-dev libxcb1-dev)
 # The laboratory's fonts, and Qt's platform plugin for a Wayland session without X (Qt's X
-# plugin comes with its GUI library).
+# plugin comes with its GUI library). The Debian package depends on the fonts and recommends the
+# plugin (cmake/Packaging.cmake).
 kalvex_packages_run=(fonts-dejavu-core fonts-dejavu-extra qt6-wayland)
+# The Debian package's making (scripts/package.sh): dpkg-shlibdeps finds its Depends in the
+# binary, and CPack asks file(1) which of its files are programs.
+kalvex_packages_package=(dpkg-dev file)
 # The tests' and benchmarks' build, and the real program's tests in a private X server: Xvfb,
 # xdotool for input, x11-utils for window geometry, ImageMagick for screenshots, openbox where a
-# window manager must lay one window over another; the dialog's fonts.
+# window manager must lay one window over another; the dialog's fonts. The validators of the
+# installed desktop files (appstream, desktop-file-utils, man-db), pdftotext and pdfinfo for the
+# lab report (poppler-utils), and what the package's test makes the package with.
 kalvex_packages_test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
-                      imagemagick openbox fonts-dejavu-core fonts-dejavu-extra)
+                      imagemagick openbox fonts-dejavu-core fonts-dejavu-extra
+                      appstream desktop-file-utils man-db poppler-utils
+                      "${kalvex_packages_package[@]}")
 # The fuzz build of ./test.sh: clang with libFuzzer and its sanitizer runtimes.
 kalvex_packages_check=(clang-14 libclang-rt-14-dev)
 

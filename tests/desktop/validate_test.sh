@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch root, as the Debian package lays it out under /usr, and runs
+# one of the validators that desktops and distributions run on such files:
+#   metainfo      appstreamcli validate --pedantic on the metainfo, then validate-tree on the
+#                 whole root (the metainfo with the desktop entry and the icons it names)
+#   desktop-entry desktop-file-validate on the menu entry: hints pass, warnings and errors fail
+#   manual-page   man --warnings on the manual page: any warning of groff fails
+#
+# Usage: validate_test.sh <build folder> metainfo|desktop-entry|manual-page
+set -euo pipefail
+
+readonly build=$1
+readonly check=$2
+root=$(mktemp -d "${TMPDIR:-/tmp}/kalvex-root.XXXXXX")
+readonly root
+trap 'rm -rf "$root"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+readonly share=$root/usr/share
+
+case $check in
+    metainfo)
+        metainfo=("$share"/metainfo/*.metainfo.xml)
+        appstreamcli validate --no-net --pedantic --explain "${metainfo[@]}" ||
+            fail "appstreamcli validate refuses ${metainfo[*]}"
+        appstreamcli validate-tree --no-net --pedantic --explain "$root" ||
+            fail "appstreamcli validate-tree refuses the installed files"
+        ;;
+    desktop-entry)
+        out=$(desktop-file-validate "$share/applications/kalvex.desktop" 2>&1) ||
+            fail "desktop-file-validate refuses the entry: $out"
+        if grep -E '(error|warning):' <<<"$out"; then
+            fail "desktop-file-validate warns about the entry"
+        fi
+        [ -z "$out" ] || echo "$out"
+        ;;
+    manual-page)
+        page=$share/man/man1/kalvex.1.gz
+        # man writes groff's warnings to its standard error, and the page to its output.
+        warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) ||
+            fail "man could not render $page"
+        [ -z "$warnings" ] || fail "man --warnings: $warnings"
+        text=$(MANWIDTH=200 man -l "$page" 2>/dev/null)
+        for part in NAME SYNOPSIS DESCRIPTION OPTIONS FILES '$XDG_DATA_HOME/kalvex/' \
+                    /usr/share/kalvex/handbook/index.html; do
+            grep -qF -- "$part" <<<"$text" || fail "the manual page has no '$part'"
+        done
+        ;;
+    *)
+        fail "unknown check '$check'"
+        ;;
+esac
+echo "$check passes"
