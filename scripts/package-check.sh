@@ -108,7 +108,12 @@ remove_package() {
     done <"$work/files"
     [ "${#left[@]}" -eq 0 ] || fail "apt-get remove left ${left[*]}"
     [ ! -e /usr/share/doc/kalvex ] || fail "apt-get remove left /usr/share/doc/kalvex"
-    apt purge kalvex
+    # A package without configuration files is gone with its removal; one that had some is
+    # purged of them.
+    if dpkg-query -W kalvex >/dev/null 2>&1; then
+        say "after the removal dpkg has kalvex as '$(dpkg-query -W -f='${db:Status-Abbrev}' kalvex)'"
+        apt purge kalvex
+    fi
     apt autoremove --purge
     ! dpkg-query -W kalvex >/dev/null 2>&1 || fail "dpkg still knows kalvex after the purge"
     local extra

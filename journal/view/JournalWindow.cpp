@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "ExportFile.h"
+#include "JournalExports.h"
 #include "PlotPage.h"
 #include "PlotText.h"
 #include "RunTable.h"
@@ -171,8 +172,7 @@ QWidget* CJournalWindow::MakeButtonRow() {
                        QStringLiteral("Remove the selected runs from the journal (Delete)"));
     m_pClear = Button(QStringLiteral("C&lear journal"), QStringLiteral("clearJournal"),
                       QStringLiteral("Remove every run; the next run is number 1 again"));
-    m_pSavePlot = Button(QStringLiteral("Save plot as &PNG..."), QStringLiteral("savePlot"),
-                         QStringLiteral("Save the plot shown as a PNG image"));
+    m_pExports = new CJournalExports(m_journal, m_prompts);
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -180,7 +180,7 @@ QWidget* CJournalWindow::MakeButtonRow() {
         layout->addWidget(button);
     }
     layout->addStretch(1);
-    layout->addWidget(m_pSavePlot);
+    layout->addWidget(m_pExports);
     return row;
 }
 
@@ -226,7 +226,6 @@ void CJournalWindow::Connect() {
             [this](bool checked) { ShowCalculations(checked); });
     connect(m_pExport, &QPushButton::clicked, this, [this] { ExportCsv(this); });
     connect(m_pCopy, &QPushButton::clicked, this, [this] { CopyTable(); });
-    connect(m_pSavePlot, &QPushButton::clicked, this, [this] { SavePlot(); });
     connect(m_pDelete, &QPushButton::clicked, this, [this] { DeleteSelectedRows(); });
     connect(m_pClear, &QPushButton::clicked, this, [this] { ClearJournal(); });
     connect(m_pPlotTabs, &QTabWidget::currentChanged, this, [this] { UpdateCommands(); });
@@ -283,7 +282,8 @@ void CJournalWindow::UpdateCommands() {
     m_pClear->setEnabled(hasRows);
     m_pDelete->setEnabled(m_pRunTable->selectionModel()->hasSelection());
     const CPlotPage* plot = CurrentPlot();
-    m_pSavePlot->setEnabled(plot != nullptr && plot->HasChart());
+    m_pExports->Update(hasRows, plot != nullptr && plot->HasChart() ? std::optional(plot->GetKind())
+                                                                    : std::nullopt);
 }
 
 CPlotPage* CJournalWindow::CurrentPlot() const {
@@ -315,24 +315,6 @@ bool CJournalWindow::ExportCsv(QWidget* parent) {
 void CJournalWindow::CopyTable() {
     if (!m_journal.GetRows().empty()) {
         QGuiApplication::clipboard()->setText(QString::fromStdString(m_journal.TabSeparated()));
-    }
-}
-
-void CJournalWindow::SavePlot() {
-    CPlotPage* plot = CurrentPlot();
-    if (plot == nullptr || !plot->HasChart()) {
-        return;
-    }
-    const QString path = m_prompts.savePath(this, QStringLiteral("Save the plot as PNG"),
-                                            CPlotText::FileName(plot->GetKind()),
-                                            QStringLiteral("PNG images (*.png)"));
-    if (path.isEmpty()) {
-        return;
-    }
-    if (const std::optional<QString> reason =
-            CExportFile::WritePng(path, plot->Picture().toImage())) {
-        m_prompts.report(this, QStringLiteral("The plot could not be written to %1:\n%2")
-                                   .arg(QDir::toNativeSeparators(path), *reason));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Journal.h"
 #include "JournalPrompts.h"
 
+class CJournalExports;
 class CPlotPage;
 class CRunTable;
 class CSeriesTable;
@@ -17,8 +18,9 @@ class QRadioButton;
 class QTabWidget;
 
 // The lab journal's window, "Lab journal": the table of runs with the values derived from
-// each, the table of repeats, the linearised plots, and the export of the table as CSV, as
-// tab-separated text for the clipboard and of a plot as PNG.
+// each, the table of repeats, the linearised plots, and the export of the table as CSV and as
+// tab-separated text for the clipboard; the lab report and the plots' pictures are exported by
+// its row of CJournalExports.
 //
 // User-interface thread only, as the journal it shows. Nothing here blocks or takes a lock;
 // closing the window only hides it, and the rows stay in the journal.
@@ -63,7 +65,6 @@ private:
 
     bool ExportCsv(QWidget* parent);
     void CopyTable();
-    void SavePlot();
     void DeleteSelectedRows();
     void ClearJournal();
     void ChooseTimeSource(TimeSource source);
@@ -82,7 +83,7 @@ private:
     std::array<CPlotPage*, CPlot::kKinds.size()> m_plots{};  // in the order of CPlot::kKinds
     QPushButton* m_pExport = nullptr;
     QPushButton* m_pCopy = nullptr;
-    QPushButton* m_pSavePlot = nullptr;
+    CJournalExports* m_pExports = nullptr;
     QPushButton* m_pDelete = nullptr;
     QPushButton* m_pClear = nullptr;
 

@@ -1,5 +1,7 @@
 #include "PlotText.h"
 
+#include <cmath>
+
 #include "Device.h"
 #include "ValueText.h"
 
@@ -15,6 +17,11 @@ QString Setting(const char* name, double value, const char* unit) {
 double AccelerationTheory(const CSeries& series) {
     return CDevice::AccelerationOf(series.mass, CDevice::InertiaAt(series.weightRadius),
                                    series.pulleyRadius);
+}
+
+// The quantity of an axis's title, as "R²" of "R² (m²)".
+QString Quantity(const QString& axisTitle) {
+    return axisTitle.section(QStringLiteral(" ("), 0, 0);
 }
 
 QString WithoutErrors(const CLineFit& fit) {
@@ -100,6 +107,13 @@ QString CPlotText::LineName(Kind kind, const CSeries& series) {
             return mass + ", " + pulley + ", " + Setting("R", series.weightRadius, "m");
     }
     return {};
+}
+
+QString CPlotText::Equation(Kind kind, const CLineFit& fit) {
+    const QString sign = fit.intercept < 0.0 ? QStringLiteral("−") : QStringLiteral("+");
+    return QStringLiteral("%1 = %2 · %3 %4 %5")
+        .arg(Quantity(YAxis(kind)), CValueText::Derived(fit.slope), Quantity(XAxis(kind)), sign,
+             CValueText::Derived(std::abs(fit.intercept)));
 }
 
 QString CPlotText::Fit(Kind kind, const CLineFit& fit, const CSeries& series) {

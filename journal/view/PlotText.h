@@ -15,6 +15,8 @@ public:
     static QString YAxis(CPlot::Kind kind);
     // The settings shared by the series of a line, read from one of them, as "R = 0.05 m".
     static QString LineName(CPlot::Kind kind, const CSeries& series);
+    // The fitted line as an equation of the plot's quantities, as "I = 0.8012 · R² + 0.004021".
+    static QString Equation(CPlot::Kind kind, const CLineFit& fit);
     // Slope and intercept of the line through the series like `series`, with their units.
     static QString Fit(CPlot::Kind kind, const CLineFit& fit, const CSeries& series);
     // Shown instead of the plot while no line has two points with different x.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDateTime>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "Journal.h"
+#include "JournalPrompts.h"
+
+class QPushButton;
+
+// The journal window's exports for handing in: "Save report as PDF..." (CLabReport), "Save plot
+// as..." (PNG or SVG, CPlotExport) and "Copy plot", as a row of buttons. The plots are those of
+// the tab shown, drawn anew at their own size, not taken from the screen. Failures are told
+// through the window's prompts. User-interface thread only.
+class CJournalExports : public QWidget {
+public:
+    // `journal` and `prompts` are the window's, which must outlive this row; `prompts` is read at
+    // each command, so that the window may replace them.
+    CJournalExports(const CJournal& journal, const CJournalPrompts& prompts,
+                    QWidget* parent = nullptr);
+
+    // The commands that can act now: the report with rows in the journal, the plot commands for
+    // `plot`, the kind of the tab shown, when it has a drawn line.
+    void Update(bool hasRows, std::optional<CPlot::Kind> plot);
+    // The clock of the report's date (the system's by default).
+    void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+private:
+    void SaveReport();
+    void SavePlot();
+    void CopyPlot();
+    void Report(const QString& what, const QString& path, const QString& reason);
+
+    const CJournal& m_journal;
+    const CJournalPrompts& m_prompts;
+    std::function<QDateTime()> m_clock = &QDateTime::currentDateTime;
+    std::optional<CPlot::Kind> m_plot;
+    // Owned by the row.
+    QPushButton* m_pSaveReport;
+    QPushButton* m_pSavePlot;
+    QPushButton* m_pCopyPlot;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <cstddef>
+#include <span>
+
+#include "Plot.h"
+#include "Series.h"
+
+class QChart;
+
+// What a linearised plot draws, for the journal's page and for its pictures alike: the points of
+// each line of series, the least-squares line through them over [0, the last x], the axes with
+// their units, and the words that name each line and give its fit. A line is drawn only through
+// points whose x spread over at least 1 % of their size. User-interface thread only.
+class CPlotChart {
+public:
+    enum class LineState {
+        Drawn,     // points and the fitted line
+        OnePoint,  // a point alone
+        TooClose,  // points whose x are too close together for the fit to mean anything
+    };
+
+    static LineState StateOf(const CPlotLine& line);
+    // True when at least one line of `plot` is drawn.
+    static bool AnyDrawn(const CPlot& plot);
+    // The colour of the plot's line `index` (its points, its fit and its swatch).
+    static QColor Colour(std::size_t index);
+    // Settings of a chart that shows plots: no animation, no legend (the fit text names the lines
+    // in their colours), square corners, narrow margins.
+    static void Prepare(QChart& chart);
+    // Replaces what `chart` shows by `plot`, built from `series`.
+    static void Show(QChart& chart, const CPlot& plot, std::span<const CSeries> series);
+    // The text that goes with the chart, as rich text: a line for each drawn line with a swatch of
+    // its colour, its name and its fit, then the lines without a fit.
+    static QString FitHtml(const CPlot& plot, std::span<const CSeries> series);
+};

@@ -1,0 +1,151 @@
+// "Save report as PDF...": the document a student hands in, read back as a PDF reader does with
+// poppler's tools: its text, its pages, and that its plots are vectors, not pictures.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "JournalExports.h"
+#include "JournalViewFixture.h"
+
+namespace {
+
+// What a command-line tool prints, or a failure of the test.
+QString ToolOutput(const QString& program, const QStringList& arguments) {
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit ||
+        tool.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString()
+                      << " failed: " << tool.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+QString PdfText(const QString& path) {
+    return ToolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+}
+
+int PageCount(const QString& path) {
+    const QString info = ToolOutput(QStringLiteral("pdfinfo"), {path});
+    for (const QString& line : info.split('\n')) {
+        if (line.startsWith(QStringLiteral("Pages:"))) {
+            return line.section(':', 1).trimmed().toInt();
+        }
+    }
+    ADD_FAILURE() << "no page count from pdfinfo: " << info.toStdString();
+    return 0;
+}
+
+// The raster images in the document, one line each after pdfimages' two lines of headings.
+int ImageCount(const QString& path) {
+    const QStringList lines =
+        ToolOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
+            .split('\n', Qt::SkipEmptyParts);
+    return static_cast<int>(lines.size()) - 2;
+}
+
+const QDateTime kMade(QDate(2026, 3, 9), QTime(10, 45));
+
+class LabReport : public JournalWindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        prompts.path = folder.filePath("report.pdf");
+    }
+
+    // Four valid runs, a repeat among them, at three distances R; and one whose cargo changed.
+    void RunFive() {
+        for (const int position : {20, 20, 40, 60}) {
+            const CSetUp setUp{kAllCargo, 1, position, 100.0};
+            Run(setUp, FallMs(setUp) + (journal.GetRows().size() == 1 ? 20 : 10));
+        }
+        journal.SetNote(0, "first try, watched the marker");
+        journal.OnNewExperiment();
+        journal.OnStart();
+        journal.OnCargoToggled();
+        journal.OnStop(ReadingOf({kAllCargo, 1, 80, 100.0}, 3000));
+    }
+
+    void SaveReport() {
+        auto* exports = dynamic_cast<CJournalExports*>(&Child<QWidget>("journalExports"));
+        ASSERT_NE(nullptr, exports);
+        exports->SetClock([] { return kMade; });
+        Click("saveReport");
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(LabReport, FiveRunsGiveTheSetUpsTablesPlotsAndFormulas) {
+    RunFive();
+    SaveReport();
+    EXPECT_TRUE(prompts.reports.isEmpty()) << prompts.reports.join("; ").toStdString();
+    EXPECT_EQ(QStringList{"lab-report.pdf"}, prompts.suggestedNames);
+    // Kept where the tests leave their pictures, for the README's page of a report.
+    QFile::remove(QStringLiteral("lab-report-five-runs.pdf"));
+    QFile::copy(prompts.path, QStringLiteral("lab-report-five-runs.pdf"));
+
+    // Words as a reader copies them: a cell's text that wraps in its column goes on in the
+    // next line.
+    const QString text = PdfText(prompts.path).simplified();
+    const char* expected[] = {
+        // Title, date and what the analysis takes.
+        "Lab report", "9 March 2026, 10:45", "5 runs, 4 valid, in 3 series", "stopwatch",
+        "g = 9.8 m/s²", "4·m0 = 0.8 kg", "I0 = 0.004 kg·m²",
+        // The set-up of each series, the runs with their validity, a note, the derived values.
+        "The set-up of each series", "1, 2", "light gate t (s)", "validity",
+        "cargo changed during the run", "first try, watched the marker", "ε (rad/s²)",
+        "I theory (kg·m²)", "difference (%)",
+        // The series with means and deviations.
+        "means and deviations", "mean t (s)", "std. dev. t (s)",
+        // The plot that has a line, its equation and the fit's standard errors; the others'
+        // reasons.
+        "I against R²", "I = ", "· R² +", "±", "Too few points",
+        // The formulas.
+        "a = 2h / t²", "ε = a / r", "M = m·r·(g − a)", "I = M / ε", "(n − 1)", "(n − 2)"};
+    for (const char* words : expected) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+    }
+    EXPECT_EQ(2, PageCount(prompts.path)) << text.toStdString();
+    EXPECT_EQ(0, ImageCount(prompts.path)) << "the plots are drawn as vectors";
+}
+
+TEST_F(LabReport, RunsOverSeveralPagesRepeatTheTablesHeadings) {
+    for (int i = 0; i < 120; ++i) {
+        const CSetUp setUp{kAllCargo, 1, 20 + (i % 5) * 20, 100.0};
+        Run(setUp, FallMs(setUp) + (i % 3) * 10);
+    }
+    SaveReport();
+    const int pages = PageCount(prompts.path);
+    EXPECT_GE(pages, 5);
+    // Every page but the last few (series, plots, formulas) starts with the runs' headings.
+    const QStringList texts = PdfText(prompts.path).split('\f');
+    int withHeadings = 0;
+    for (const QString& page : texts) {
+        withHeadings += page.contains(QStringLiteral("light gate t (s)")) ? 1 : 0;
+    }
+    EXPECT_GE(withHeadings, 3) << "the runs' table over its pages";
+    EXPECT_TRUE(texts.join("").contains(QStringLiteral("120")));
+}
+
+TEST_F(LabReport, NeedsRunsAndSaysWhyItWasNotWritten) {
+    EXPECT_FALSE(Child<QAbstractButton>("saveReport").isEnabled()) << "an empty journal";
+    Run(kHeavy, 3940);
+    Window().Refresh();
+    EXPECT_TRUE(Child<QAbstractButton>("saveReport").isEnabled());
+
+    prompts.path = folder.filePath("no such folder/report.pdf");
+    SaveReport();
+    ASSERT_EQ(1, prompts.reports.size());
+    EXPECT_TRUE(prompts.reports.front().contains(prompts.path));
+    EXPECT_FALSE(QFile::exists(prompts.path));
+
+    prompts.path.clear();  // the student cancels
+    SaveReport();
+    EXPECT_EQ(1, prompts.reports.size());
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// "Save plot as..." and "Copy plot": the plot shown, drawn anew at a size of its own whatever
+// the window's, as a PNG image, an SVG drawing or an image on the clipboard.
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QSvgRenderer>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include "JournalViewFixture.h"
+
+namespace {
+
+constexpr QRgb kFirstLineColour = 0x1f77b4;
+const QSize kImageSize(1600, 1000);
+
+bool HasColour(const QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xffffff) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Three series at different R: a line of I against R², the first tab.
+class PlotExport : public JournalWindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        for (const int position : {20, 40, 60}) {
+            const CSetUp setUp{kAllCargo, 1, position, 100.0};
+            Run(setUp, FallMs(setUp));
+        }
+        ShowActive();
+        Child<QTabWidget>("plotTabs").setCurrentIndex(0);
+    }
+
+    QImage SavedPng(const QString& name) {
+        prompts.path = folder.filePath(name);
+        Click("savePlot");
+        EXPECT_TRUE(prompts.reports.isEmpty()) << prompts.reports.join("; ").toStdString();
+        return QImage(prompts.path, "png");
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(PlotExport, PngHasItsOwnSizeWhateverTheWindows) {
+    Window().resize(700, 520);
+    const QImage small = SavedPng("small.png");
+    Window().resize(1800, 1300);
+    const QImage large = SavedPng("large.png");
+    ASSERT_EQ(kImageSize, small.size());
+    EXPECT_EQ(kImageSize, large.size());
+    EXPECT_TRUE(small == large) << "the same picture from a small and a large window";
+    EXPECT_TRUE(HasColour(small, kFirstLineColour)) << "the points of the plot's line";
+}
+
+TEST_F(PlotExport, SvgIsAValidDrawingWithItsWordsAsText) {
+    prompts.path = folder.filePath("plot.svg");
+    Click("savePlot");
+    ASSERT_TRUE(prompts.reports.isEmpty()) << prompts.reports.join("; ").toStdString();
+    const QByteArray svg = Contents(prompts.path);
+
+    QXmlStreamReader xml(svg);
+    QStringList texts;
+    QString viewBox;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            if (xml.name() == QStringLiteral("svg")) {
+                viewBox = xml.attributes().value(QStringLiteral("viewBox")).toString();
+            } else if (xml.name() == QStringLiteral("text")) {
+                texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            }
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(QStringLiteral("0 0 800 500"), viewBox);
+    EXPECT_TRUE(texts.contains(QStringLiteral("R² (m²)"))) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("I against R²"))) << "the title";
+    EXPECT_TRUE(svg.contains("#1f77b4")) << "the line in its colour";
+    EXPECT_TRUE(QSvgRenderer(svg).isValid());
+}
+
+TEST_F(PlotExport, OtherEndingsAreRefusedWithoutWritingAnything) {
+    prompts.path = folder.filePath("plot.jpg");
+    Click("savePlot");
+    ASSERT_EQ(1, prompts.reports.size());
+    EXPECT_TRUE(prompts.reports.front().contains(".png")) << prompts.reports.front().toStdString();
+    EXPECT_TRUE(prompts.reports.front().contains(".svg"));
+    EXPECT_FALSE(QFile::exists(prompts.path));
+}
+
+TEST_F(PlotExport, CopyPutsThePictureOnTheClipboard) {
+    QGuiApplication::clipboard()->clear();
+    Click("copyPlot");
+    const QImage image = QGuiApplication::clipboard()->image();
+    ASSERT_EQ(kImageSize, image.size());
+    EXPECT_TRUE(HasColour(image, kFirstLineColour));
+}
+
+TEST_F(PlotExport, CommandsOnlyForAPlotWithALine) {
+    const struct {
+        int tab;
+        bool enabled;
+    } tabs[] = {{0, true}, {1, false}, {2, false}};
+    for (const auto& t : tabs) {
+        Child<QTabWidget>("plotTabs").setCurrentIndex(t.tab);
+        EXPECT_EQ(t.enabled, Child<QAbstractButton>("savePlot").isEnabled()) << "tab " << t.tab;
+        EXPECT_EQ(t.enabled, Child<QAbstractButton>("copyPlot").isEnabled()) << "tab " << t.tab;
+    }
+}
+
+}  // namespace
