@@ -30,7 +30,7 @@ public:
     bool HasChart() const { return m_bHasChart; }
     // The title, the chart and the fits, kLayoutSize scaled into `target`, centred.
     void Paint(QPainter& painter, const QRectF& target);
-    // The chart alone, laid out `width` by `height` logical pixels and scaled into `target`.
+    // The chart alone, laid out at `layout` logical pixels and scaled into `target`.
     void PaintChart(QPainter& painter, const QRectF& target, QSizeF layout);
 
 private:
