@@ -1,6 +1,7 @@
 #include "JournalExports.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -18,6 +19,14 @@ QPushButton* Button(const QString& text, const QString& objectName, const QStrin
     button->setAutoDefault(false);
     return button;
 }
+// The busy cursor while a report is laid out: most of a second for a hundred runs and more.
+class CBusyCursor {
+public:
+    CBusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    CBusyCursor(const CBusyCursor&) = delete;
+    CBusyCursor& operator=(const CBusyCursor&) = delete;
+};
 }  // namespace
 
 CJournalExports::CJournalExports(const CJournal& journal, const CJournalPrompts& prompts,
@@ -65,8 +74,12 @@ void CJournalExports::SaveReport() {
     if (path.isEmpty()) {
         return;
     }
-    if (const std::optional<QString> reason =
-            CExportFile::Write(path, CLabReport::Pdf(m_journal, m_clock()))) {
+    std::optional<QString> reason;
+    {
+        const CBusyCursor busy;
+        reason = CExportFile::Write(path, CLabReport::Pdf(m_journal, m_clock()));
+    }
+    if (reason) {
         Report(QStringLiteral("The report"), path, *reason);
     }
 }
