@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "JournalKeeping.h"
 #include "JournalPrompts.h"
 #include "JournalWindow.h"
 
@@ -33,10 +34,15 @@ public:
     void SetPrompts(const CJournalPrompts& prompts);
     // The journal has a new row; a window that exists follows (CJournalWindow::RowsChanged).
     void RowsChanged();
+    // How the journal is kept, for the window now and for one made later. The first failure to
+    // write it, after none, shows the window, so that the student learns of it once; the
+    // failures that follow only change its line.
+    void KeepingChanged(const CJournalKeeping& keeping);
 
 private:
     CJournal& m_journal;
     QPointer<QWidget> m_pOwner;
     QPointer<CJournalWindow> m_pWindow;  // owned by m_pOwner
     CJournalPrompts m_prompts = CJournalPrompts::Standard();
+    CJournalKeeping m_keeping;
 };
