@@ -22,6 +22,9 @@ void CJournalLink::KeepIn(const std::filesystem::path& file) {
 }
 
 void CJournalLink::OnProgramEnd() {
+    if (CJournalWindow* window = m_pWindow->Existing(); window != nullptr) {
+        window->CommitEdits();
+    }
     if (m_pStore != nullptr && m_pStore->Keeping().writeFailure) {
         Keep();
     }

@@ -54,7 +54,9 @@ public:
     // kept, leaves the runs in memory, and the journal's window says why. Once, before the
     // dialog's window is made.
     void KeepIn(const std::filesystem::path& file);
-    // At the end of the program: writes the journal once more if its last write failed.
+    // At the end of the program, while the dialog's window is still there: a note being typed
+    // in the journal's window goes into the journal, and the journal is written once more if
+    // its last write failed.
     void OnProgramEnd();
 
     // The cargo flags, the pulley step, r, R and the mass m as `device` has them now (m as its

@@ -42,8 +42,8 @@ protected:
     // Any id whose low four bits aside are IDM_JOURNAL shows the journal, IDM_ABOUTBOX opens the
     // About box; every other command gets the dialog's own handling.
     void OnSysCommand(UINT id, LPARAM parameter);
-    // Ends a run and waits for its worker, and writes the journal once more if its last write
-    // failed; then the window goes.
+    // Ends a run and waits for its worker, takes a note being typed into the journal, and
+    // writes the journal once more if its last write failed; then the window goes.
     void OnDestroy();
     // The program ends without its window closing (its display went away): a run ends and its
     // worker is waited for here, and the journal is written as OnDestroy writes it, since

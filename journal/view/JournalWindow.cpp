@@ -93,6 +93,10 @@ void CJournalWindow::ShowKeeping(const CJournalKeeping& keeping) {
     m_pFileBar->ShowKeeping(keeping);
 }
 
+void CJournalWindow::CommitEdits() {
+    m_pRunTable->CommitEdit();
+}
+
 void CJournalWindow::showEvent(QShowEvent* event) {
     if (m_bStale) {
         Refresh();

@@ -43,6 +43,8 @@ public:
     void ShowAndRaise();
     // Shows how the journal is kept in the user's data folder.
     void ShowKeeping(const CJournalKeeping& keeping);
+    // Before the program ends: a note being typed goes into the journal as it stands.
+    void CommitEdits();
     // Replaces the file dialogs and message boxes (CJournalPrompts::Standard() by default).
     void SetPrompts(CJournalPrompts prompts) { m_prompts = std::move(prompts); }
 

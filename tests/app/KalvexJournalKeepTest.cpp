@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "JournalLab.h"
 #include "Laboratory.h"
 #include "Resource.h"
+#include "RunTable.h"
 
 namespace {
 
@@ -179,6 +182,35 @@ TEST_F(KalvexJournalKeep, AFailureToWriteShowsTheJournalsWindowOnceWithItsReason
     EXPECT_TRUE(m_messages.Texts().empty());
     EXPECT_TRUE(m_prompts.reports.isEmpty()) << "no message box";
     Close(dialog);
+}
+
+TEST_F(KalvexJournalKeep, ANoteBeingTypedWhenTheProgramEndsIsKept) {
+    const EndCase cases[] = {
+        {"the window closed", [](CJournalLabDlg& dialog) { dialog.DestroyWindow(); }},
+        {"the display lost",
+         [](CJournalLabDlg& dialog) { dialog.SendMessage(WM_ENDSESSION, TRUE); }},
+    };
+    for (const EndCase& row : cases) {
+        std::filesystem::remove(JournalFile());
+        CJournalLabDlg dialog;
+        Open(dialog);
+        dialog.KeepJournalIn(JournalFile());
+        dialog.Click(IDC_CARGO60);
+        RunFrames(dialog, 2);
+        dialog.SendMessage(WM_SYSCOMMAND, IDM_JOURNAL);
+        QTableWidget* table = RunTable(dialog.JournalWindow());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.JournalWindow())) << row.name;
+        table->editItem(table->item(0, CRunTable::kNote));
+        auto* editor = table->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr) << row.name;
+        QTest::keyClicks(editor, "stopped late");
+
+        row.end(dialog);
+
+        EXPECT_EQ(dialog.Rows().front().note, "stopped late") << row.name;
+        EXPECT_EQ(CJournalFile::Load(JournalFile()).rows, dialog.Rows()) << row.name;
+        Close(dialog);
+    }
 }
 
 TEST_F(KalvexJournalKeep, AnUnkeptDialogWritesNoFile) {
