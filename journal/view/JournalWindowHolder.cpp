@@ -1,11 +1,21 @@
 #include "JournalWindowHolder.h"
 
+#include <QTimer>
+
 CJournalWindowHolder::CJournalWindowHolder(CJournal& journal) : m_journal(journal) {}
 
 // The owner deletes the window with itself; one that is still there must not outlive the
 // journal it shows.
 CJournalWindowHolder::~CJournalWindowHolder() {
     delete m_pWindow.data();
+}
+
+void CJournalWindowHolder::SetOwner(QWidget* owner) {
+    m_pOwner = owner;
+    if (m_bShowPending && owner != nullptr) {
+        m_bShowPending = false;
+        QTimer::singleShot(0, m_pContext.get(), [this] { ShowForProblem(); });
+    }
 }
 
 CJournalWindow* CJournalWindowHolder::Get() {
@@ -31,14 +41,25 @@ void CJournalWindowHolder::RowsChanged() {
 }
 
 void CJournalWindowHolder::KeepingChanged(const CJournalKeeping& keeping) {
-    const bool newFailure = keeping.writeFailure && !m_keeping.writeFailure;
+    const bool newProblem = (keeping.writeFailure && !m_keeping.writeFailure) ||
+                            (keeping.unavailable && !m_keeping.unavailable) ||
+                            (keeping.unreadable && !m_keeping.unreadable);
     m_keeping = keeping;
-    if (newFailure) {
-        if (CJournalWindow* window = Get(); window != nullptr) {
-            window->ShowKeeping(m_keeping);
-            window->ShowAndRaise();
-        }
-    } else if (m_pWindow != nullptr) {
+    if (m_pWindow != nullptr) {
         m_pWindow->ShowKeeping(m_keeping);
+    }
+    if (!newProblem) {
+        return;
+    }
+    if (m_pOwner == nullptr) {
+        m_bShowPending = true;
+    } else {
+        ShowForProblem();
+    }
+}
+
+void CJournalWindowHolder::ShowForProblem() {
+    if (CJournalWindow* window = Get(); window != nullptr) {
+        window->ShowAndRaise();
     }
 }

@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "FileSizeLimit.h"
 #include "JournalFile.h"
 #include "JournalLab.h"
+#include "JournalStore.h"
 #include "Laboratory.h"
 #include "Resource.h"
 #include "RunTable.h"
@@ -209,6 +212,46 @@ TEST_F(KalvexJournalKeep, ANoteBeingTypedWhenTheProgramEndsIsKept) {
 
         EXPECT_EQ(dialog.Rows().front().note, "stopped late") << row.name;
         EXPECT_EQ(CJournalFile::Load(JournalFile()).rows, dialog.Rows()) << row.name;
+        Close(dialog);
+    }
+}
+
+struct StartProblemCase {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> before;
+    const char* notice;  // its start
+};
+
+// A journal that is not kept, or whose file had to be set aside, shows its window once the
+// laboratory runs, so that the student knows before the first run.
+TEST_F(KalvexJournalKeep, AProblemAtTheStartShowsTheJournalsWindowOnceTheDialogRuns) {
+    std::unique_ptr<CJournalStore> other;
+    const StartProblemCase cases[] = {
+        {"another laboratory keeps the journal",
+         [&](const std::filesystem::path& file) { other = std::make_unique<CJournalStore>(file); },
+         "This journal is not kept: another Kalvex pendulum keeps its journal there."},
+        {"its file unreadable",
+         [&](const std::filesystem::path& file) {
+             other.reset();
+             std::filesystem::create_directories(file.parent_path());
+             std::ofstream(file) << "name,age\n";
+         },
+         "The kept journal could not be read (line 1, column 1: "},
+    };
+    for (const StartProblemCase& row : cases) {
+        row.before(JournalFile());
+        CJournalLabDlg dialog;
+        dialog.KeepJournalIn(JournalFile());
+        Open(dialog);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return dialog.JournalWindow() != nullptr && dialog.JournalWindow()->isVisible();
+            },
+            5000))
+            << row.name;
+        if (dialog.JournalWindow() != nullptr) {
+            EXPECT_TRUE(Notice(dialog).startsWith(row.notice)) << Notice(dialog).toStdString();
+        }
         Close(dialog);
     }
 }
