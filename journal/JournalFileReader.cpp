@@ -170,8 +170,7 @@ private:
 
     RowReason Reason() const {
         const std::string text = CFormulaGuard::Unguarded(Field(Format::kReason));
-        for (const RowReason reason : {RowReason::None, RowReason::NoCargo, RowReason::CargoChanged,
-                                       RowReason::Restarted, RowReason::ContinuedRun}) {
+        for (const RowReason reason : kRowReasons) {
             if (text == ReasonText(reason)) {
                 return reason;
             }
@@ -293,8 +292,7 @@ void CheckHeadings(const CCsvRecord& record) {
     }
 }
 
-std::vector<CJournalRow> ReadRows(std::string_view text) {
-    const CCsvDialect dialect = DialectOf(text);
+std::vector<CJournalRow> ReadRows(std::string_view text, CCsvDialect dialect) {
     CCsvReader reader(text, dialect.separator);
     constexpr auto kColumns = static_cast<std::size_t>(Format::kColumnCount);
     CheckFormatLine(NextRecord(reader));
@@ -325,7 +323,7 @@ CJournalFileReading CJournalFileReader::Read(std::string_view bytes) {
     }
     try {
         reading.dialect = DialectOf(bytes);
-        reading.rows = ReadRows(bytes);
+        reading.rows = ReadRows(bytes, reading.dialect);
     } catch (const CFault& fault) {
         reading.rows.clear();
         reading.error = fault.error;

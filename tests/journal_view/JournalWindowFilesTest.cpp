@@ -96,9 +96,10 @@ TEST_F(JournalViewFiles, OpeningAsksBeforeItReplacesRunsThatWereNeverSaved) {
     Click("openJournal");
     EXPECT_EQ(before, journal.GetRows()) << "the student said no";
     ASSERT_EQ(1, prompts.questions.size());
-    EXPECT_EQ("Put the 0 runs of other.csv in place of the 3 runs of this journal? These were "
-              "never saved to a file of yours.",
-              prompts.questions.front());
+    EXPECT_EQ(
+        "Put the 0 runs of other.csv in place of the 3 runs of this journal? These were "
+        "never saved to a file of yours.",
+        prompts.questions.front());
 
     prompts.openPath.clear();
     Click("openJournal");
@@ -111,9 +112,10 @@ TEST_F(JournalViewFiles, ANewJournalIsEmptyOnceTheStudentAgrees) {
     Click("newJournal");
     EXPECT_EQ(3u, journal.GetRows().size()) << "the student said no";
     ASSERT_EQ(1, prompts.questions.size());
-    EXPECT_EQ("Start a new, empty journal? The 3 runs of this one are removed.\n\nThey were never "
-              "saved to a file of yours.",
-              prompts.questions.front());
+    EXPECT_EQ(
+        "Start a new, empty journal? The 3 runs of this one are removed.\n\nThey were never "
+        "saved to a file of yours.",
+        prompts.questions.front());
 
     prompts.confirmation = true;
     Click("newJournal");
