@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite through CTest; then the whole
 # suite again under the address and undefined-behaviour sanitizers, the threaded tests without Qt
-# under the thread sanitizer, and a bounded fuzz run of the dialog number reader. Each build has
-# its own folder.
+# under the thread sanitizer, and bounded fuzz runs of the dialog number reader and the journal's
+# file reader. Each build has its own folder.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -27,7 +27,7 @@ kalvex_build build-tsan --target kalvex_tsan_tests -- -DKALVEX_WERROR=ON -DKALVE
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
     ctest --test-dir build-tsan/tests/tsan --output-on-failure -j "$jobs"
 
-echo "== fuzzing the dialog number reader (${SECONDS} s so far)"
+echo "== fuzzing the dialog number reader and the journal's file reader (${SECONDS} s so far)"
 kalvex_build build-fuzz -DKALVEX_WERROR=ON -DKALVEX_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14
-ctest --test-dir build-fuzz --output-on-failure
+ctest --test-dir build-fuzz --output-on-failure -j 2
 echo "== all passed in ${SECONDS} s"

@@ -1,8 +1,12 @@
 #include "AnimationThread.h"
 
+#include <climits>
+
 #include "ClientDC.h"
 #include "Laboratory.h"
 #include "Pen.h"
+#include "PostMessage.h"
+#include "Resource.h"
 #include "TickCount.h"
 #include "Wnd.h"
 
@@ -17,6 +21,11 @@ void WaitFrom(DWORD t0) {
     }
 }
 
+// One more frame would take the run's model time past the int range of g_nElapsed (24.8 days).
+bool AtElapsedBound() {
+    return g_nElapsed > INT_MAX - kFrameMilliseconds;
+}
+
 }  // namespace
 
 UINT AnimationThreadProc(LPVOID param) {
@@ -25,7 +34,7 @@ UINT AnimationThreadProc(LPVOID param) {
     CPen erasePen(PS_SOLID, kPenWidth, kErasePenColor);
     CPen* keptPen = dc.SelectObject(&drawingPen);
     DWORD t0 = GetTickCount();
-    while (g_bRunning == 1) {
+    while (g_bRunning == 1 && !AtElapsedBound()) {
         const CMutexLock lock(g_hMutex);
         dc.SelectObject(&drawingPen);
         g_device.Draw(&dc);
@@ -40,5 +49,10 @@ UINT AnimationThreadProc(LPVOID param) {
     dc.SelectObject(&drawingPen);
     g_device.Draw(&dc);
     dc.SelectObject(keptPen);
+    // A run at the bound ends as if STOP was pressed: the dialog's STOP shows its time and tells
+    // the journal.
+    if (g_bRunning == 1) {
+        PostMessage(static_cast<HWND>(param), WM_COMMAND, MAKEWPARAM(IDC_STOP, BN_CLICKED));
+    }
     return 0;
 }

@@ -9,6 +9,8 @@
 
 #include "WinThread.h"
 
-// Frames of 10 ms of model time until g_bRunning is no longer 1, then the final picture.
-// `param` is the dialog's HWND. Returns 0.
+// Frames of 10 ms of model time until g_bRunning is no longer 1, then the final picture. A run
+// whose next frame would take g_nElapsed past INT_MAX ends there too, and its worker then posts
+// the dialog a click of STOP, so that the run ends as if STOP was pressed. `param` is the
+// dialog's HWND. Returns 0.
 UINT AnimationThreadProc(LPVOID param);

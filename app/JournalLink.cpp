@@ -4,12 +4,36 @@
 
 #include "Device.h"
 #include "Dialog.h"
+#include "JournalStore.h"
 #include "JournalWindowHolder.h"
 #include "Menu.h"
 
 CJournalLink::CJournalLink() : m_pWindow(std::make_unique<CJournalWindowHolder>(m_journal)) {}
 
-CJournalLink::~CJournalLink() = default;
+CJournalLink::~CJournalLink() {
+    m_journal.SetChangeHandler(nullptr);
+}
+
+void CJournalLink::KeepIn(const std::filesystem::path& file) {
+    m_pStore = std::make_unique<CJournalStore>(file);
+    m_pStore->Restore(m_journal);
+    m_journal.SetChangeHandler([this] { Keep(); });
+    m_pWindow->KeepingChanged(m_pStore->Keeping());
+}
+
+void CJournalLink::OnProgramEnd() {
+    if (CJournalWindow* window = m_pWindow->Existing(); window != nullptr) {
+        window->CommitEdits();
+    }
+    if (m_pStore != nullptr && m_pStore->Keeping().writeFailure) {
+        Keep();
+    }
+}
+
+void CJournalLink::Keep() {
+    m_pStore->Keep(m_journal);
+    m_pWindow->KeepingChanged(m_pStore->Keeping());
+}
 
 // The window, made on first use, belongs to the dialog's, so that it takes input while the
 // dialog runs modally.
@@ -31,13 +55,14 @@ bool CJournalLink::OnSysCommand(UINT id) {
     return true;
 }
 
-void CJournalLink::NoteSetUp(const CDevice& device) {
+void CJournalLink::NoteSetUp(CDevice& device) {
     for (std::size_t i = 0; i < m_setUp.cargo.size(); ++i) {
         m_setUp.cargo[i] = device.GetCargo()[i].IsSelected();
     }
     m_setUp.pulley = device.GetPulley();
     m_setUp.pulleyRadius = device.GetPulleyRadius();
     m_setUp.weightRadius = device.GetWeightRadius();
+    m_setUp.mass = device.SumMass();
 }
 
 void CJournalLink::OnStart() {
@@ -45,6 +70,7 @@ void CJournalLink::OnStart() {
 }
 
 void CJournalLink::OnStop(CRunReading shown) {
+    shown.mass = m_setUp.mass;
     shown.cargo = m_setUp.cargo;
     shown.pulley = m_setUp.pulley;
     shown.pulleyRadius = m_setUp.pulleyRadius;
@@ -60,15 +86,6 @@ void CJournalLink::OnNewExperiment() {
 
 void CJournalLink::OnCargoToggled() {
     m_journal.OnCargoToggled();
-}
-
-// Asks before the journal's window is made: with nothing to lose there is nothing to show.
-bool CJournalLink::ConfirmClose() {
-    if (!m_journal.HasUnexportedRows()) {
-        return true;
-    }
-    CJournalWindow* window = m_pWindow->Get();
-    return window == nullptr || window->ConfirmClose(m_pWindow->GetOwner());
 }
 
 void CJournalLink::SetPrompts(const CJournalPrompts& prompts) {

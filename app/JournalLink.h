@@ -2,14 +2,17 @@
 
 // The lab journal's hook-up to the laboratory's main dialog: the journal, told of the dialog's
 // runs, and its window, asked to refresh when a STOP added a row; the window-menu entry and the
-// Ctrl+J shortcut that show the window, the set-up of the apparatus as the handlers last left it,
-// the reading at STOP and the question when the program closes with runs that were never
-// exported.
+// Ctrl+J shortcut that show the window, the set-up of the apparatus as the handlers last left it
+// (its mass included, as the apparatus sums it) and the reading at STOP; and the journal's file
+// in the user's data folder, brought back at the start and written after every change, so that
+// closing the program loses nothing and asks nothing.
 //
 // User-interface thread only. Nothing here takes the drawing lock or touches g_device:
 // NoteSetUp reads the device it is given while its caller holds the lock, and every other call
-// works on the journal alone, so the handlers that report to it are never held up.
+// works on the journal alone, so the handlers that report to it are never held up. Keeping the
+// journal costs each change one write of its file and a sync to the disk.
 
+#include <filesystem>
 #include <memory>
 
 #include "Journal.h"
@@ -19,6 +22,7 @@
 class CDevice;
 class CDialog;
 class CJournalWindow;
+class CJournalStore;
 class CJournalWindowHolder;
 struct CJournalPrompts;
 
@@ -45,21 +49,30 @@ public:
     // True for the journal's command, its low four bits aside: the journal's window is shown.
     bool OnSysCommand(UINT id);
 
-    // The cargo flags, the pulley step, r and R as `device` has them now. The caller holds the
-    // drawing lock; called after every change of them, so that STOP needs no lock.
-    void NoteSetUp(const CDevice& device);
+    // Keeps the journal in `file` from now on: its rows come back from there at once, in place
+    // of the journal's, and every change is written there. An empty path, or one that cannot be
+    // kept, leaves the runs in memory, and the journal's window says why. Once, before the
+    // dialog's window is made.
+    void KeepIn(const std::filesystem::path& file);
+    // At the end of the program, while the dialog's window is still there: a note being typed
+    // in the journal's window goes into the journal, and the journal is written once more if
+    // its last write failed.
+    void OnProgramEnd();
+
+    // The cargo flags, the pulley step, r, R and the mass m as `device` has them now (m as its
+    // SumMass gives it: the mass field is the program's output, and its text counts for nothing
+    // here). The caller holds the drawing lock; called after every change of them, so that STOP
+    // needs no lock.
+    void NoteSetUp(CDevice& device);
 
     // The dialog's handlers, after their own work, and only when it took effect (CJournal).
     void OnStart();
-    // `shown`: m, h, whether h was accepted, t and the elapsed time as the dialog shows them at
-    // STOP; the set-up comes from the last NoteSetUp.
+    // `shown`: h, whether h was accepted, t and the elapsed time as the dialog shows them at
+    // STOP; the set-up and m come from the last NoteSetUp.
     void OnStop(CRunReading shown);
     void OnNewExperiment();
     void OnCargoToggled();
 
-    // Before the program closes: true at once when every row has been exported, otherwise the
-    // student's answer to the journal's question (export, discard, or cancel the closing).
-    bool ConfirmClose();
     bool HasUnexportedRows() const { return m_journal.HasUnexportedRows(); }
 
     // Replaces the journal window's file dialogs and questions, now and for a window made later.
@@ -70,7 +83,10 @@ public:
     CJournalWindow* GetWindow() const;
 
 private:
+    void Keep();
+
     CJournal m_journal;                               // destroyed last: the window refers to it
+    std::unique_ptr<CJournalStore> m_pStore;          // the journal's file; nullptr: not kept
     std::unique_ptr<CJournalWindowHolder> m_pWindow;  // owned by the dialog's window once made
-    CRunReading m_setUp;                              // the cargo flags, the pulley step, r and R
+    CRunReading m_setUp;  // the cargo flags, the pulley step, r, R and m
 };

@@ -1,5 +1,6 @@
 #include "Kalvex.h"
 
+#include "JournalStore.h"
 #include "KalvexDlg.h"
 
 CKalvexApp::CKalvexApp() = default;
@@ -20,6 +21,7 @@ BOOL CKalvexApp::InitInstance() {
     AfxEnableControlContainer();
     Enable3dControlsStatic();
     CKalvexDlg dlg;
+    dlg.KeepJournalIn(CJournalStore::DefaultFile());
     m_pMainWnd = &dlg;
     dlg.DoModal();
     m_pMainWnd = nullptr;

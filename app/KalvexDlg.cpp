@@ -129,19 +129,6 @@ void CKalvexDlg::AppendAboutEntry() {
     }
 }
 
-void CKalvexDlg::OnOK() {
-    if (m_journal.HasUnexportedRows() && (!UpdateData(TRUE) || !m_journal.ConfirmClose())) {
-        return;
-    }
-    CDialog::OnOK();
-}
-
-void CKalvexDlg::OnCancel() {
-    if (m_journal.ConfirmClose()) {
-        CDialog::OnCancel();
-    }
-}
-
 void CKalvexDlg::OnSysCommand(UINT id, LPARAM parameter) {
     if (m_journal.OnSysCommand(id)) {
         return;
@@ -158,12 +145,14 @@ void CKalvexDlg::OnSysCommand(UINT id, LPARAM parameter) {
 void CKalvexDlg::OnDestroy() {
     WinHelp(0, HELP_QUIT);
     StopAnimation();
+    m_journal.OnProgramEnd();
     CDialog::OnDestroy();
 }
 
 void CKalvexDlg::OnEndSession(BOOL ending) {
     if (ending) {
         StopAnimation();
+        m_journal.OnProgramEnd();
     }
 }
 
@@ -218,8 +207,8 @@ void CKalvexDlg::OnStart() {
 }
 
 // The worker finishes the frame in progress on its own; its +10 ms may come after the read. The
-// journal gets a row only for a STOP that ended a run, with the time shown and the set-up that
-// the handlers noted under the lock, so STOP takes no lock.
+// journal gets a row only for a STOP that ended a run, with the time shown and the set-up and
+// mass that the handlers noted under the lock, so STOP takes no lock.
 void CKalvexDlg::OnStop() {
     const bool ended = g_bRunning == 1;
     g_bRunning = 0;
@@ -227,8 +216,7 @@ void CKalvexDlg::OnStop() {
     m_dTime = static_cast<double>(elapsed) * 0.001;
     UpdateData(FALSE);
     if (ended) {
-        m_journal.OnStop({.mass = m_dTotalMass,
-                          .heightCm = m_dHeight,
+        m_journal.OnStop({.heightCm = m_dHeight,
                           .heightAccepted = m_bHeightAccepted,
                           .time = m_dTime,
                           .elapsedMs = elapsed});

@@ -10,8 +10,11 @@
 // and wait for the worker without holding the lock.
 //
 // The handlers report what took effect to the lab journal (JournalLink.h) after their own work;
-// the journal's window opens from the window menu and with Ctrl+J, and the program's closing
-// asks first about runs that were never exported.
+// the journal's window opens from the window menu and with Ctrl+J. Kept in a file, the journal
+// loses nothing when the program ends, so OK, Cancel, Esc and the close box close at once, as
+// the base dialog has them.
+
+#include <filesystem>
 
 #include "DataExchange.h"
 #include "Dialog.h"
@@ -25,6 +28,9 @@ public:
 
     const MessageMap& GetMessageMap() const override;
 
+    // Keeps the lab journal in `file` (JournalLink::KeepIn); before the window is made.
+    void KeepJournalIn(const std::filesystem::path& file) { m_journal.KeepIn(file); }
+
 protected:
     // Slider binding first, then h with its range check, then time, R and total mass: a refused
     // h ends the reading before the other three fields.
@@ -32,27 +38,24 @@ protected:
     // The window menu's About entry, the icons, the slider's range, the picture's scale, the
     // drawing lock and the apparatus's layout; draws nothing (the first paint does).
     BOOL OnInitDialog() override;
-    // With runs in the journal that were never exported, OK first exchanges the fields (a
-    // refusal keeps the dialog open without a question) and Cancel, Esc and the close box go
-    // straight on; then the journal asks, and only its yes lets the base dialog close. Without
-    // such runs both are the base dialog's.
-    void OnOK() override;
-    void OnCancel() override;
 
     // Any id whose low four bits aside are IDM_JOURNAL shows the journal, IDM_ABOUTBOX opens the
     // About box; every other command gets the dialog's own handling.
     void OnSysCommand(UINT id, LPARAM parameter);
-    // Ends a run and waits for its worker, then the window goes.
+    // Ends a run and waits for its worker, takes a note being typed into the journal, and
+    // writes the journal once more if its last write failed; then the window goes.
     void OnDestroy();
     // The program ends without its window closing (its display went away): a run ends and its
-    // worker is waited for here, since nothing of the program runs afterwards.
+    // worker is waited for here, and the journal is written as OnDestroy writes it, since
+    // nothing of the program runs afterwards.
     void OnEndSession(BOOL ending);
     // The apparatus as it is now, also during a run, in the drawing pen; minimised, the icon.
     void OnPaint();
     HICON OnQueryDragIcon();
 
     // Run control. START is ignored during a run, and waits first for a worker that is still
-    // drawing its last frame; STOP shows the run's model time in s.
+    // drawing its last frame; STOP shows the run's model time in s. The worker presses STOP
+    // itself for a run whose model time reaches the end of g_nElapsed's range.
     void OnStart();
     void OnStop();
 

@@ -9,7 +9,9 @@ struct CGateTime {
     };
 
     State state = State::None;
-    double time = 0.0;  // model time of the first step at or below the marker, s; when Reached
+    // Model time of the first step at or below the marker, s, as the time field shows it; when
+    // Reached.
+    double time = 0.0;
 
     friend bool operator==(const CGateTime&, const CGateTime&) = default;
 };

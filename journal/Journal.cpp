@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "LightGate.h"
+#include "NoteText.h"
 #include "TableText.h"
 
 void CJournal::OnStart() {
@@ -51,11 +52,15 @@ void CJournal::SetTimeSource(TimeSource source) {
 void CJournal::DeleteRows(std::vector<std::size_t> indices) {
     std::sort(indices.begin(), indices.end(), std::greater<>());
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    bool deleted = false;
     for (const std::size_t i : indices) {
         if (i < m_rows.size()) {
             m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(i));
-            Changed();
+            deleted = true;
         }
+    }
+    if (deleted) {
+        Changed();
     }
 }
 
@@ -66,14 +71,26 @@ void CJournal::Clear() {
 }
 
 void CJournal::SetNote(std::size_t index, std::string note) {
+    if (CNoteText::FirstFault(note)) {
+        note = CNoteText::Cleaned(note);
+    }
     if (index < m_rows.size() && m_rows[index].note != note) {
         m_rows[index].note = std::move(note);
         Changed();
     }
 }
 
-std::string CJournal::Csv() const {
-    return CTableText::Csv(m_rows, m_timeSource);
+void CJournal::Replace(std::vector<CJournalRow> rows) {
+    m_rows = std::move(rows);
+    m_nNextRun = 1;
+    for (const CJournalRow& row : m_rows) {
+        m_nNextRun = std::max(m_nNextRun, row.run + 1);
+    }
+    Changed();
+}
+
+std::string CJournal::Csv(CCsvDialect dialect) const {
+    return CTableText::Csv(m_rows, m_timeSource, dialect);
 }
 
 std::string CJournal::TabSeparated() const {
@@ -86,4 +103,11 @@ void CJournal::MarkExported() {
 
 bool CJournal::HasUnexportedRows() const {
     return !m_bExported && !m_rows.empty();
+}
+
+void CJournal::Changed() {
+    m_bExported = false;
+    if (m_onChange) {
+        m_onChange();
+    }
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "CsvDialect.h"
 #include "JournalRow.h"
 #include "Plot.h"
 #include "RunTracker.h"
@@ -12,6 +14,10 @@
 
 // The lab journal: a row for every run that STOP ends, whether it counts, its light gate, and
 // the analysis of the repeats. Used on the user-interface thread only, so it has no lock.
+//
+// Every change (a row added or deleted, a note, the journal cleared or replaced, the time
+// source) calls the change handler once it is made, so that whoever keeps the journal's file
+// hears of each; the handler runs on the caller's thread and must not change the journal.
 //
 // The laboratory window tells it of its runs, after its handlers' own work and only for actions
 // that took effect (a START that the dialog ignores during a run is not told). The pulley, R and
@@ -39,23 +45,32 @@ public:
     void DeleteRows(std::vector<std::size_t> indices);
     // Empties the table; the next run is number 1 again. A run in progress is still recorded.
     void Clear();
-    // Ignored for an index past the end.
+    // Ignored for an index past the end. Control characters other than tabs and line breaks
+    // become spaces, and what is not UTF-8 the replacement character (NoteText.h).
     void SetNote(std::size_t index, std::string note);
+    // The rows of a journal's file instead of these; the next run is numbered after the highest.
+    // A run in progress is still recorded.
+    void Replace(std::vector<CJournalRow> rows);
 
-    std::string Csv() const;
+    // Called after every change; nullptr for none.
+    void SetChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
+
+    // The journal's file (TableText.h), in the standard dialect unless told otherwise.
+    std::string Csv(CCsvDialect dialect = CCsvDialect::Standard()) const;
     std::string TabSeparated() const;
-    // The caller has saved Csv(): what is in the table now is safe.
+    // The caller has saved Csv() to a file of the student's: what is in the table now is there.
     void MarkExported();
-    // True while the table holds rows that changed since the last export, so that closing
-    // would lose work.
+    // True while the table holds rows that changed since they were last saved to a file of the
+    // student's (exported, saved as, or opened from it).
     bool HasUnexportedRows() const;
 
 private:
-    void Changed() { m_bExported = false; }
+    void Changed();
 
     CRunTracker m_tracker;
     std::vector<CJournalRow> m_rows;
     int m_nNextRun = 1;
     TimeSource m_timeSource = TimeSource::Stopwatch;
     bool m_bExported = true;  // nothing changed since the last export (or since the start)
+    std::function<void()> m_onChange;
 };

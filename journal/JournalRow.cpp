@@ -1,6 +1,7 @@
 #include "JournalRow.h"
 
 #include "Device.h"
+#include "ShownValue.h"
 
 namespace {
 std::optional<double> HeightOf(const CRunReading& reading) {
@@ -8,18 +9,18 @@ std::optional<double> HeightOf(const CRunReading& reading) {
         !(reading.heightCm <= CDevice::kMaxHeightCm)) {
         return std::nullopt;
     }
-    return reading.heightCm / 100.0;
+    return ShownValue(reading.heightCm / 100.0);
 }
 }  // namespace
 
 CJournalRow CJournalRow::From(int run, const CRunReading& reading, RowReason reason) {
     CJournalRow row;
     row.run = run;
-    row.mass = reading.mass;
-    row.pulleyRadius = reading.pulleyRadius;
-    row.weightRadius = reading.weightRadius;
+    row.mass = ShownValue(reading.mass);
+    row.pulleyRadius = ShownValue(reading.pulleyRadius);
+    row.weightRadius = ShownValue(reading.weightRadius);
     row.height = HeightOf(reading);
-    row.time = reading.time;
+    row.time = ShownValue(reading.time);
     row.reason = reason;
     return row;
 }

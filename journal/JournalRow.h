@@ -9,7 +9,8 @@
 #include "RunReading.h"
 #include "TimeSource.h"
 
-// One recorded run: what the window showed at STOP, whether it counts, and its light gate.
+// One recorded run: what the window showed at STOP, whether it counts, and its light gate. Its
+// numbers are those the window's fields show (ShownValue.h).
 struct CJournalRow {
     int run = 0;                   // 1, 2, ... in the order of recording
     double mass = 0.0;             // m, kg
@@ -23,6 +24,8 @@ struct CJournalRow {
 
     // The row of `reading`, with no light gate yet.
     static CJournalRow From(int run, const CRunReading& reading, RowReason reason);
+
+    friend bool operator==(const CJournalRow&, const CJournalRow&) = default;
 
     bool IsValid() const { return reason == RowReason::None; }
     // The time the analysis takes from `source`; nothing for a row that does not count, and for

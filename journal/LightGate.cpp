@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Device.h"
+#include "ShownValue.h"
 
 namespace {
 // Any client size will do: the path does not depend on the picture.
@@ -31,7 +32,8 @@ CGateTime CLightGate::Measure(const CRunReading& reading, double height) {
     for (int k = 1; k <= steps; ++k) {
         device.Step(kStepMs);
         if (device.GetPath() >= height) {
-            return {CGateTime::State::Reached, static_cast<double>(k * kStepMs) * 0.001};
+            return {CGateTime::State::Reached,
+                    ShownValue(static_cast<double>(k * kStepMs) * 0.001)};
         }
     }
     return {CGateTime::State::NotReached, 0.0};

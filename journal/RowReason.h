@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 // Why a recorded run does not count for the analysis. When several apply, the first in this
@@ -12,6 +13,12 @@ enum class RowReason {
     Restarted,     // "New experiment" during the run: the time does not count from the start
     ContinuedRun,  // started without a reset after an earlier run moved the cargo
 };
+
+// Every reason, None first: a reason added above must be added here, and the journal's file then
+// reads it.
+inline constexpr std::array kRowReasons{RowReason::None, RowReason::NoCargo,
+                                        RowReason::CargoChanged, RowReason::Restarted,
+                                        RowReason::ContinuedRun};
 
 // The text shown and exported for a reason; empty for RowReason::None.
 std::string_view ReasonText(RowReason reason);

@@ -1,85 +1,85 @@
 #include "TableText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
 #include <vector>
 
+#include "FormulaGuard.h"
+#include "JournalFormat.h"
 #include "NumberText.h"
 
 namespace {
-const std::vector<std::string> kHeader = {"run",
-                                          "m (kg)",
-                                          "r (m)",
-                                          "R (m)",
-                                          "h (m)",
-                                          "t (s)",
-                                          "light gate t (s)",
-                                          "valid",
-                                          "reason",
-                                          "a (m/s^2)",
-                                          "epsilon (rad/s^2)",
-                                          "M (N*m)",
-                                          "I (kg*m^2)",
-                                          "I theory (kg*m^2)",
-                                          "difference (%)",
-                                          "note"};
 
-std::string Optional(const std::optional<double>& value) {
-    return value ? CTableText::Shown(*value) : std::string();
+using Format = CJournalFormat;
+using Fields = std::vector<std::string>;
+
+std::string Optional(const std::optional<double>& value, char decimal) {
+    return value ? CTableText::Exact(*value, decimal) : std::string();
 }
 
-std::string GateText(const CGateTime& gate) {
+std::string GateText(const CGateTime& gate, char decimal) {
     switch (gate.state) {
         case CGateTime::State::None:
             return "";
         case CGateTime::State::Reached:
-            return CTableText::Shown(gate.time);
+            return CTableText::Exact(gate.time, decimal);
         case CGateTime::State::NotReached:
-            return "not reached";
+            return std::string(Format::kGateNotReached);
     }
     return "";
 }
 
-void AddDerived(std::vector<std::string>& fields, const std::optional<CDerived>& d) {
+void AddDerived(Fields& fields, const std::optional<CDerived>& d, char decimal) {
     if (!d) {
-        fields.insert(fields.end(), 6, std::string());
+        fields.insert(fields.end(), Format::kLastDerived - Format::kFirstDerived + 1,
+                      std::string());
         return;
     }
     for (const double value : {d->acceleration, d->angularAcceleration, d->torque, d->inertia,
                                d->inertiaTheory, d->differencePercent}) {
-        fields.push_back(CTableText::Exact(value));
+        fields.push_back(CTableText::Exact(value, decimal));
     }
 }
 
-std::vector<std::string> Fields(const CJournalRow& row, TimeSource source) {
-    std::vector<std::string> fields = {std::to_string(row.run),
-                                       CTableText::Shown(row.mass),
-                                       CTableText::Shown(row.pulleyRadius),
-                                       CTableText::Shown(row.weightRadius),
-                                       Optional(row.height),
-                                       CTableText::Shown(row.time),
-                                       GateText(row.gate),
-                                       row.IsValid() ? "yes" : "no",
-                                       std::string(ReasonText(row.reason))};
-    AddDerived(fields, row.Derive(source));
-    fields.push_back(row.note);
+// Text cells are guarded here; numbers never start with anything but a digit or a minus sign,
+// and a negative number is no formula.
+Fields RowFields(const CJournalRow& row, TimeSource source, char decimal) {
+    Fields fields = {std::to_string(row.run),
+                     CTableText::Exact(row.mass, decimal),
+                     CTableText::Exact(row.pulleyRadius, decimal),
+                     CTableText::Exact(row.weightRadius, decimal),
+                     Optional(row.height, decimal),
+                     CTableText::Exact(row.time, decimal),
+                     GateText(row.gate, decimal),
+                     std::string(row.IsValid() ? Format::kValidYes : Format::kValidNo),
+                     CFormulaGuard::Guarded(ReasonText(row.reason))};
+    AddDerived(fields, row.Derive(source), decimal);
+    fields.push_back(CFormulaGuard::Guarded(row.note));
     return fields;
+}
+
+Fields Headings() {
+    return Fields(Format::kHeadings.begin(), Format::kHeadings.end());
+}
+
+Fields FormatLine() {
+    return {std::string(Format::kName),
+            std::string(Format::kVersionPrefix) + std::to_string(Format::kVersion)};
 }
 
 std::string TabField(std::string_view text) {
     std::string field(text);
-    for (char& c : field) {
-        if (c == '\t' || c == '\r' || c == '\n') {
-            c = ' ';
-        }
-    }
+    std::replace_if(
+        field.begin(), field.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; },
+        ' ');
     return field;
 }
 
 template <typename Encode>
-void AppendLine(std::string& text, const std::vector<std::string>& fields, char separator,
-                std::string_view lineEnd, Encode encode) {
+void AppendLine(std::string& text, const Fields& fields, char separator, std::string_view lineEnd,
+                Encode encode) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) {
             text += separator;
@@ -89,28 +89,35 @@ void AppendLine(std::string& text, const std::vector<std::string>& fields, char 
     text += lineEnd;
 }
 
-template <typename Encode>
-std::string Table(std::span<const CJournalRow> rows, TimeSource source, char separator,
-                  std::string_view lineEnd, Encode encode) {
+}  // namespace
+
+std::string CTableText::Csv(std::span<const CJournalRow> rows, TimeSource source,
+                            CCsvDialect dialect) {
+    const auto encode = [&](const std::string& field) {
+        return CsvField(field, dialect.separator);
+    };
     std::string text;
-    AppendLine(text, kHeader, separator, lineEnd, encode);
+    AppendLine(text, FormatLine(), dialect.separator, "\r\n", encode);
+    AppendLine(text, Headings(), dialect.separator, "\r\n", encode);
     for (const CJournalRow& row : rows) {
-        AppendLine(text, Fields(row, source), separator, lineEnd, encode);
+        AppendLine(text, RowFields(row, source, dialect.decimal), dialect.separator, "\r\n",
+                   encode);
     }
     return text;
 }
-}  // namespace
-
-std::string CTableText::Csv(std::span<const CJournalRow> rows, TimeSource source) {
-    return Table(rows, source, ',', "\r\n", &CTableText::CsvField);
-}
 
 std::string CTableText::TabSeparated(std::span<const CJournalRow> rows, TimeSource source) {
-    return Table(rows, source, '\t', "\n", &TabField);
+    std::string text;
+    AppendLine(text, Headings(), '\t', "\n", &TabField);
+    for (const CJournalRow& row : rows) {
+        AppendLine(text, RowFields(row, source, '.'), '\t', "\n", &TabField);
+    }
+    return text;
 }
 
-std::string CTableText::CsvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+std::string CTableText::CsvField(std::string_view text, char separator) {
+    const char special[] = {separator, '"', '\r', '\n', '\0'};
+    if (text.find_first_of(special) == std::string_view::npos) {
         return std::string(text);
     }
     std::string field = "\"";
@@ -128,8 +135,10 @@ std::string CTableText::Shown(double value) {
     return FormatDialogDouble(value);
 }
 
-std::string CTableText::Exact(double value) {
+std::string CTableText::Exact(double value, char decimal) {
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
+    std::string text(buffer.data(), result.ptr);
+    std::replace(text.begin(), text.end(), '.', decimal);
+    return text;
 }

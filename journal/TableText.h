@@ -4,25 +4,30 @@
 #include <string>
 #include <string_view>
 
+#include "CsvDialect.h"
 #include "JournalRow.h"
 #include "TimeSource.h"
 
-// The journal's table as text: CSV for a file, tab-separated text for the clipboard. One header
-// line with SI units, then one line per row; an absent value is an empty field. Numbers are
-// written in the C locale whatever the process locale: what the window shows (m, r, R, h and
-// the times) with its 15 significant digits, so that 570 ms read as 0.57 s stay "0.57"; the
-// derived values in the shortest form that reads back to the same double.
+// The journal's table as text: its file (JournalFormat.h), which is CSV for keeping, reopening
+// and spreadsheets, and tab-separated text for the clipboard. An absent value is an empty field.
+// Numbers are the shortest text that reads back to the same double, in the C locale whatever
+// the process locale (or with the decimal comma of CCsvDialect::DecimalComma); the derived
+// values come from `source`'s times. Text cells that a spreadsheet would run as a formula are
+// neutralised (FormulaGuard.h).
 class CTableText {
 public:
-    // RFC 4180: CRLF after every line; a field holding a comma, a quote, CR or LF is quoted,
-    // with its quotes doubled.
-    static std::string Csv(std::span<const CJournalRow> rows, TimeSource source);
-    // LF after every line; tabs and line breaks inside a note become spaces.
+    // The journal's file: the format's line, the headings, one line per row. RFC 4180: CRLF
+    // after every line; a field holding the separator, a quote, CR or LF is quoted, with its
+    // quotes doubled.
+    static std::string Csv(std::span<const CJournalRow> rows, TimeSource source,
+                           CCsvDialect dialect = CCsvDialect::Standard());
+    // The headings and the rows; LF after every line; tabs and line breaks inside a note become
+    // spaces.
     static std::string TabSeparated(std::span<const CJournalRow> rows, TimeSource source);
 
-    static std::string CsvField(std::string_view text);
+    static std::string CsvField(std::string_view text, char separator = ',');
     // As the laboratory window's fields write it: "%.15g" in the C locale (FormatDialogDouble).
     static std::string Shown(double value);
-    // The shortest text that reads back to `value`.
-    static std::string Exact(double value);
+    // The shortest text that reads back to `value`, with `decimal` as its decimal separator.
+    static std::string Exact(double value, char decimal = '.');
 };

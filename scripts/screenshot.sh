@@ -61,7 +61,6 @@ main() {
     mkdir -p docs
     kx_wait_still 20 "$out"
     kx_key Escape
-    kx_discard_journal
     kx_wait_program_exit 20
     echo "wrote $out"
 }

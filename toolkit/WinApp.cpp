@@ -6,6 +6,7 @@
 
 #include "MessageBox.h"
 #include "SessionEnd.h"
+#include "SignalWatch.h"
 #include "WindowMessageBox.h"
 #include "WindowSystemWatch.h"
 
@@ -97,6 +98,7 @@ int AfxWinMain(int argc, char** argv) {
     int exitCode = 0;
     {
         const CSession session;
+        const CSignalWatch endSignals([](int) { AfxCloseOnRequest(); });
         if (app->InitInstance()) {
             exitCode = app->Run();
         }

@@ -62,5 +62,7 @@ void AfxSetDialogStyle();
 // name), gives it the dialog style, installs the real message box behind AfxMessageBox, runs the
 // application object's InitInstance (and the message loop if it asks for one) as a session
 // (SessionEnd.h) and returns the exit code. A display that goes away (WindowSystemWatch.h) ends
-// the session with status 1. The program's main calls it and returns its result.
+// the session with status 1; SIGTERM, SIGINT and SIGHUP (SignalWatch.h) close the main window
+// as its close box does, and the program ends as it then ends, with status 0 for a dialog
+// program. The program's main calls it and returns its result.
 int AfxWinMain(int argc, char** argv);

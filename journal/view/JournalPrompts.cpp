@@ -4,20 +4,33 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 #include <memory>
+
+#include "SaveFileDialog.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Lab journal");
 
-// `folder`: where the student saved last, where the next file dialog opens.
-QString AskSavePath(QString& folder, QWidget* parent, const QString& title,
-                    const QString& suggested, const QString& filter) {
-    QFileDialog dialog(parent, title, folder, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+// `folder`: where the student saved or opened a file last, where the next file dialog opens.
+CSaveChoice AskSaveChoice(QString& folder, QWidget* parent, const QString& title,
+                          const QString& suggested, const QStringList& filters) {
+    CSaveFileDialog dialog(parent, title, folder, QString());
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(0));
     dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
     dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    const QString path = dialog.selectedFiles().front();
+    folder = QFileInfo(path).absolutePath();
+    return {path, std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())))};
+}
+
+QString AskOpenPath(QString& folder, QWidget* parent, const QString& title, const QString& filter) {
+    QFileDialog dialog(parent, title, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
@@ -31,22 +44,6 @@ bool AskConfirm(QWidget* parent, const QString& question) {
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
-CloseAnswer AskOnClose(QWidget* parent, const QString& question) {
-    QMessageBox box(QMessageBox::Warning, kTitle, question, QMessageBox::NoButton, parent);
-    QPushButton* exportButton =
-        box.addButton(QStringLiteral("&Export..."), QMessageBox::AcceptRole);
-    QPushButton* discardButton =
-        box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
-    QPushButton* cancelButton = box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(exportButton);
-    box.setEscapeButton(cancelButton);
-    box.exec();
-    if (box.clickedButton() == exportButton) {
-        return CloseAnswer::Export;
-    }
-    return box.clickedButton() == discardButton ? CloseAnswer::Discard : CloseAnswer::Cancel;
-}
-
 void Report(QWidget* parent, const QString& message) {
     QMessageBox::warning(parent, kTitle, message);
 }
@@ -54,9 +51,16 @@ void Report(QWidget* parent, const QString& message) {
 
 CJournalPrompts CJournalPrompts::Standard() {
     auto folder = std::make_shared<QString>(QDir::homePath());
-    const auto savePath = [folder](QWidget* parent, const QString& title, const QString& suggested,
-                                   const QString& filter) {
-        return AskSavePath(*folder, parent, title, suggested, filter);
+    const auto saveChoosing = [folder](QWidget* parent, const QString& title,
+                                       const QString& suggested, const QStringList& filters) {
+        return AskSaveChoice(*folder, parent, title, suggested, filters);
     };
-    return {savePath, &AskConfirm, &AskOnClose, &Report};
+    const auto savePath = [saveChoosing](QWidget* parent, const QString& title,
+                                         const QString& suggested, const QString& filter) {
+        return saveChoosing(parent, title, suggested, filter.split(QStringLiteral(";;"))).path;
+    };
+    const auto openPath = [folder](QWidget* parent, const QString& title, const QString& filter) {
+        return AskOpenPath(*folder, parent, title, filter);
+    };
+    return {savePath, saveChoosing, openPath, &AskConfirm, &Report};
 }

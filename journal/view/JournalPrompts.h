@@ -1,23 +1,35 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
-
-#include "CloseAnswer.h"
 
 class QWidget;
 
+// The file the student chose to write, and which of the offered kinds.
+struct CSaveChoice {
+    QString path;  // empty when the student cancelled
+    int kind = 0;  // index into the offered filters
+};
+
 // The questions the journal's window asks the student, replaceable so that tests can answer
-// them. Standard() asks with Qt's file dialog and message boxes, modal to `parent`.
+// them. Standard() asks with Qt's file dialogs and message boxes, modal to `parent`; its save
+// dialogs refuse a name with a double quote (SaveFileDialog.h), and all its file dialogs open in
+// the folder where the student last saved or opened a file.
 struct CJournalPrompts {
     // The file to write, or an empty string when the student cancelled. `suggested` is a file
     // name whose suffix is added when the student types none; `filter` as for QFileDialog.
     std::function<QString(QWidget* parent, const QString& title, const QString& suggested,
                           const QString& filter)>
         savePath;
+    // The same with a choice among `filters` (the first is chosen at the start).
+    std::function<CSaveChoice(QWidget* parent, const QString& title, const QString& suggested,
+                              const QStringList& filters)>
+        saveChoosing;
+    // The file to read, or an empty string when the student cancelled.
+    std::function<QString(QWidget* parent, const QString& title, const QString& filter)> openPath;
     // True to go ahead with what `question` describes.
     std::function<bool(QWidget* parent, const QString& question)> confirm;
-    std::function<CloseAnswer(QWidget* parent, const QString& question)> askOnClose;
     // Tells of a failure; the student acknowledges it.
     std::function<void(QWidget* parent, const QString& message)> report;
 

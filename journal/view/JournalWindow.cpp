@@ -20,6 +20,7 @@
 
 #include "ExportFile.h"
 #include "JournalExports.h"
+#include "JournalFileBar.h"
 #include "PlotPage.h"
 #include "PlotText.h"
 #include "RunTable.h"
@@ -53,6 +54,8 @@ CJournalWindow::CJournalWindow(CJournal& journal, QWidget* owner)
     // Closing this window hides it; only the laboratory's dialog ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* layout = new QVBoxLayout(this);
+    m_pFileBar = new CJournalFileBar(m_journal, m_prompts, [this] { Refresh(); });
+    layout->addWidget(m_pFileBar);
     layout->addWidget(MakeSourceRow());
     layout->addWidget(MakeTables(), 1);
     layout->addWidget(MakeButtonRow());
@@ -87,23 +90,12 @@ void CJournalWindow::ShowAndRaise() {
     activateWindow();
 }
 
-bool CJournalWindow::ConfirmClose(QWidget* parent) {
-    if (!m_journal.HasUnexportedRows()) {
-        return true;
-    }
-    QWidget* asker = parent != nullptr ? parent : this;
-    const QString question = QStringLiteral(
-        "The lab journal holds runs that were never exported. They are lost when the program "
-        "closes.\n\nExport them before closing?");
-    switch (m_prompts.askOnClose(asker, question)) {
-        case CloseAnswer::Export:
-            return ExportCsv(asker);
-        case CloseAnswer::Discard:
-            return true;
-        case CloseAnswer::Cancel:
-            return false;
-    }
-    return false;
+void CJournalWindow::ShowKeeping(const CJournalKeeping& keeping) {
+    m_pFileBar->ShowKeeping(keeping);
+}
+
+void CJournalWindow::CommitEdits() {
+    m_pRunTable->CommitEdit();
 }
 
 void CJournalWindow::showEvent(QShowEvent* event) {
@@ -224,7 +216,7 @@ void CJournalWindow::Connect() {
     });
     connect(m_pShowCalculations, &QCheckBox::toggled, this,
             [this](bool checked) { ShowCalculations(checked); });
-    connect(m_pExport, &QPushButton::clicked, this, [this] { ExportCsv(this); });
+    connect(m_pExport, &QPushButton::clicked, this, [this] { ExportCsv(); });
     connect(m_pCopy, &QPushButton::clicked, this, [this] { CopyTable(); });
     connect(m_pDelete, &QPushButton::clicked, this, [this] { DeleteSelectedRows(); });
     connect(m_pClear, &QPushButton::clicked, this, [this] { ClearJournal(); });
@@ -293,23 +285,27 @@ CPlotPage* CJournalWindow::CurrentPlot() const {
                : nullptr;
 }
 
-bool CJournalWindow::ExportCsv(QWidget* parent) {
-    const QString path = m_prompts.savePath(parent, QStringLiteral("Export the journal as CSV"),
-                                            QStringLiteral("journal.csv"),
-                                            QStringLiteral("CSV files (*.csv);;All files (*)"));
-    if (path.isEmpty()) {
-        return false;
+// The first kind is the journal's own file; the second is for spreadsheets whose locale writes
+// decimal commas.
+void CJournalWindow::ExportCsv() {
+    const CSaveChoice choice = m_prompts.saveChoosing(
+        this, QStringLiteral("Export the journal as CSV"), QStringLiteral("journal.csv"),
+        {QStringLiteral("CSV, decimal point (*.csv)"),
+         QStringLiteral("CSV for decimal-comma spreadsheets, semicolons (*.csv)")});
+    if (choice.path.isEmpty()) {
+        return;
     }
-    const std::string csv = m_journal.Csv();
+    const CCsvDialect dialect =
+        choice.kind == 1 ? CCsvDialect::DecimalComma() : CCsvDialect::Standard();
+    const std::string csv = m_journal.Csv(dialect);
     if (const std::optional<QString> reason =
-            CExportFile::Write(path, QByteArray::fromStdString(csv))) {
-        m_prompts.report(parent, QStringLiteral("The journal could not be written to %1:\n%2")
-                                     .arg(QDir::toNativeSeparators(path), *reason));
-        return false;
+            CExportFile::Write(choice.path, QByteArray::fromStdString(csv))) {
+        m_prompts.report(this, QStringLiteral("The journal could not be written to %1:\n%2")
+                                   .arg(QDir::toNativeSeparators(choice.path), *reason));
+        return;
     }
     m_journal.MarkExported();
     UpdateStatus();
-    return true;
 }
 
 void CJournalWindow::CopyTable() {

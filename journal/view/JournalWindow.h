@@ -5,9 +5,11 @@
 #include <cstddef>
 
 #include "Journal.h"
+#include "JournalKeeping.h"
 #include "JournalPrompts.h"
 
 class CJournalExports;
+class CJournalFileBar;
 class CPlotPage;
 class CRunTable;
 class CSeriesTable;
@@ -17,10 +19,11 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-// The lab journal's window, "Lab journal": the table of runs with the values derived from
-// each, the table of repeats, the linearised plots, and the export of the table as CSV and as
-// tab-separated text for the clipboard; the lab report and the plots' pictures are exported by
-// its row of CJournalExports.
+// The lab journal's window, "Lab journal": the journal's own files and how it is kept
+// (JournalFileBar.h), the table of runs with the values derived from each, the table of
+// repeats, the linearised plots, and the export of the table as CSV (with the point or, for
+// decimal-comma spreadsheets, the comma) and as tab-separated text for the clipboard; the lab
+// report and the plots' pictures are exported by its row of CJournalExports.
 //
 // User-interface thread only, as the journal it shows. Nothing here blocks or takes a lock;
 // closing the window only hides it, and the rows stay in the journal.
@@ -39,11 +42,10 @@ public:
     void RowsChanged();
     // Shows the window, up to date, in front of the others.
     void ShowAndRaise();
-    // For the program's closing: when the journal has rows that were never exported, asks once
-    // whether to export them, discard them or cancel the closing, with `parent` as the
-    // question's parent (nullptr: this window). False to cancel the closing: the student said
-    // so, or cancelled or failed the export.
-    bool ConfirmClose(QWidget* parent);
+    // Shows how the journal is kept in the user's data folder.
+    void ShowKeeping(const CJournalKeeping& keeping);
+    // Before the program ends: a note being typed goes into the journal as it stands.
+    void CommitEdits();
     // Replaces the file dialogs and message boxes (CJournalPrompts::Standard() by default).
     void SetPrompts(CJournalPrompts prompts) { m_prompts = std::move(prompts); }
 
@@ -63,7 +65,7 @@ private:
     void UpdateCommands();
     CPlotPage* CurrentPlot() const;
 
-    bool ExportCsv(QWidget* parent);
+    void ExportCsv();
     void CopyTable();
     void DeleteSelectedRows();
     void ClearJournal();
@@ -73,6 +75,7 @@ private:
     CJournal& m_journal;
     CJournalPrompts m_prompts = CJournalPrompts::Standard();
     // Child widgets, owned by the window.
+    CJournalFileBar* m_pFileBar = nullptr;
     QRadioButton* m_pStopwatch = nullptr;
     QRadioButton* m_pLightGate = nullptr;
     QCheckBox* m_pShowCalculations = nullptr;

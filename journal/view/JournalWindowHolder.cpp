@@ -1,5 +1,7 @@
 #include "JournalWindowHolder.h"
 
+#include <QTimer>
+
 CJournalWindowHolder::CJournalWindowHolder(CJournal& journal) : m_journal(journal) {}
 
 // The owner deletes the window with itself; one that is still there must not outlive the
@@ -8,10 +10,19 @@ CJournalWindowHolder::~CJournalWindowHolder() {
     delete m_pWindow.data();
 }
 
+void CJournalWindowHolder::SetOwner(QWidget* owner) {
+    m_pOwner = owner;
+    if (m_bShowPending && owner != nullptr) {
+        m_bShowPending = false;
+        QTimer::singleShot(0, m_pContext.get(), [this] { ShowForProblem(); });
+    }
+}
+
 CJournalWindow* CJournalWindowHolder::Get() {
     if (m_pWindow == nullptr && m_pOwner != nullptr) {
         m_pWindow = new CJournalWindow(m_journal, m_pOwner.data());
         m_pWindow->SetPrompts(m_prompts);
+        m_pWindow->ShowKeeping(m_keeping);
     }
     return m_pWindow.data();
 }
@@ -26,5 +37,29 @@ void CJournalWindowHolder::SetPrompts(const CJournalPrompts& prompts) {
 void CJournalWindowHolder::RowsChanged() {
     if (m_pWindow != nullptr) {
         m_pWindow->RowsChanged();
+    }
+}
+
+void CJournalWindowHolder::KeepingChanged(const CJournalKeeping& keeping) {
+    const bool newProblem = (keeping.writeFailure && !m_keeping.writeFailure) ||
+                            (keeping.unavailable && !m_keeping.unavailable) ||
+                            (keeping.unreadable && !m_keeping.unreadable);
+    m_keeping = keeping;
+    if (m_pWindow != nullptr) {
+        m_pWindow->ShowKeeping(m_keeping);
+    }
+    if (!newProblem) {
+        return;
+    }
+    if (m_pOwner == nullptr) {
+        m_bShowPending = true;
+    } else {
+        ShowForProblem();
+    }
+}
+
+void CJournalWindowHolder::ShowForProblem() {
+    if (CJournalWindow* window = Get(); window != nullptr) {
+        window->ShowAndRaise();
     }
 }

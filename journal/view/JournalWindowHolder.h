@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
+#include "JournalKeeping.h"
 #include "JournalPrompts.h"
 #include "JournalWindow.h"
 
@@ -22,8 +25,9 @@ public:
     CJournalWindowHolder& operator=(const CJournalWindowHolder&) = delete;
 
     // The owner of the window made from now on; nullptr, or an owner that Qt has deleted since:
-    // none can be made.
-    void SetOwner(QWidget* owner) { m_pOwner = owner; }
+    // none can be made. A window that a problem of the journal's keeping asked to show before
+    // there was an owner shows once the owner's event loop runs.
+    void SetOwner(QWidget* owner);
     QWidget* GetOwner() const { return m_pOwner.data(); }
     // The window, made on first use; nullptr without an owner.
     CJournalWindow* Get();
@@ -33,10 +37,21 @@ public:
     void SetPrompts(const CJournalPrompts& prompts);
     // The journal has a new row; a window that exists follows (CJournalWindow::RowsChanged).
     void RowsChanged();
+    // How the journal is kept, for the window now and for one made later. A problem that was
+    // not there before (the first failure to write it after none, the journal not kept at all,
+    // its file set aside) shows the window, so that the student learns of it once; the same
+    // problem again only changes its line.
+    void KeepingChanged(const CJournalKeeping& keeping);
 
 private:
+    void ShowForProblem();
+
     CJournal& m_journal;
     QPointer<QWidget> m_pOwner;
     QPointer<CJournalWindow> m_pWindow;  // owned by m_pOwner
     CJournalPrompts m_prompts = CJournalPrompts::Standard();
+    CJournalKeeping m_keeping;
+    bool m_bShowPending = false;  // a problem came before the owner
+    // The context of a deferred show, so that one goes with the holder.
+    std::unique_ptr<QObject> m_pContext = std::make_unique<QObject>();
 };

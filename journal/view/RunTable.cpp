@@ -114,6 +114,16 @@ void CRunTable::ShowNote(int index, const CJournalRow& row) {
     }
 }
 
+// The delegate makes its editors on the viewport, which holds no other widget here.
+void CRunTable::CommitEdit() {
+    if (state() != QAbstractItemView::EditingState) {
+        return;
+    }
+    for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        commitData(editor);
+    }
+}
+
 void CRunTable::NoteChanged(QTableWidgetItem* item) {
     if (item->column() == kNote && m_noteEdited) {
         m_noteEdited(static_cast<std::size_t>(item->row()), item->text().toStdString());

@@ -47,6 +47,8 @@ public:
     std::vector<std::size_t> SelectedRows() const;
     // Called when the student has edited a row's note.
     void OnNoteEdited(NoteEdited handler) { m_noteEdited = std::move(handler); }
+    // A note being typed is taken as it stands, as leaving its cell would take it.
+    void CommitEdit();
 
 private:
     void ShowRow(int index, const CJournalRow& row, TimeSource source);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "BoundedWait.h"
+#include "JournalFile.h"
+#include "JournalStore.h"
 #include "Kalvex.h"
 #include "Laboratory.h"
 #include "MessageRecorder.h"
@@ -41,6 +43,9 @@ struct CSession {
 
 TEST(KalvexApp, InitInstanceRunsTheMainDialogModallyAndThenEndsTheProgram) {
     ResetLaboratory();
+    const std::filesystem::path journal = CJournalStore::DefaultFile();
+    ASSERT_FALSE(journal.empty());
+    std::filesystem::remove(journal);
     theApp.NameAfterProgram("/usr/bin/kalvex");
     CMessageRecorder messages;
     CSession session;
@@ -57,6 +62,7 @@ TEST(KalvexApp, InitInstanceRunsTheMainDialogModallyAndThenEndsTheProgram) {
         QTest::mouseClick(ButtonOf(modal, "&Help"), Qt::LeftButton);
         QTest::mouseClick(ButtonOf(modal, "START"), Qt::LeftButton);
         session.ran = WaitUntil([] { return g_nElapsed >= 30; });
+        QTest::mouseClick(ButtonOf(modal, "STOP"), Qt::LeftButton);
         QTest::mouseClick(ButtonOf(modal, "Cancel"), Qt::LeftButton);
     });
     QTimer guard;
@@ -79,6 +85,7 @@ TEST(KalvexApp, InitInstanceRunsTheMainDialogModallyAndThenEndsTheProgram) {
     EXPECT_EQ(AfxGetMainWnd(), nullptr) << "the main window is gone";
     EXPECT_EQ(AfxRunningThreadCount(), 0);
     EXPECT_EQ(g_bRunning, 0);
+    EXPECT_EQ(CJournalFile::Load(journal).rows.size(), 1u) << "the run kept in " << journal;
 }
 
 }  // namespace

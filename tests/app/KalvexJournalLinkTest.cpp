@@ -3,6 +3,7 @@
 
 #include "JournalLab.h"
 #include "Readings.h"
+#include "Resource.h"
 
 namespace {
 
@@ -10,8 +11,8 @@ namespace {
 const CSetUp kHeavy{kAllCargo, 1, 20, 100.0};
 
 // The laboratory's link to its journal, told of runs as the dialog's handlers tell it. The
-// set-up of each row is the one the link noted last, the laboratory's at its start here: no
-// cargo box ticked, the small pulley, R = 0.05 m.
+// set-up of each row, its mass included, is the one the link noted last: the laboratory's at its
+// start (no cargo box ticked, the small pulley, R = 0.05 m) unless a test ticks boxes.
 class KalvexJournalLink : public CJournalDialogFixture {
 protected:
     CJournalLink& Link() { return m_dialog.m_journal; }
@@ -31,6 +32,9 @@ protected:
 };
 
 TEST_F(KalvexJournalLink, ForwardsEveryCallAndRecordsOnlyARunThatStopEnded) {
+    for (const int box : {IDC_CARGO20, IDC_CARGO30, IDC_CARGO40, IDC_CARGO50, IDC_CARGO60}) {
+        m_dialog.Click(box);
+    }
     Link().OnStop(ReadingOf(kHeavy, 1000));  // no run in progress: nothing recorded
     EXPECT_TRUE(m_dialog.Rows().empty());
     RunThroughLink(4000);
@@ -41,12 +45,7 @@ TEST_F(KalvexJournalLink, ForwardsEveryCallAndRecordsOnlyARunThatStopEnded) {
     direct.OnStart();
     direct.OnCargoToggled();
     direct.OnCargoToggled();
-    CRunReading reading = ReadingOf(kHeavy, 4000);
-    reading.cargo = {};
-    reading.pulley = 1;
-    reading.pulleyRadius = 0.02;
-    reading.weightRadius = 0.05;
-    direct.OnStop(reading);
+    direct.OnStop(ReadingOf(kHeavy, 4000));
     EXPECT_EQ(direct.Csv(), Link().GetJournal().Csv());
     EXPECT_EQ(RowReason::CargoChanged, m_dialog.Rows().front().reason);
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QTest>
+#include <climits>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "JournalLab.h"
 #include "Laboratory.h"
 #include "Resource.h"
+#include "ShownValue.h"
 
 namespace {
 
@@ -74,20 +76,37 @@ TEST_F(KalvexJournalRecord, AStopThatEndsARunRecordsWhatTheDialogShowsAndHowTheA
         ASSERT_EQ(dialog.Rows().size(), 1u) << row.name;
         const CJournalRow& recorded = dialog.Rows().front();
         EXPECT_EQ(recorded.reason, RowReason::None) << row.name;
-        EXPECT_EQ(recorded.mass, dialog.m_dTotalMass) << row.name << ": the mass field's m";
+        EXPECT_EQ(recorded.mass, ShownValue(dialog.m_dTotalMass)) << row.name << ": the total m";
         EXPECT_DOUBLE_EQ(recorded.mass, row.mass) << row.name;
         EXPECT_DOUBLE_EQ(recorded.pulleyRadius, row.pulleyRadius) << row.name;
         EXPECT_DOUBLE_EQ(recorded.weightRadius, row.weightRadius) << row.name;
-        EXPECT_EQ(recorded.height, dialog.m_dHeight / 100.0) << row.name;
-        EXPECT_EQ(recorded.time, dialog.m_dTime) << row.name;
-        EXPECT_EQ(recorded.time, frames * 10 * 0.001) << row.name << ": stopped at the marker";
+        EXPECT_EQ(recorded.height, ShownValue(dialog.m_dHeight / 100.0)) << row.name;
+        EXPECT_EQ(recorded.time, ShownValue(dialog.m_dTime)) << row.name;
+        const double atMarker = ShownValue(frames * 10 * 0.001);
+        EXPECT_EQ(recorded.time, atMarker) << row.name << ": stopped at the marker";
         // The light gate redoes the fall from the recorded cargo, pulley and R: it meets the
         // marker in the very frame the laboratory's fall did only if they are the ones it ran.
-        EXPECT_EQ(recorded.gate, (CGateTime{CGateTime::State::Reached, frames * 10 * 0.001}))
-            << row.name;
+        EXPECT_EQ(recorded.gate, (CGateTime{CGateTime::State::Reached, atMarker})) << row.name;
         EXPECT_TRUE(m_messages.Texts().empty()) << row.name;
         Close(dialog);
     }
+}
+
+// The mass field is the program's output: what is typed there, and read back by the exchange
+// that the h field's edit makes, is not the cargo on the thread.
+TEST_F(KalvexJournalRecord, TheRowsMassIsTheApparatussSumNotTheMassFieldsText) {
+    CJournalLabDlg dialog;
+    Open(dialog);
+    dialog.Click(IDC_CARGO60);
+    ReplaceText(dialog.Field(IDC_MASS), "5");
+    ReplaceText(dialog.Field(IDC_HEIGHT), "10");
+    ASSERT_EQ(dialog.m_dTotalMass, 5.0) << "the field's text was read";
+
+    RunFrames(dialog, 2);
+
+    ASSERT_EQ(dialog.Rows().size(), 1u);
+    EXPECT_EQ(dialog.Rows().front().mass, 0.06);
+    Close(dialog);
 }
 
 TEST_F(KalvexJournalRecord, TheRFieldShowsZeroUntilTheSliderMovesButTheRowHasTheApparatussR) {
@@ -247,6 +266,29 @@ TEST_F(KalvexJournalRecord, ARowHasTheHeightOnlyWhenTheHFieldsEntryWasAccepted) 
         EXPECT_EQ(m_messages.Texts(), row.messages) << row.name;
         Close(dialog);
     }
+}
+
+// The model time of one run reaches the end of g_nElapsed's int range after 24.8 days; set near
+// it, the run ends there as STOP would end it, and its row has the time of its last frame.
+TEST_F(KalvexJournalRecord, ARunEndsAtTheEndOfTheElapsedTimesRangeAsIfStopWasPressed) {
+    CJournalLabDlg dialog;
+    Open(dialog);
+    dialog.Click(IDC_CARGO60);
+    {
+        CFrameGate gate;
+        dialog.Click(IDC_START);
+        g_nElapsed = INT_MAX - 25;
+        ASSERT_TRUE(gate.Frames(2)) << "to INT_MAX - 5: one more frame would pass the range";
+    }
+    EXPECT_TRUE(QTest::qWaitFor([] { return g_bRunning == 0; }, 5000)) << "the run went on";
+    ASSERT_TRUE(WorkersEnded());
+
+    EXPECT_EQ(g_nElapsed, INT_MAX - 5);
+    EXPECT_EQ(dialog.Text(IDC_TIME), "2147483.642");
+    ASSERT_EQ(dialog.Rows().size(), 1u);
+    EXPECT_EQ(dialog.Rows().front().time, 2147483.642);
+    EXPECT_EQ(dialog.Rows().front().reason, RowReason::None);
+    Close(dialog);
 }
 
 class KalvexJournalExport : public CJournalDialogFixture {};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Journal.h"
@@ -136,10 +138,63 @@ TEST_F(JournalOfRuns, UnexportedRowsUntilExported) {
     EXPECT_FALSE(journal.HasUnexportedRows()) << "nothing left to lose";
 }
 
+// Whoever keeps the journal's file hears of each change once, and of nothing else.
+TEST_F(JournalOfRuns, EveryChangeCallsTheChangeHandlerOnce) {
+    Run(1000);
+    Run(1000);
+    int changes = 0;
+    journal.SetChangeHandler([&] { ++changes; });
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        int changes;
+    } cases[] = {
+        {"a run recorded", [&] { Run(1000); }, 1},
+        {"a STOP without a run", [&] { journal.OnStop(ReadingOf(kSetUp, 1000)); }, 0},
+        {"a run started", [&] { journal.OnStart(); }, 0},
+        {"a note", [&] { journal.SetNote(0, "by eye"); }, 1},
+        {"the same note again", [&] { journal.SetNote(0, "by eye"); }, 0},
+        {"two rows deleted at once",
+         [&] {
+             journal.DeleteRows({0, 1});
+         },
+         1},
+        {"nothing deleted", [&] { journal.DeleteRows({7}); }, 0},
+        {"the time source", [&] { journal.SetTimeSource(TimeSource::LightGate); }, 1},
+        {"the rows replaced", [&] { journal.Replace({}); }, 1},
+        {"cleared", [&] { journal.Clear(); }, 1},
+        {"marked exported", [&] { journal.MarkExported(); }, 0},
+    };
+    for (const auto& c : cases) {
+        changes = 0;
+        c.act();
+        EXPECT_EQ(c.changes, changes) << c.name;
+    }
+}
+
+TEST_F(JournalOfRuns, ReplacedRowsNumberTheNextRunAfterTheirHighest) {
+    Run(1000);
+    std::vector<CJournalRow> rows(2, journal.GetRows()[0]);
+    rows[0].run = 12;
+    rows[1].run = 4;
+    journal.Replace(rows);
+    EXPECT_EQ(rows, journal.GetRows());
+    Run(1000);
+    EXPECT_EQ((std::vector<int>{12, 4, 13}), Runs());
+}
+
+// Every note the journal holds must come back from its file, whose reader takes text only.
+TEST_F(JournalOfRuns, ANoteIsKeptAsTextOnly) {
+    Run(1000);
+    journal.SetNote(0, "by\x01 eye\t\xE9");
+    EXPECT_EQ("by  eye\t\xEF\xBF\xBD", journal.GetRows()[0].note);
+}
+
 TEST_F(JournalOfRuns, CsvOfTheTable) {
     Run(1000);
     journal.SetNote(0, "a, b");
     const std::string csv = journal.Csv();
+    EXPECT_EQ(0u, csv.find("kalvex lab journal,version 1\r\nrun,")) << csv;
     EXPECT_NE(std::string::npos, csv.find("\r\n1,0.2,0.02,0.05,0.063,1,1,yes,,")) << csv;
     EXPECT_EQ(",\"a, b\"\r\n", csv.substr(csv.size() - 9)) << csv;
     EXPECT_NE(std::string::npos,

@@ -9,36 +9,39 @@
 
 namespace {
 
-// Three rows: one that counts with its gate reached, a continued run without a height and with
-// a note that needs quoting, and one whose gate was not reached.
+// Three rows as the journal records them: one that counts with its gate reached, a continued run
+// without a height and with a note that needs quoting, and one whose gate was not reached, with
+// a note that a spreadsheet would run as a formula.
 class FixedJournal : public ::testing::Test {
 protected:
     void SetUp() override {
         rows.push_back(RowOf(1, 0.2, 0.02, 0.05, 1.0, 4.0));
-        rows[0].gate = {CGateTime::State::Reached, static_cast<double>(3940) * 0.001};
+        rows[0].gate = {CGateTime::State::Reached, 3.94};
 
-        rows.push_back(RowOf(2, 0.05, 0.04, (55 * 0.25) / 100, {}, 1230 * 0.001));
+        rows.push_back(RowOf(2, 0.05, 0.04, 0.1375, {}, 1.23));
         rows[1].reason = RowReason::ContinuedRun;
         rows[1].note = "first \"try\", by hand\nagain";
 
-        rows.push_back(RowOf(3, 0.06 + 0.03, 0.04, (100 * 0.25) / 100, 12.34 / 100.0, 570 * 0.001));
+        rows.push_back(RowOf(3, 0.09, 0.04, 0.25, 0.1234, 0.57));
         rows[2].gate = {CGateTime::State::NotReached, 0.0};
+        rows[2].note = "=1+2; -3";
     }
 
     std::vector<CJournalRow> rows;
 };
 
-const std::string kHeader =
+const std::string kHeadings =
     "run,m (kg),r (m),R (m),h (m),t (s),light gate t (s),valid,reason,a (m/s^2),"
     "epsilon (rad/s^2),M (N*m),I (kg*m^2),I theory (kg*m^2),difference (%),note";
 
 const std::string kCsv =
-    kHeader + "\r\n" +
+    "kalvex lab journal,version 1\r\n" + kHeadings + "\r\n" +
     "1,0.2,0.02,0.05,1,4,3.94,yes,,0.125,6.25,0.038700000000000005,0.0061920000000000005,"
     "0.006,3.2000000000000055,\r\n"
     "2,0.05,0.04,0.1375,,1.23,,no,continued run,,,,,,,\"first \"\"try\"\", by hand\nagain\"\r\n"
-    "3,0.09,0.04,0.25,0.1234,0.57,not reached,yes,,0.7596183441058785,18.99045860264696,"
-    "0.03254537396121884,0.0017137750405186397,0.054000000000000006,-96.82634251755809,\r\n";
+    "3,0.09,0.04,0.25,0.1234,0.57,not reached,yes,,0.7596183441058788,18.99045860264697,"
+    "0.032545373961218836,0.0017137750405186384,0.054000000000000006,-96.82634251755809,"
+    "'=1+2; -3\r\n";
 
 TEST_F(FixedJournal, CsvByteForByte) {
     EXPECT_EQ(kCsv, CTableText::Csv(rows, TimeSource::Stopwatch));
@@ -51,9 +54,23 @@ TEST_F(FixedJournal, CsvWithLightGateTimes) {
                        "0.038684655621118814,0.006005251200000001,0.006,0.08752000000000759,\r\n"))
         << csv;
     EXPECT_NE(std::string::npos,
-              csv.find("\r\n3,0.09,0.04,0.25,0.1234,0.57,not reached,yes,,,,,,,,\r\n"))
+              csv.find("\r\n3,0.09,0.04,0.25,0.1234,0.57,not reached,yes,,,,,,,,'=1+2; -3\r\n"))
         << "no derived values without a gate time:\n"
         << csv;
+}
+
+// Semicolons between the fields, commas in the numbers; a field is quoted for a semicolon, not
+// for a comma.
+TEST_F(FixedJournal, CsvForDecimalCommaSpreadsheets) {
+    const std::string csv =
+        CTableText::Csv(rows, TimeSource::Stopwatch, CCsvDialect::DecimalComma());
+    EXPECT_EQ(0u, csv.find("kalvex lab journal;version 1\r\nrun;m (kg);r (m);")) << csv;
+    EXPECT_NE(std::string::npos,
+              csv.find("\r\n1;0,2;0,02;0,05;1;4;3,94;yes;;0,125;6,25;0,038700000000000005;"
+                       "0,0061920000000000005;0,006;3,2000000000000055;\r\n"))
+        << csv;
+    EXPECT_NE(std::string::npos, csv.find(";\"first \"\"try\"\", by hand\nagain\"\r\n")) << csv;
+    EXPECT_NE(std::string::npos, csv.find(";-96,82634251755809;\"'=1+2; -3\"\r\n")) << csv;
 }
 
 struct CommaDecimal : std::numpunct<char> {
@@ -68,7 +85,8 @@ TEST_F(FixedJournal, CsvIgnoresTheGlobalLocale) {
     EXPECT_EQ(kCsv, csv);
 }
 
-// A tab, a CR and an LF in a note each become a space, so that the note stays one cell.
+// A tab, a CR and an LF in a note each become a space, so that the note stays one cell; a note
+// that a spreadsheet would run is neutralised on the clipboard too.
 TEST_F(FixedJournal, TabSeparatedForTheClipboard) {
     rows[1].note = "first \"try\",\tby hand\r\nagain";
     const std::string text = CTableText::TabSeparated(rows, TimeSource::Stopwatch);
@@ -77,6 +95,7 @@ TEST_F(FixedJournal, TabSeparatedForTheClipboard) {
         "first \"try\", by hand  again\n";
     EXPECT_EQ(0u, text.find("run\tm (kg)\tr (m)\t")) << text;
     EXPECT_NE(std::string::npos, text.find("\n" + expected)) << text;
+    EXPECT_NE(std::string::npos, text.find("\t-96.82634251755809\t'=1+2; -3\n")) << text;
     EXPECT_EQ(std::string::npos, text.find('\r')) << text;
 }
 
@@ -84,36 +103,45 @@ TEST(TableText, CsvFieldQuoting) {
     const struct {
         const char* name;
         std::string text;
+        char separator;
         std::string field;
     } cases[] = {
-        {"plain", "continued run", "continued run"},
-        {"empty", "", ""},
-        {"comma", "a,b", "\"a,b\""},
-        {"quote", "say \"hi\"", "\"say \"\"hi\"\"\""},
-        {"carriage return", "a\rb", "\"a\rb\""},
-        {"line feed", "a\nb", "\"a\nb\""},
+        {"plain", "continued run", ',', "continued run"},
+        {"empty", "", ',', ""},
+        {"comma", "a,b", ',', "\"a,b\""},
+        {"comma beside semicolons", "a,b", ';', "a,b"},
+        {"semicolon", "a;b", ';', "\"a;b\""},
+        {"quote", "say \"hi\"", ',', "\"say \"\"hi\"\"\""},
+        {"carriage return", "a\rb", ',', "\"a\rb\""},
+        {"line feed", "a\nb", ',', "\"a\nb\""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.field, CTableText::CsvField(c.text)) << c.name;
+        EXPECT_EQ(c.field, CTableText::CsvField(c.text, c.separator)) << c.name;
     }
 }
 
+// Shown is the laboratory window's 15 digits; Exact is what a file holds, the shortest text that
+// reads back to the same double.
 TEST(TableText, NumberForms) {
     const struct {
         const char* name;
         double value;
         std::string shown;
         std::string exact;
+        std::string exactWithComma;
     } cases[] = {
-        {"570 ms in seconds", 570 * 0.001, "0.57", "0.5700000000000001"},
-        {"integer", 4.0, "4", "4"},
-        {"negative", -96.5, "-96.5", "-96.5"},
-        {"small", 0.00002, "2e-05", "2e-05"},
-        {"a third", 1.0 / 3.0, "0.333333333333333", "0.3333333333333333"},
+        {"a time as recorded", 0.57, "0.57", "0.57", "0,57"},
+        {"570 ms times 0.001", 570 * 0.001, "0.57", "0.5700000000000001", "0,5700000000000001"},
+        {"a derived value", 0.02712, "0.02712", "0.02712", "0,02712"},
+        {"integer", 4.0, "4", "4", "4"},
+        {"negative", -96.5, "-96.5", "-96.5", "-96,5"},
+        {"small", 0.00002, "2e-05", "2e-05", "2e-05"},
+        {"a third", 1.0 / 3.0, "0.333333333333333", "0.3333333333333333", "0,3333333333333333"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.shown, CTableText::Shown(c.value)) << c.name;
         EXPECT_EQ(c.exact, CTableText::Exact(c.value)) << c.name;
+        EXPECT_EQ(c.exactWithComma, CTableText::Exact(c.value, ',')) << c.name;
     }
 }
 

@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -6,6 +7,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "FileSizeLimit.h"
+#include "JournalFileReader.h"
 #include "JournalViewFixture.h"
 
 namespace {
@@ -41,14 +44,84 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(JournalViewExport, CsvExportWritesExactlyTheJournalsCsvAndMarksItExported) {
-    prompts.path = folder.filePath("runs.csv");
-    Click("exportCsv");
-    EXPECT_EQ(QByteArray::fromStdString(journal.Csv()), Contents(prompts.path));
-    EXPECT_FALSE(journal.HasUnexportedRows());
-    EXPECT_EQ(QStringList{"journal.csv"}, prompts.suggestedNames);
-    EXPECT_TRUE(prompts.reports.isEmpty());
-    EXPECT_TRUE(Child<QLabel>("status").text().endsWith("exported"));
+TEST_F(JournalViewExport, CsvExportWritesTheJournalsFileInTheKindChosenAndMarksItExported) {
+    const struct {
+        const char* name;
+        int kind;
+        CCsvDialect dialect;
+    } cases[] = {
+        {"decimal point", 0, CCsvDialect::Standard()},
+        {"decimal comma", 1, CCsvDialect::DecimalComma()},
+    };
+    for (const auto& c : cases) {
+        journal.SetNote(0, c.name);
+        prompts = CPromptRecorder();
+        Window().SetPrompts(prompts.Prompts());
+        prompts.path = folder.filePath("runs.csv");
+        prompts.kind = c.kind;
+
+        Click("exportCsv");
+
+        EXPECT_EQ(QByteArray::fromStdString(journal.Csv(c.dialect)), Contents(prompts.path))
+            << c.name;
+        EXPECT_EQ(journal.GetRows(),
+                  CJournalFileReader::Read(Contents(prompts.path).toStdString()).rows)
+            << c.name << ": the export opens as a journal again";
+        EXPECT_FALSE(journal.HasUnexportedRows()) << c.name;
+        EXPECT_EQ(QStringList{"journal.csv"}, prompts.suggestedNames) << c.name;
+        EXPECT_EQ((QStringList{"CSV, decimal point (*.csv)",
+                               "CSV for decimal-comma spreadsheets, semicolons (*.csv)"}),
+                  prompts.offeredKinds)
+            << c.name;
+        EXPECT_TRUE(prompts.reports.isEmpty()) << c.name;
+        EXPECT_TRUE(Child<QLabel>("status").text().endsWith("exported")) << c.name;
+    }
+}
+
+// A full disk: the file system takes the first bytes and refuses the rest. Qt's QSaveFile put
+// the cut file in the old one's place, said nothing, and the status said "exported"; a PNG was
+// cut short, or its message said "Unknown error".
+TEST_F(JournalViewExport, AnExportToAFullDiskKeepsTheOldFileAndSaysWhy) {
+    for (int i = 0; i < 30; ++i) {
+        Run(kHeavy, 4000 + 10 * i);
+    }
+    for (const int position : {20, 40}) {
+        Run(CSetUp{kAllCargo, 1, position, 100.0}, FallMs({kAllCargo, 1, position, 100.0}));
+    }
+    ShowActive();
+    const struct {
+        const char* name;
+        const char* button;
+        const char* file;
+        rlim_t room;  // bytes
+    } cases[] = {
+        {"CSV on 4 KB", "exportCsv", "runs.csv", 4096},
+        {"PNG on 16 KB", "savePlot", "plot.png", 16384},
+        {"PNG on 8 KB", "savePlot", "plot.png", 8192},
+    };
+    for (const auto& c : cases) {
+        prompts = CPromptRecorder();
+        Window().SetPrompts(prompts.Prompts());
+        prompts.path = folder.filePath(c.file);
+        QFile old(prompts.path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old file");
+        old.close();
+        {
+            const CFileSizeLimit fullDisk(c.room);
+            ASSERT_TRUE(fullDisk.IsSet());
+            Click(c.button);
+        }
+        EXPECT_EQ("the old file", Contents(prompts.path)) << c.name;
+        ASSERT_EQ(1, prompts.reports.size()) << c.name;
+        EXPECT_TRUE(prompts.reports.front().endsWith("\nFile too large"))
+            << c.name << ": " << prompts.reports.front().toStdString();
+        EXPECT_TRUE(journal.HasUnexportedRows()) << c.name;
+        EXPECT_TRUE(Child<QLabel>("status").text().endsWith("changed since the last export"))
+            << c.name;
+        EXPECT_EQ(QDir(folder.path()).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList())
+            << c.name << ": the temporary file is removed";
+    }
 }
 
 TEST_F(JournalViewExport, ExportIntoAMissingFolderSaysWhyAndKeepsTheRowsUnexported) {

@@ -53,8 +53,7 @@ traces=$(pale_count "$traced")
 [ "$traces" -gt 0 ] || kx_fail "typing h and moving the slider left no traces to clear"
 
 # A second laboratory is the other window; it is laid over the whole of the first one.
-env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$KX_DIR/runtime" "$exe" \
-    >"$cover_log" 2>&1 &
+"${KX_ENV[@]}" "$exe" >"$cover_log" 2>&1 &
 KX_OTHER_PIDS=($!)
 kx_wait_until 30 "a second window to lay over the first" other_window
 xdotool windowmove --sync "$cover_win" "$KX_WIN_X" "$KX_WIN_Y"

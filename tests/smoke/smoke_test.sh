@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Smoke test of the real program in a real X server: the laboratory opens its window, draws the
 # apparatus, lets the 60 g cargo fall between START and STOP under real mouse clicks, and ends
-# with status 0 on Esc once the lab journal's question about that run is answered with Discard.
+# with status 0 at once on Esc, with the run kept in its lab journal.
 #
 # Usage: smoke_test.sh <kalvex executable>. Screenshots and the program's output stay in the
 # current folder.
@@ -72,6 +72,6 @@ echo "lowest edge of the cargo: row $start_row before START, row $end_row after 
 [ "$end_row" -gt "$start_row" ] || kx_fail "the cargo did not move down"
 
 kx_key Escape
-kx_discard_journal
 kx_wait_program_exit 20
+[ "$(kx_journal_runs)" -eq 1 ] || kx_fail "the journal kept $(kx_journal_runs) runs, not the 1 made"
 echo "smoke test passed"

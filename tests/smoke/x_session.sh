@@ -4,14 +4,16 @@
 # test starts one (kx_start_window_manager); screen positions are read as the server gives them,
 # so they hold either way.
 #
-# State, set by the functions: KX_DIR (scratch folder), KX_XVFB_PID, KX_WM_PID, DISPLAY, KX_PID
-# (the program), KX_STATUS (its exit status, once it ended), KX_WIN (its window), KX_WIN_X,
-# KX_WIN_Y, KX_WIN_W, KX_WIN_H (screen pixels), KX_QUESTION (the lab journal's question on
-# closing).
+# State, set by the functions: KX_DIR (scratch folder, which also holds the program's data
+# folder: it keeps its lab journal in KX_JOURNAL), KX_XVFB_PID, KX_WM_PID, DISPLAY, KX_PID (the
+# program), KX_STATUS (its exit status, once it ended), KX_WIN (its window), KX_WIN_X, KX_WIN_Y,
+# KX_WIN_W, KX_WIN_H (screen pixels), KX_BOX (a message box of the program).
 
 readonly KX_TITLE='Kalvex pendulum'
-# The lab journal's windows: its own, and its questions.
+# The lab journal's window.
 readonly KX_JOURNAL_TITLE='Lab journal'
+# The program's message boxes are titled with its name.
+readonly KX_BOX_TITLE='kalvex'
 # The drawing pen's colour, RGB(100, 30, 230), as ImageMagick writes it in its text format.
 readonly KX_PEN_HEX='#641EE6'
 
@@ -24,7 +26,9 @@ KX_REPORT_LOG=
 KX_REPORT_FILES=()
 KX_STATUS=
 KX_WIN=
-KX_QUESTION=
+KX_BOX=
+KX_JOURNAL=
+KX_ENV=()
 
 kx_fail() {
     echo "FAIL: $*" >&2
@@ -68,6 +72,7 @@ kx_start_xvfb() {
     fi
     DISPLAY=":$(head -n 1 "$KX_DIR/display")"
     export DISPLAY
+    KX_JOURNAL=$KX_DIR/data/kalvex/journal.csv
 }
 
 kx_window_manager_running() {
@@ -85,15 +90,23 @@ kx_start_window_manager() {
     fi
 }
 
-# kx_start_program <executable> <log file> [argument...]: the laboratory on the private display,
-# on Qt's X platform whatever the caller's environment says.
+# kx_env_prepare: the private session's environment for the program, in KX_ENV (a command
+# prefix): Qt's X platform whatever the caller's environment says, and the scratch folder's
+# runtime and data folders, so that the program never keeps its journal among the user's own.
+# Started as "${KX_ENV[@]}" program &, the program is the process of $!, as env execs it.
+kx_env_prepare() {
+    mkdir -p "$KX_DIR/runtime" "$KX_DIR/data"
+    chmod 700 "$KX_DIR/runtime"
+    KX_ENV=(env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$KX_DIR/runtime"
+            XDG_DATA_HOME="$KX_DIR/data")
+}
+
+# kx_start_program <executable> <log file> [argument...]: the laboratory on the private display.
 kx_start_program() {
     local kx_program=$1 kx_output=$2
     shift 2
-    mkdir -p "$KX_DIR/runtime"
-    chmod 700 "$KX_DIR/runtime"
-    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$KX_DIR/runtime" \
-        "$kx_program" "$@" >"$kx_output" 2>&1 &
+    kx_env_prepare
+    "${KX_ENV[@]}" "$kx_program" "$@" >"$kx_output" 2>&1 &
     KX_PID=$!
 }
 
@@ -193,17 +206,19 @@ kx_lowest_pen_row() {
             }'
 }
 
-kx_journal_question_visible() {
-    KX_QUESTION=$(xdotool search --onlyvisible --name "^${KX_JOURNAL_TITLE}\$" 2>/dev/null | head -n 1)
-    [ -n "$KX_QUESTION" ]
+kx_box_visible() {
+    KX_BOX=$(xdotool search --onlyvisible --name "^${KX_BOX_TITLE}\$" 2>/dev/null | head -n 1)
+    [ -n "$KX_BOX" ]
 }
 
-# kx_discard_journal: a program told to close with runs in its lab journal that were never
-# exported asks first; this waits for that question and answers Discard (Alt+D).
-kx_discard_journal() {
-    kx_wait_until 20 "the lab journal's question on closing" kx_journal_question_visible || return 1
-    xdotool windowfocus --sync "$KX_QUESTION"
-    xdotool key --clearmodifiers alt+d
+# kx_journal_runs: the number of runs in the kept journal (its lines after the format's line and
+# the headings; the tests' runs have no notes, which could hold line breaks), 0 without a file.
+kx_journal_runs() {
+    if [ -f "$KX_JOURNAL" ]; then
+        echo $(($(wc -l <"$KX_JOURNAL") - 2))
+    else
+        echo 0
+    fi
 }
 
 # kx_wait_program_end <seconds>: waits for the program to end and leaves its status in

@@ -6,13 +6,16 @@ CJournalPrompts CPromptRecorder::Prompts() {
         suggestedNames << suggested;
         return path;
     };
+    prompts.saveChoosing = [this](QWidget*, const QString&, const QString& suggested,
+                                  const QStringList& filters) {
+        suggestedNames << suggested;
+        offeredKinds << filters;
+        return CSaveChoice{path, kind};
+    };
+    prompts.openPath = [this](QWidget*, const QString&, const QString&) { return openPath; };
     prompts.confirm = [this](QWidget*, const QString& question) {
         questions << question;
         return confirmation;
-    };
-    prompts.askOnClose = [this](QWidget*, const QString& question) {
-        questions << question;
-        return closeAnswer;
     };
     prompts.report = [this](QWidget*, const QString& message) { reports << message; };
     return prompts;

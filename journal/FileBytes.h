@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole files, written so that a failure never costs the file that was there: the bytes go to
+// a new temporary file in the same folder, every write and the sync to the disk are checked,
+// and only then does a rename put it in the file's place (atomic on a POSIX file system); on
+// any failure the temporary file is removed and the old file stays as it was. A file replaced
+// keeps its permissions; a new one gets the usual ones (0666 less the umask). A symbolic link
+// is followed, so that the file it points to is replaced, not the link.
+//
+// Any thread; two writers of one file at once each write a whole file, and the last rename wins.
+class CFileBytes {
+public:
+    // Nothing on success, otherwise why the file could not be written (the system's words, as
+    // "No space left on device").
+    static std::optional<std::string> WriteAtomically(const std::filesystem::path& file,
+                                                      std::string_view bytes);
+
+    struct Reading {
+        std::string bytes;
+        std::optional<std::string> error;  // why nothing was read
+        bool tooLarge = false;             // the file holds more than the bound: not read
+        long long size = 0;                // bytes in the file
+    };
+    // The whole file, unless it holds more than `maxBytes`.
+    static Reading Read(const std::filesystem::path& file, long long maxBytes);
+};

@@ -1,0 +1,332 @@
+#include "JournalFileReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "CsvReader.h"
+#include "Device.h"
+#include "FormulaGuard.h"
+#include "JournalFormat.h"
+#include "NoteText.h"
+#include "ShownValue.h"
+
+namespace {
+
+using Format = CJournalFormat;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The heaviest load: every cargo weight on the thread, as the apparatus sums it.
+double AllCargoMass() {
+    CDevice device;
+    device.Layout(CRect(0, 0, 882, 640));
+    for (int i = 0; i < CDevice::kCargoCount; ++i) {
+        device.GetCargo()[i].Select(true);
+    }
+    return ShownValue(device.SumMass());
+}
+
+// The longest run the stopwatch can time, s: g_nElapsed is an int of milliseconds.
+double LongestTime() {
+    return ShownValue(static_cast<double>(INT_MAX) * 0.001);
+}
+
+// Thrown by the field checks with their place; caught once, in Read.
+struct CFault {
+    CReadError error;
+};
+
+[[noreturn]] void Refuse(int line, int column, std::string message) {
+    throw CFault{{line, column, std::move(message), {}}};
+}
+
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t kShown = 40;
+    std::string shown(text.substr(0, kShown));
+    for (char& c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7F) {
+            c = '?';
+        }
+    }
+    return "\"" + shown + (text.size() > kShown ? "...\"" : "\"");
+}
+
+// One row's fields, read with the place of each.
+class CRowReader {
+public:
+    CRowReader(const CCsvRecord& record, CCsvDialect dialect)
+        : m_record(record), m_dialect(dialect) {}
+
+    CJournalRow Read() const {
+        CJournalRow row;
+        row.run = Run();
+        static const double kAllCargo = AllCargoMass();
+        row.mass = Number(Format::kMass, 0.0, kAllCargo, "from 0 to all cargo");
+        row.pulleyRadius = PulleyRadius();
+        row.weightRadius = Number(
+            Format::kWeightRadius, CDevice::WeightRadiusAt(CDevice::kMinRadiusPosition),
+            CDevice::WeightRadiusAt(CDevice::kMaxRadiusPosition), "within the slider's reach");
+        row.height = Height();
+        row.time = Number(Format::kTime, 0.0, LongestTime(), "from 0 to the stopwatch's end");
+        row.gate = Gate();
+        row.reason = Reason();
+        CheckValidity(row);
+        CheckDerived();
+        row.note = Note();
+        return row;
+    }
+
+private:
+    const std::string& Field(int column) const {
+        return m_record.fields[static_cast<std::size_t>(column)];
+    }
+    [[noreturn]] void Fault(int column, std::string message) const {
+        throw CFault{{m_record.line, column + 1, std::move(message),
+                      std::string(Format::kHeadings[static_cast<std::size_t>(column)])}};
+    }
+
+    int Run() const {
+        const std::string& text = Field(Format::kRun);
+        int run = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), run);
+        const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        });
+        if (!digits || error != std::errc() || end != text.data() + text.size() || run < 1 ||
+            run > Format::kMaxRun) {
+            Fault(Format::kRun, Quoted(text) + " is not a run number (1 to " +
+                                    std::to_string(Format::kMaxRun) + ")");
+        }
+        return run;
+    }
+
+    // The number in `column`: the dialect's decimal separator, the C locale's form otherwise.
+    double AnyNumber(int column) const {
+        std::string text = Field(column);
+        const char other = m_dialect.decimal == '.' ? ',' : '.';
+        const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [&](char c) {
+            return (c >= '0' && c <= '9') || c == m_dialect.decimal || c == '-' || c == '+' ||
+                   c == 'e' || c == 'E';
+        });
+        if (!plain || text.find(other) != std::string::npos) {
+            Fault(column, Quoted(Field(column)) + " is not a number");
+        }
+        std::replace(text.begin(), text.end(), m_dialect.decimal, '.');
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc::result_out_of_range) {
+            Fault(column, Quoted(Field(column)) + " is beyond what a number can hold");
+        }
+        if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+            Fault(column, Quoted(Field(column)) + " is not a number");
+        }
+        return value;
+    }
+
+    double Number(int column, double min, double max, const char* range) const {
+        const double value = AnyNumber(column);
+        if (!(value >= min && value <= max)) {
+            Fault(column, Field(column) + " is out of its range (" + range + ")");
+        }
+        return value;
+    }
+
+    double PulleyRadius() const {
+        const double r = AnyNumber(Format::kPulleyRadius);
+        for (const int step : CDevice::kPulleySteps) {
+            if (r == CDevice::PulleyRadiusOf(step)) {
+                return r;
+            }
+        }
+        Fault(Format::kPulleyRadius,
+              Field(Format::kPulleyRadius) + " is not the radius of a pulley step");
+    }
+
+    std::optional<double> Height() const {
+        if (Field(Format::kHeight).empty()) {
+            return std::nullopt;
+        }
+        return Number(Format::kHeight, std::nextafter(0.0, 1.0), CDevice::kMaxHeightCm / 100.0,
+                      "above 0 within the ruler's reach");
+    }
+
+    CGateTime Gate() const {
+        const std::string& text = Field(Format::kGateTime);
+        if (text.empty()) {
+            return {};
+        }
+        if (text == Format::kGateNotReached) {
+            return {CGateTime::State::NotReached, 0.0};
+        }
+        return {CGateTime::State::Reached,
+                Number(Format::kGateTime, 0.0, LongestTime(), "from 0 to the stopwatch's end")};
+    }
+
+    RowReason Reason() const {
+        const std::string text = CFormulaGuard::Unguarded(Field(Format::kReason));
+        for (const RowReason reason : kRowReasons) {
+            if (text == ReasonText(reason)) {
+                return reason;
+            }
+        }
+        Fault(Format::kReason, Quoted(text) + " is not a reason this program gives");
+    }
+
+    void CheckValidity(const CJournalRow& row) const {
+        const std::string& text = Field(Format::kValid);
+        if (text != Format::kValidYes && text != Format::kValidNo) {
+            Fault(Format::kValid, Quoted(text) + " is neither \"yes\" nor \"no\"");
+        }
+        if ((text == Format::kValidYes) != row.IsValid()) {
+            Fault(Format::kValid, row.IsValid() ? "\"no\" without a reason"
+                                                : "\"yes\" with the reason \"" +
+                                                      std::string(ReasonText(row.reason)) + "\"");
+        }
+    }
+
+    void CheckDerived() const {
+        for (int column = Format::kFirstDerived; column <= Format::kLastDerived; ++column) {
+            if (!Field(column).empty()) {
+                AnyNumber(column);
+            }
+        }
+    }
+
+    std::string Note() const {
+        const std::string& text = Field(Format::kNote);
+        if (const std::optional<std::size_t> at = CNoteText::FirstFault(text)) {
+            Fault(Format::kNote,
+                  "the note holds a control character or is not UTF-8 text, at "
+                  "its character " +
+                      std::to_string(*at + 1));
+        }
+        return CFormulaGuard::Unguarded(text);
+    }
+
+    const CCsvRecord& m_record;
+    CCsvDialect m_dialect;
+};
+
+// The separator after the format's name on the first line tells the dialect; a spreadsheet may
+// have put the name in quotes.
+CCsvDialect DialectOf(std::string_view text) {
+    const bool quoted = text.starts_with('"');
+    std::string_view rest = text.substr(quoted ? 1 : 0);
+    if (rest.starts_with(Format::kName)) {
+        rest.remove_prefix(Format::kName.size());
+        if (!quoted || rest.starts_with('"')) {
+            rest.remove_prefix(quoted ? 1 : 0);
+            for (const CCsvDialect dialect :
+                 {CCsvDialect::Standard(), CCsvDialect::DecimalComma()}) {
+                if (rest.starts_with(dialect.separator)) {
+                    return dialect;
+                }
+            }
+        }
+    }
+    Refuse(1, 1,
+           "this is not a lab journal of this program: its first line does not begin with \"" +
+               std::string(Format::kName) + "\"");
+}
+
+// A fault of the CSV itself in a row of the table names the column's heading, as the row's own
+// checks do.
+CCsvRecord NextRecord(CCsvReader& reader, bool isRow = false) {
+    CCsvRecord record;
+    if (reader.Next(record, Format::kColumnCount) == CCsvReader::Status::Error) {
+        CReadError error = reader.Error();
+        if (isRow && error.column >= 1 && error.column <= Format::kColumnCount) {
+            error.heading = Format::kHeadings[static_cast<std::size_t>(error.column - 1)];
+        }
+        throw CFault{std::move(error)};
+    }
+    return record;
+}
+
+void CheckFormatLine(const CCsvRecord& record) {
+    const std::string version =
+        std::string(Format::kVersionPrefix) + std::to_string(Format::kVersion);
+    if (record.fields.size() != 2) {
+        Refuse(record.line, 0,
+               "the format's line has " + std::to_string(record.fields.size()) +
+                   " fields instead of 2: its name and \"" + version + "\"");
+    }
+    const std::string& field = record.fields[1];
+    if (field == version) {
+        return;
+    }
+    const bool named = field.starts_with(Format::kVersionPrefix);
+    const std::string number = named ? field.substr(Format::kVersionPrefix.size()) : "";
+    const bool isVersion = !number.empty() && std::all_of(number.begin(), number.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
+    if (isVersion) {
+        Refuse(record.line, 2,
+               "version " + number +
+                   " of the journal's format is unknown here; this program "
+                   "reads " +
+                   version);
+    }
+    Refuse(record.line, 2, Quoted(field) + " is not the format's version (\"" + version + "\")");
+}
+
+void CheckHeadings(const CCsvRecord& record) {
+    for (int column = 0; column < Format::kColumnCount; ++column) {
+        const auto i = static_cast<std::size_t>(column);
+        if (i >= record.fields.size()) {
+            Refuse(record.line, 0,
+                   "the headings have " + std::to_string(record.fields.size()) +
+                       " columns instead of " + std::to_string(Format::kColumnCount));
+        }
+        if (record.fields[i] != Format::kHeadings[i]) {
+            Refuse(record.line, column + 1,
+                   "the heading " + Quoted(record.fields[i]) + " where \"" +
+                       std::string(Format::kHeadings[i]) + "\" belongs");
+        }
+    }
+}
+
+std::vector<CJournalRow> ReadRows(std::string_view text, CCsvDialect dialect) {
+    CCsvReader reader(text, dialect.separator);
+    constexpr auto kColumns = static_cast<std::size_t>(Format::kColumnCount);
+    CheckFormatLine(NextRecord(reader));
+    const CCsvRecord headings = NextRecord(reader);
+    if (headings.fields.empty()) {
+        Refuse(headings.line, 0, "the headings are missing");
+    }
+    CheckHeadings(headings);
+    std::vector<CJournalRow> rows;
+    for (CCsvRecord record = NextRecord(reader, true); !record.fields.empty();
+         record = NextRecord(reader, true)) {
+        if (record.fields.size() != kColumns) {
+            Refuse(record.line, 0,
+                   "this line has " + std::to_string(record.fields.size()) +
+                       " columns instead of " + std::to_string(kColumns));
+        }
+        rows.push_back(CRowReader(record, dialect).Read());
+    }
+    return rows;
+}
+
+}  // namespace
+
+CJournalFileReading CJournalFileReader::Read(std::string_view bytes) {
+    CJournalFileReading reading;
+    if (bytes.starts_with(kByteOrderMark)) {
+        bytes.remove_prefix(kByteOrderMark.size());
+    }
+    try {
+        reading.dialect = DialectOf(bytes);
+        reading.rows = ReadRows(bytes, reading.dialect);
+    } catch (const CFault& fault) {
+        reading.rows.clear();
+        reading.error = fault.error;
+    }
+    return reading;
+}

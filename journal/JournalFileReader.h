@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "CsvDialect.h"
+#include "JournalRow.h"
+#include "ReadError.h"
+
+// What a journal's file held: all its rows, or the first fault and none of them.
+struct CJournalFileReading {
+    std::vector<CJournalRow> rows;
+    std::optional<CReadError> error;
+    CCsvDialect dialect;  // as the file's first line has it
+};
+
+// Reads a journal's file (JournalFormat.h) and checks every field; one fault refuses the whole
+// file. Taken: a UTF-8 byte-order mark before the first line, CR LF or LF line ends, the
+// standard and the decimal-comma dialects (told by the separator after the format's name).
+// Refused, with their line and column: another format or version, a heading other than the
+// format's, a line of another number of columns, a field that is not a number where one belongs
+// or is out of its range (run 1 to CJournalFormat::kMaxRun; m from 0 to all cargo; r a pulley
+// step's; R within the slider's reach; h above 0 within the ruler's; the times from 0 to the
+// stopwatch's end; NaN and infinity never), a validity that its reason contradicts, an unknown
+// reason, and text that is not UTF-8 or holds control characters other than tabs and line
+// breaks. The derived values are checked to be numbers and then computed anew from the row, as
+// the journal computes them.
+//
+// Pure: any thread.
+class CJournalFileReader {
+public:
+    static CJournalFileReading Read(std::string_view bytes);
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// How the journal is kept, for the student to be told: where, what came back at the start, and
+// what went wrong.
+struct CJournalKeeping {
+    std::filesystem::path file;  // the journal's file in the user's data folder
+    // Why the journal is not kept this session (no data folder, another laboratory keeps it
+    // there, its file was unreadable and could not be set aside); its runs stay in memory.
+    std::optional<std::string> unavailable;
+    std::size_t restoredRuns = 0;  // rows brought back at the start
+    // When the rows brought back were kept: the file's last change.
+    std::optional<std::chrono::system_clock::time_point> restoredFrom;
+    // The file could not be read at the start: why, and where it was set aside, unchanged.
+    std::optional<std::string> unreadable;
+    std::filesystem::path setAside;
+    // The last write failed: why. The runs stay in memory, and the next change tries again.
+    std::optional<std::string> writeFailure;
+};

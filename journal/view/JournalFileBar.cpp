@@ -1,0 +1,194 @@
+#include "JournalFileBar.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <chrono>
+
+#include "ExportFile.h"
+#include "Journal.h"
+#include "JournalFile.h"
+#include "JournalPrompts.h"
+
+namespace {
+
+const QString kFilter = QStringLiteral("Lab journals (*.csv);;All files (*)");
+const QString kSuggested = QStringLiteral("journal.csv");
+
+QPushButton* Button(const QString& text, const QString& objectName, const QString& toolTip) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(objectName);
+    button->setToolTip(toolTip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QString Runs(std::size_t count) {
+    return count == 1 ? QStringLiteral("1 run") : QStringLiteral("%1 runs").arg(count);
+}
+
+QString Native(const std::filesystem::path& path) {
+    return QDir::toNativeSeparators(QString::fromStdString(path.string()));
+}
+
+QString When(std::chrono::system_clock::time_point time) {
+    const QDateTime local =
+        QDateTime::fromSecsSinceEpoch(std::chrono::system_clock::to_time_t(time));
+    return QLocale().toString(local, QStringLiteral("d MMMM yyyy 'at' HH:mm"));
+}
+
+}  // namespace
+
+CJournalFileBar::CJournalFileBar(CJournal& journal, const CJournalPrompts& prompts,
+                                 std::function<void()> changed, QWidget* parent)
+    : QWidget(parent), m_journal(journal), m_prompts(prompts), m_changed(std::move(changed)) {
+    setObjectName(QStringLiteral("journalFiles"));
+    m_pNew = Button(QStringLiteral("&New journal"), QStringLiteral("newJournal"),
+                    QStringLiteral("Start an empty journal (Ctrl+N)"));
+    m_pOpen = Button(QStringLiteral("&Open journal..."), QStringLiteral("openJournal"),
+                     QStringLiteral("Put the runs of a journal's file in place of these (Ctrl+O)"));
+    m_pSaveAs = Button(QStringLiteral("Sa&ve journal as..."), QStringLiteral("saveJournalAs"),
+                       QStringLiteral("Save the journal in a file of your own, which Open journal "
+                                      "reads again and spreadsheets open (Ctrl+S)"));
+    m_pNotice = new QLabel;
+    m_pNotice->setObjectName(QStringLiteral("keepingNotice"));
+    m_pNotice->setWordWrap(true);
+    m_pNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* button : {m_pNew, m_pOpen, m_pSaveAs}) {
+        layout->addWidget(button);
+    }
+    layout->addSpacing(12);
+    layout->addWidget(m_pNotice, 1);
+    connect(m_pNew, &QPushButton::clicked, this, [this] { NewJournal(); });
+    connect(m_pOpen, &QPushButton::clicked, this, [this] { OpenJournal(); });
+    connect(m_pSaveAs, &QPushButton::clicked, this, [this] { SaveJournalAs(); });
+    MakeShortcuts();
+}
+
+void CJournalFileBar::MakeShortcuts() {
+    const std::pair<QKeySequence::StandardKey, QPushButton*> keys[] = {
+        {QKeySequence::New, m_pNew},
+        {QKeySequence::Open, m_pOpen},
+        {QKeySequence::Save, m_pSaveAs}};
+    for (const auto& [key, button] : keys) {
+        auto* action = new QAction(this);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, button, &QPushButton::click);
+        addAction(action);
+    }
+}
+
+void CJournalFileBar::ShowKeeping(const CJournalKeeping& keeping) {
+    m_pNotice->setText(KeepingText(keeping));
+    m_pNotice->setStyleSheet(HasProblem(keeping) ? QStringLiteral("color: #a00000;") : QString());
+}
+
+bool CJournalFileBar::HasProblem(const CJournalKeeping& keeping) {
+    return keeping.unavailable || keeping.unreadable || keeping.writeFailure;
+}
+
+QString CJournalFileBar::KeepingText(const CJournalKeeping& keeping) {
+    QStringList lines;
+    if (keeping.unreadable && !keeping.setAside.empty()) {
+        lines << QStringLiteral(
+                     "The kept journal could not be read (%1); it was set aside "
+                     "unchanged as %2.")
+                     .arg(QString::fromStdString(*keeping.unreadable), Native(keeping.setAside));
+    }
+    if (keeping.unavailable) {
+        lines << QStringLiteral(
+                     "This journal is not kept: %1. Its runs are in memory only; "
+                     "save them with Save journal as... before closing.")
+                     .arg(QString::fromStdString(*keeping.unavailable));
+    } else if (keeping.writeFailure) {
+        lines << QStringLiteral(
+                     "The journal could not be kept in %1: %2. Its runs are safe in "
+                     "memory while the program runs, and each change tries again; "
+                     "Save journal as... writes them elsewhere.")
+                     .arg(Native(keeping.file), QString::fromStdString(*keeping.writeFailure));
+    }
+    if (keeping.restoredRuns > 0) {
+        QString line = QStringLiteral("%1 came back").arg(Runs(keeping.restoredRuns));
+        if (keeping.restoredFrom) {
+            line +=
+                QStringLiteral(" from the journal as kept on %1").arg(When(*keeping.restoredFrom));
+        }
+        lines << line + QLatin1Char('.');
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString CJournalFileBar::FileName() const {
+    return m_file.isEmpty() ? kSuggested : QFileInfo(m_file).fileName();
+}
+
+void CJournalFileBar::NewJournal() {
+    const std::size_t count = m_journal.GetRows().size();
+    if (count > 0) {
+        QString question =
+            QStringLiteral("Start a new, empty journal? The %1 of this one are removed.")
+                .arg(Runs(count));
+        if (m_journal.HasUnexportedRows()) {
+            question += QStringLiteral("\n\nThey were never saved to a file of yours.");
+        }
+        if (!m_prompts.confirm(this, question)) {
+            return;
+        }
+    }
+    m_journal.Clear();
+    m_journal.MarkExported();
+    m_file.clear();
+    m_changed();
+}
+
+void CJournalFileBar::OpenJournal() {
+    const QString path = m_prompts.openPath(this, QStringLiteral("Open a lab journal"), kFilter);
+    if (path.isEmpty()) {
+        return;
+    }
+    const CJournalFileReading reading = CJournalFile::Load(CExportFile::ToPath(path));
+    if (reading.error) {
+        m_prompts.report(this, QStringLiteral("The journal could not be opened from %1:\n%2\n\n"
+                                              "Nothing was loaded; the journal is as it was.")
+                                   .arg(QDir::toNativeSeparators(path),
+                                        QString::fromStdString(reading.error->Describe())));
+        return;
+    }
+    if (m_journal.HasUnexportedRows() &&
+        !m_prompts.confirm(this, QStringLiteral("Put the %1 of %2 in place of the %3 of this "
+                                                "journal? These were never saved to a file of "
+                                                "yours.")
+                                     .arg(Runs(reading.rows.size()), QFileInfo(path).fileName(),
+                                          Runs(m_journal.GetRows().size())))) {
+        return;
+    }
+    m_journal.Replace(reading.rows);
+    m_journal.MarkExported();
+    m_file = path;
+    m_changed();
+}
+
+void CJournalFileBar::SaveJournalAs() {
+    const QString path =
+        m_prompts.savePath(this, QStringLiteral("Save the journal as"), FileName(), kFilter);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (const std::optional<QString> reason =
+            CExportFile::Write(path, QByteArray::fromStdString(m_journal.Csv()))) {
+        m_prompts.report(this, QStringLiteral("The journal could not be saved as %1:\n%2")
+                                   .arg(QDir::toNativeSeparators(path), *reason));
+        return;
+    }
+    m_journal.MarkExported();
+    m_file = path;
+    m_changed();
+}

@@ -1,0 +1,76 @@
+#include "JournalRoundTrip.h"
+
+#include <cstdio>
+#include <string>
+
+#include "Journal.h"
+#include "JournalFileReader.h"
+#include "TableText.h"
+
+namespace {
+
+std::string Escaped(std::string_view text) {
+    constexpr std::size_t kShown = 200;
+    std::string escaped;
+    for (const char c : text.substr(0, kShown)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && c != '\\' && c != '"') {
+            escaped += c;
+        } else {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02x", byte);
+            escaped += code;
+        }
+    }
+    return "\"" + escaped + (text.size() > kShown ? "...\"" : "\"");
+}
+
+std::string CheckRows(const std::vector<CJournalRow>& rows, CCsvDialect dialect) {
+    const std::string written = CTableText::Csv(rows, TimeSource::Stopwatch, dialect);
+    const CJournalFileReading again = CJournalFileReader::Read(written);
+    const std::string what = dialect == CCsvDialect::Standard() ? "written" : "written with commas";
+    if (again.error) {
+        return what + " as " + Escaped(written) + ", refused: " + again.error->Describe();
+    }
+    if (again.rows != rows) {
+        return what + " as " + Escaped(written) + ", read back as other rows";
+    }
+    if (CTableText::Csv(again.rows, TimeSource::Stopwatch, dialect) != written) {
+        return what + " as " + Escaped(written) + ", written again otherwise";
+    }
+    return {};
+}
+
+std::string CheckAsNote(std::string_view bytes) {
+    CJournal journal;
+    journal.OnStart();
+    journal.OnStop({});
+    journal.SetNote(0, std::string(bytes));
+    const CJournalFileReading kept = CJournalFileReader::Read(journal.Csv());
+    if (kept.error || kept.rows != journal.GetRows()) {
+        return "as a note, it does not come back from the journal's file" +
+               (kept.error ? ": " + kept.error->Describe() : std::string());
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string CheckJournalRoundTrip(std::string_view bytes) {
+    const std::string shown = Escaped(bytes) + ": ";
+    const CJournalFileReading reading = CJournalFileReader::Read(bytes);
+    if (reading.error && !reading.rows.empty()) {
+        return shown + "refused, yet rows were loaded";
+    }
+    if (!reading.error) {
+        for (const CCsvDialect dialect : {CCsvDialect::Standard(), CCsvDialect::DecimalComma()}) {
+            if (const std::string fault = CheckRows(reading.rows, dialect); !fault.empty()) {
+                return shown + fault;
+            }
+        }
+    }
+    if (const std::string fault = CheckAsNote(bytes); !fault.empty()) {
+        return shown + fault;
+    }
+    return {};
+}

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "JournalFile.h"
+#include "JournalFileReader.h"
+#include "Rows.h"
+#include "TableText.h"
+#include "TemporaryFolder.h"
+
+namespace {
+
+using Lines = std::vector<std::vector<std::string>>;
+
+const std::vector<std::string> kHeadings = {"run",
+                                            "m (kg)",
+                                            "r (m)",
+                                            "R (m)",
+                                            "h (m)",
+                                            "t (s)",
+                                            "light gate t (s)",
+                                            "valid",
+                                            "reason",
+                                            "a (m/s^2)",
+                                            "epsilon (rad/s^2)",
+                                            "M (N*m)",
+                                            "I (kg*m^2)",
+                                            "I theory (kg*m^2)",
+                                            "difference (%)",
+                                            "note"};
+
+// A journal's file as fields, line by line: the format's line, the headings, two rows.
+Lines Base() {
+    return {
+        {"kalvex lab journal", "version 1"},
+        kHeadings,
+        {"1", "0.2", "0.02", "0.05", "1", "4", "3.94", "yes", "", "0.125", "6.25", "0.0387",
+         "0.006192", "0.006", "3.2", ""},
+        {"2", "0.05", "0.04", "0.1375", "", "1.23", "", "no", "continued run", "", "", "", "", "",
+         "", "by eye"},
+    };
+}
+
+std::string Join(const Lines& lines, char separator = ',', const std::string& end = "\r\n") {
+    std::string text;
+    for (const auto& fields : lines) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            text += (i > 0 ? std::string(1, separator) : "") + fields[i];
+        }
+        text += end;
+    }
+    return text;
+}
+
+std::vector<CJournalRow> BaseRows() {
+    std::vector<CJournalRow> rows = {RowOf(1, 0.2, 0.02, 0.05, 1.0, 4.0),
+                                     RowOf(2, 0.05, 0.04, 0.1375, {}, 1.23)};
+    rows[0].gate = {CGateTime::State::Reached, 3.94};
+    rows[1].reason = RowReason::ContinuedRun;
+    rows[1].note = "by eye";
+    return rows;
+}
+
+// The base file with field `column` (from 1) of line `line` (from 1) replaced.
+std::string WithField(int line, int column, std::string text) {
+    Lines lines = Base();
+    lines[static_cast<std::size_t>(line - 1)][static_cast<std::size_t>(column - 1)] =
+        std::move(text);
+    return Join(lines);
+}
+
+TEST(JournalFileReader, TakesWhatTheJournalWritesAndWhatSpreadsheetsMakeOfIt) {
+    const std::string written = Join(Base());
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"CR LF line ends", written},
+        {"LF line ends", Join(Base(), ',', "\n")},
+        {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + written},
+        {"no line end after the last line", written.substr(0, written.size() - 2)},
+        {"every field quoted",
+         [] {
+             Lines lines = Base();
+             for (auto& fields : lines) {
+                 for (auto& field : fields) {
+                     field = "\"" + field + "\"";
+                 }
+             }
+             return Join(lines);
+         }()},
+        {"derived values of another time source or none", WithField(3, 10, "0.1288")},
+        {"the decimal-comma dialect",
+         [] {
+             Lines lines = Base();
+             lines[0] = {"kalvex lab journal", "version 1"};
+             for (auto& fields : lines) {
+                 for (auto& field : fields) {
+                     std::replace(field.begin(), field.end(), '.', ',');
+                 }
+             }
+             return Join(lines, ';');
+         }()},
+    };
+    for (const auto& c : cases) {
+        const CJournalFileReading reading = CJournalFileReader::Read(c.text);
+        EXPECT_FALSE(reading.error) << c.name << ": " << reading.error->Describe();
+        EXPECT_EQ(BaseRows(), reading.rows) << c.name;
+    }
+}
+
+TEST(JournalFileReader, WhatTheJournalWritesReadsBackAsTheSameRows) {
+    std::vector<CJournalRow> rows = BaseRows();
+    rows.push_back(RowOf(7, 0.09, 0.04, 0.25, 0.1234, 0.57));
+    rows[2].gate = {CGateTime::State::NotReached, 0.0};
+    rows[2].note = "=1+2; \"-3\", 'x'\r\nnext\tline";
+    rows.push_back(RowOf(8, 0.0, 0.02, 0.05, 1.5, 0.0));
+    rows[3].reason = RowReason::NoCargo;
+    rows[3].note = "'=quoted";
+    for (const CCsvDialect dialect : {CCsvDialect::Standard(), CCsvDialect::DecimalComma()}) {
+        for (const TimeSource source : {TimeSource::Stopwatch, TimeSource::LightGate}) {
+            const CJournalFileReading reading =
+                CJournalFileReader::Read(CTableText::Csv(rows, source, dialect));
+            EXPECT_FALSE(reading.error) << reading.error->Describe();
+            EXPECT_EQ(rows, reading.rows);
+            EXPECT_EQ(dialect, reading.dialect);
+        }
+    }
+    EXPECT_EQ(std::vector<CJournalRow>{},
+              CJournalFileReader::Read(CTableText::Csv({}, TimeSource::Stopwatch)).rows);
+}
+
+struct RefusedCase {
+    const char* name;
+    std::string text;
+    int line;
+    int column;
+    std::string message;  // a part of it
+};
+
+std::string Junk() {
+    std::mt19937 random(11);
+    std::string junk(4096, '\0');
+    for (char& c : junk) {
+        c = static_cast<char>(random());
+    }
+    return junk;
+}
+
+TEST(JournalFileReader, RefusesTheWholeFileAtItsFirstFaultWithItsLineAndColumn) {
+    const RefusedCase cases[] = {
+        {"another format", "name,age\r\nAda,36\r\n", 1, 1, "not a lab journal"},
+        {"empty", "", 1, 1, "not a lab journal"},
+        {"binary junk", Junk(), 1, 1, "not a lab journal"},
+        {"a format's line of 3 fields", WithField(1, 2, "version 1,x"), 1, 0, "3 fields"},
+        {"an unknown version", WithField(1, 2, "version 2"), 1, 2, "version 2 of the"},
+        {"no version", WithField(1, 2, "1"), 1, 2, "not the format's version"},
+        {"a heading changed", WithField(2, 3, "r (cm)"), 2, 3, "\"r (cm)\" where \"r (m)\""},
+        {"headings missing", "kalvex lab journal,version 1\r\n", 2, 0, "headings are missing"},
+        {"a line of 15 columns",
+         [] {
+             Lines lines = Base();
+             lines[2].pop_back();
+             return Join(lines);
+         }(),
+         3, 0, "15 columns instead of 16"},
+        {"a line of 17 columns", WithField(4, 16, "by eye,more"), 4, 17, "more than 16 columns"},
+        {"run not a number", WithField(3, 1, "one"), 3, 1, "not a run number"},
+        {"run 0", WithField(3, 1, "0"), 3, 1, "not a run number"},
+        {"run with a fraction", WithField(3, 1, "1.5"), 3, 1, "not a run number"},
+        {"run beyond an int", WithField(3, 1, "2147483648"), 3, 1, "not a run number"},
+        {"m not a number", WithField(3, 2, "heavy"), 3, 2, "\"heavy\" is not a number"},
+        {"m negative", WithField(3, 2, "-0.02"), 3, 2, "out of its range"},
+        {"m above all cargo", WithField(3, 2, "0.21"), 3, 2, "out of its range"},
+        {"r of no pulley step", WithField(3, 3, "0.03"), 3, 3, "not the radius of a pulley step"},
+        {"R below the slider's reach", WithField(3, 4, "0.04"), 3, 4, "out of its range"},
+        {"R above it", WithField(3, 4, "0.26"), 3, 4, "out of its range"},
+        {"h 0", WithField(3, 5, "0"), 3, 5, "out of its range"},
+        {"h below the ruler", WithField(3, 5, "1.51"), 3, 5, "out of its range"},
+        {"a negative time", WithField(3, 6, "-1"), 3, 6, "out of its range"},
+        {"a time past the stopwatch's end", WithField(3, 6, "2147484"), 3, 6, "out of its range"},
+        {"NaN", WithField(3, 6, "nan"), 3, 6, "not a number"},
+        {"NaN in capitals", WithField(3, 6, "NaN"), 3, 6, "not a number"},
+        {"infinity", WithField(3, 6, "inf"), 3, 6, "not a number"},
+        {"infinity spelt out", WithField(3, 6, "-infinity"), 3, 6, "not a number"},
+        {"too large for a double", WithField(3, 6, "1e999"), 3, 6, "beyond what a number"},
+        {"a decimal comma in the standard dialect", WithField(3, 6, "\"4,5\""), 3, 6,
+         "not a number"},
+        {"a blank around a number", WithField(3, 6, " 4"), 3, 6, "not a number"},
+        {"a hexadecimal number", WithField(3, 6, "0x4"), 3, 6, "not a number"},
+        {"a gate time not a number", WithField(3, 7, "soon"), 3, 7, "not a number"},
+        {"a negative gate time", WithField(3, 7, "-3.94"), 3, 7, "out of its range"},
+        {"valid neither yes nor no", WithField(3, 8, "maybe"), 3, 8, "neither"},
+        {"valid with a reason", WithField(4, 8, "yes"), 4, 8, "\"yes\" with the reason"},
+        {"not valid without a reason", WithField(3, 8, "no"), 3, 8, "\"no\" without a reason"},
+        {"an unknown reason", WithField(4, 9, "tired"), 4, 9, "not a reason"},
+        {"a derived value not a number", WithField(3, 12, "0.0387N"), 3, 12, "not a number"},
+        {"a control character in a note", WithField(4, 16, "by\x01 eye"), 4, 16,
+         "control character"},
+        {"a note not in UTF-8", WithField(4, 16, "caf\xE9"), 4, 16, "not UTF-8"},
+        {"a quote inside a field", WithField(4, 16, "by \"eye\""), 4, 16, "a quote inside"},
+        {"text after a closing quote", WithField(4, 16, "\"by\" eye"), 4, 16, "after the closing"},
+        {"a quoted field that never ends", WithField(4, 16, "\"by eye"), 4, 16, "never ends"},
+        {"a CR without LF", WithField(4, 16, "by\reye"), 4, 16, "a CR that no LF follows"},
+        {"a fault after a note of two lines",
+         [] {
+             Lines lines = Base();
+             lines[2][15] = "\"two\nlines\"";
+             lines[3][0] = "x";
+             return Join(lines);
+         }(),
+         5, 1, "not a run number"},
+        {"a point in the decimal-comma dialect",
+         [] {
+             Lines lines = Base();
+             lines[2][1] = "0,2";
+             return Join(lines, ';');
+         }(),
+         3, 3, "not a number"},
+    };
+    for (const RefusedCase& c : cases) {
+        const CJournalFileReading reading = CJournalFileReader::Read(c.text);
+        ASSERT_TRUE(reading.error) << c.name;
+        EXPECT_TRUE(reading.rows.empty()) << c.name << ": nothing is loaded";
+        EXPECT_EQ(c.line, reading.error->line) << c.name << ": " << reading.error->Describe();
+        EXPECT_EQ(c.column, reading.error->column) << c.name << ": " << reading.error->Describe();
+        EXPECT_NE(std::string::npos, reading.error->message.find(c.message))
+            << c.name << ": " << reading.error->Describe();
+    }
+}
+
+TEST(JournalFileReader, TheMessageNamesTheLineTheColumnAndItsHeading) {
+    const CJournalFileReading reading = CJournalFileReader::Read(WithField(4, 6, "abc"));
+    ASSERT_TRUE(reading.error);
+    EXPECT_EQ("line 4, column 6 (t (s)): \"abc\" is not a number", reading.error->Describe());
+}
+
+// Read from the disk, a file is refused whole before it is read when it is larger than a journal
+// can be (a sparse file of 100 MB costs no disk), and a file that cannot be read says why.
+TEST(JournalFile, LoadRefusesAFileTooLargeOrUnreadable) {
+    const CTemporaryFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    const std::filesystem::path large = folder / "large.csv";
+    const int fd = ::open(large.c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(0, ::ftruncate(fd, 100ll * 1024 * 1024));
+    ::close(fd);
+
+    const CJournalFileReading tooLarge = CJournalFile::Load(large);
+    ASSERT_TRUE(tooLarge.error);
+    EXPECT_EQ("it holds 100.0 MB, more than the 16.0 MB a lab journal can have",
+              tooLarge.error->Describe());
+
+    const CJournalFileReading missing = CJournalFile::Load(folder / "none.csv");
+    ASSERT_TRUE(missing.error);
+    EXPECT_EQ("No such file or directory", missing.error->Describe());
+
+    const CJournalFileReading folderItself = CJournalFile::Load(folder.Path());
+    ASSERT_TRUE(folderItself.error);
+    EXPECT_EQ("Is a directory", folderItself.error->Describe());
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <chrono>
+#include <ctime>
+
+#include "JournalFileBar.h"
+#include "JournalFileReader.h"
+#include "JournalViewFixture.h"
+
+namespace {
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void Put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Three runs with a note, and a folder for the journal's files.
+class JournalViewFiles : public JournalWindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        Run(kHeavy, 5000);
+        Run(kHeavy, 3940);
+        Run(CSetUp{kCargo20, 2, 60, 50.0}, 7000);
+        journal.SetNote(1, "=by eye, \"late\"");
+    }
+
+    QString Notice() { return Child<QLabel>("keepingNotice").text(); }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(JournalViewFiles, AJournalSavedChangedAndReopenedIsWhatWasSaved) {
+    prompts.path = folder.filePath("monday.csv");
+    Click("saveJournalAs");
+    ASSERT_TRUE(prompts.reports.isEmpty()) << prompts.reports.join("; ").toStdString();
+    EXPECT_EQ(QByteArray::fromStdString(journal.Csv()), Contents(prompts.path));
+    EXPECT_FALSE(journal.HasUnexportedRows());
+    const std::vector<CJournalRow> saved = journal.GetRows();
+
+    journal.SetNote(0, "changed");
+    journal.DeleteRows({2});
+    Run(kHeavy, 4200);
+    prompts.openPath = prompts.path;
+    prompts.confirmation = true;
+    Click("openJournal");
+
+    EXPECT_EQ(saved, journal.GetRows());
+    EXPECT_EQ(1, prompts.questions.size()) << "the changed runs were never saved";
+    EXPECT_FALSE(journal.HasUnexportedRows());
+    EXPECT_EQ(3, Runs().rowCount()) << "the window shows what was opened";
+    Run(kHeavy, 4300);
+    EXPECT_EQ(4, journal.GetRows().back().run) << "the next run after the highest";
+
+    Click("saveJournalAs");
+    EXPECT_EQ(QStringList({"journal.csv", "monday.csv"}), prompts.suggestedNames)
+        << "the name it was opened from suggested";
+}
+
+TEST_F(JournalViewFiles, ABrokenFileGetsOneMessageNamingItsLineAndLoadsNothing) {
+    std::string text = journal.Csv();
+    text.replace(text.find(",5,"), 3, ",-5,");
+    const QString path = folder.filePath("broken.csv");
+    Put(path, QByteArray::fromStdString(text));
+    const std::vector<CJournalRow> before = journal.GetRows();
+    prompts.openPath = path;
+    prompts.confirmation = true;
+
+    Click("openJournal");
+
+    ASSERT_EQ(1, prompts.reports.size());
+    EXPECT_EQ(QStringLiteral("The journal could not be opened from %1:\nline 3, column 6 (t (s)): "
+                             "-5 is out of its range (from 0 to the stopwatch's end)\n\n"
+                             "Nothing was loaded; the journal is as it was.")
+                  .arg(path),
+              prompts.reports.front());
+    EXPECT_TRUE(prompts.questions.isEmpty()) << "nothing to ask about";
+    EXPECT_EQ(before, journal.GetRows());
+    EXPECT_EQ(3, Runs().rowCount());
+}
+
+TEST_F(JournalViewFiles, OpeningAsksBeforeItReplacesRunsThatWereNeverSaved) {
+    const QString path = folder.filePath("other.csv");
+    Put(path, QByteArray::fromStdString(CJournal().Csv()));
+    prompts.openPath = path;
+    const std::vector<CJournalRow> before = journal.GetRows();
+
+    prompts.confirmation = false;
+    Click("openJournal");
+    EXPECT_EQ(before, journal.GetRows()) << "the student said no";
+    ASSERT_EQ(1, prompts.questions.size());
+    EXPECT_EQ(
+        "Put the 0 runs of other.csv in place of the 3 runs of this journal? These were "
+        "never saved to a file of yours.",
+        prompts.questions.front());
+
+    prompts.openPath.clear();
+    Click("openJournal");
+    EXPECT_EQ(before, journal.GetRows()) << "the file dialog cancelled";
+    EXPECT_EQ(1, prompts.questions.size());
+}
+
+TEST_F(JournalViewFiles, ANewJournalIsEmptyOnceTheStudentAgrees) {
+    prompts.confirmation = false;
+    Click("newJournal");
+    EXPECT_EQ(3u, journal.GetRows().size()) << "the student said no";
+    ASSERT_EQ(1, prompts.questions.size());
+    EXPECT_EQ(
+        "Start a new, empty journal? The 3 runs of this one are removed.\n\nThey were never "
+        "saved to a file of yours.",
+        prompts.questions.front());
+
+    prompts.confirmation = true;
+    Click("newJournal");
+    EXPECT_TRUE(journal.GetRows().empty());
+    EXPECT_EQ(0, Runs().rowCount());
+    Run(kHeavy, 4000);
+    EXPECT_EQ(1, journal.GetRows().back().run);
+
+    journal.Clear();
+    prompts.questions.clear();
+    Click("newJournal");
+    EXPECT_TRUE(prompts.questions.isEmpty()) << "nothing to lose";
+}
+
+TEST_F(JournalViewFiles, TheShortcutsActAsTheButtons) {
+    ShowActive();
+    prompts.path = folder.filePath("keys.csv");
+    QTest::keyClick(&Runs(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QFile::exists(prompts.path)) << "Ctrl+S";
+    prompts.confirmation = true;
+    QTest::keyClick(&Runs(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(journal.GetRows().empty()) << "Ctrl+N";
+    prompts.openPath = prompts.path;
+    QTest::keyClick(&Runs(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(3u, journal.GetRows().size()) << "Ctrl+O";
+}
+
+std::chrono::system_clock::time_point LocalTime(int year, int month, int day, int hour,
+                                                int minute) {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&local));
+}
+
+TEST_F(JournalViewFiles, TheNoticeTellsHowTheJournalIsKept) {
+    CJournalKeeping restored;
+    restored.file = "/home/ada/.local/share/kalvex/journal.csv";
+    restored.restoredRuns = 5;
+    restored.restoredFrom = LocalTime(2024, 5, 12, 14, 3);
+    CJournalKeeping failing = restored;
+    failing.restoredRuns = 0;
+    failing.writeFailure = "No space left on device";
+    CJournalKeeping aside;
+    aside.unreadable = "line 1, column 1: this is not a lab journal";
+    aside.setAside = "/data/kalvex/journal-unreadable-20240512-140301.csv";
+    CJournalKeeping locked;
+    locked.unavailable = "another Kalvex pendulum keeps its journal there";
+    const struct {
+        const char* name;
+        CJournalKeeping keeping;
+        QString text;
+        bool problem;
+    } cases[] = {
+        {"nothing came back", CJournalKeeping(), "", false},
+        {"five runs came back", restored,
+         "5 runs came back from the journal as kept on 12 May 2024 at 14:03.", false},
+        {"a write failed", failing,
+         "The journal could not be kept in /home/ada/.local/share/kalvex/journal.csv: No space "
+         "left on device. Its runs are safe in memory while the program runs, and each change "
+         "tries again; Save journal as... writes them elsewhere.",
+         true},
+        {"an unreadable file set aside", aside,
+         "The kept journal could not be read (line 1, column 1: this is not a lab journal); it "
+         "was set aside unchanged as /data/kalvex/journal-unreadable-20240512-140301.csv.",
+         true},
+        {"another laboratory keeps it", locked,
+         "This journal is not kept: another Kalvex pendulum keeps its journal there. Its runs "
+         "are in memory only; save them with Save journal as... before closing.",
+         true},
+    };
+    for (const auto& c : cases) {
+        Window().ShowKeeping(c.keeping);
+        EXPECT_EQ(c.text, Notice()) << c.name;
+        EXPECT_EQ(c.problem, CJournalFileBar::HasProblem(c.keeping)) << c.name;
+    }
+}
+
+}  // namespace

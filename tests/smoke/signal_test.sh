@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# SIGTERM, SIGINT and SIGHUP end the real program as its close box does, and its lab journal is
+# kept: five runs, SIGTERM, and the next start has the five back (its sixth run is number 6);
+# each signal during a run, and while a message box is open inside a handler, ends the program
+# with status 0, nothing asked. The bound catches a program that does not end at all; the time
+# each end took is printed.
+#
+# Usage: signal_test.sh <kalvex executable>. A screenshot of the restarted journal and the
+# program's output stay in the current folder.
+set -euo pipefail
+
+exe=$1
+# shellcheck source=SCRIPTDIR/x_session.sh
+source "$(dirname "$0")/x_session.sh"
+
+readonly log=$PWD/signal-kalvex.log
+readonly journal_shot=$PWD/signal-restarted-journal.png
+readonly bound=10
+
+# The controls, in dialog units (x, y, width, height) as the dialog template places them.
+readonly cargo60=(531 258 45 10)
+readonly start=(531 94 50 14)
+readonly stop=(531 110 50 14)
+readonly height=(541 140 40 14)
+
+kx_report_at_exit "$log" "$journal_shot"
+
+now_ms() {
+    date +%s%3N
+}
+
+journal_has() {
+    [ "$(kx_journal_runs)" -ge "$1" ]
+}
+
+journal_window_visible() {
+    xdotool search --onlyvisible --name "^${KX_JOURNAL_TITLE}\$" >/dev/null 2>&1
+}
+
+start_laboratory() {
+    kx_start_program "$exe" "$log"
+    kx_find_window
+}
+
+# make_runs <count>: runs of the 60 g cargo between START and STOP, each kept in the journal.
+make_runs() {
+    local i
+    for ((i = 0; i < $1; ++i)); do
+        local before
+        before=$(kx_journal_runs)
+        kx_click "${start[@]}"
+        sleep 0.2
+        kx_click "${stop[@]}"
+        kx_wait_until 10 "run $((before + 1)) in the kept journal" journal_has $((before + 1))
+    done
+}
+
+# end_by <signal> <situation>: the program ends with status 0 within the bound.
+end_by() {
+    local started ended
+    started=$(now_ms)
+    kill -"$1" "$KX_PID"
+    kx_wait_program_end "$bound"
+    ended=$(now_ms)
+    [ "$KX_STATUS" -eq 0 ] || kx_fail "$2: SIG$1 ended the program with status $KX_STATUS, not 0"
+    echo "$2: SIG$1 ended the program with status 0 after $((ended - started)) ms"
+}
+
+rm -f "$log" "$journal_shot"
+kx_start_xvfb
+
+start_laboratory
+kx_click "${cargo60[@]}" 6
+make_runs 5
+end_by TERM "after five runs"
+[ "$(kx_journal_runs)" -eq 5 ] || kx_fail "the journal kept $(kx_journal_runs) runs, not 5"
+
+start_laboratory
+kx_click "${cargo60[@]}" 6
+make_runs 1
+last_run=$(tail -n 1 "$KX_JOURNAL" | cut -d , -f 1)
+[ "$last_run" = 6 ] || kx_fail "the run after the restart is number $last_run, not 6"
+kx_key ctrl+j
+kx_wait_until 20 "the journal's window" journal_window_visible
+sleep 0.5
+import -window root "$journal_shot"
+end_by TERM "with the journal's window open"
+
+for signal in TERM INT HUP; do
+    start_laboratory
+    kx_click "${cargo60[@]}" 6
+    kx_click "${start[@]}"
+    sleep 0.5
+    end_by "$signal" "during a run"
+
+    start_laboratory
+    kx_type_into "${height[@]}" 151
+    kx_wait_until 20 "the refusal's message box" kx_box_visible
+    end_by "$signal" "while a message box is open"
+done
+[ "$(kx_journal_runs)" -eq 6 ] || kx_fail "the journal holds $(kx_journal_runs) runs, not the 6 made"
+echo "signal test passed"
