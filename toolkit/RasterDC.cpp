@@ -24,7 +24,8 @@ QRgb ToRgb(COLORREF color) {
 
 }  // namespace
 
-CRasterDC::Drawing::Drawing(Guard* guard) : m_guard(guard) {
+CRasterDC::Drawing::Drawing(Guard* guard, const QRect& changed)
+    : m_guard(guard), m_changed(changed) {
     if (m_guard != nullptr) {
         m_guard->Lock();
     }
@@ -32,7 +33,7 @@ CRasterDC::Drawing::Drawing(Guard* guard) : m_guard(guard) {
 
 CRasterDC::Drawing::~Drawing() {
     if (m_guard != nullptr) {
-        m_guard->Unlock();
+        m_guard->Unlock(m_changed);
     }
 }
 
@@ -72,7 +73,7 @@ void CRasterDC::MoveTo(int x, int y) {
 void CRasterDC::LineTo(int x, int y) {
     const CPoint to(x, y);
     {
-        Drawing drawing(m_guard);
+        Drawing drawing(m_guard, LineBounds(m_ptCurrent, to));
         DrawLine(m_ptCurrent, to);
     }
     m_ptCurrent = to;
@@ -96,7 +97,8 @@ void CRasterDC::TextOut(int x, int y, std::string_view text) {
     }
     const CachedText& cached = Layout(text);
     ApplyPen(kBlack, 1);
-    Drawing drawing(m_guard);
+    const QRect ink = cached.ink.translated(x, y);
+    Drawing drawing(m_guard, Bounds(ink.left(), ink.top(), ink.right(), ink.bottom()));
     // Qt places text by its baseline and leaves the background alone; the classic surface
     // places its opaque box by the top-left corner, the baseline one ascent below.
     m_painter.fillRect(QRect(x, y, cached.width, m_metrics.height()), Qt::white);
@@ -107,18 +109,55 @@ void CRasterDC::DrawIcon(int x, int y, HICON icon) {
     if (icon == nullptr) {
         return;
     }
-    Drawing drawing(m_guard);
-    m_painter.drawImage(QPoint(x, y), icon->large);
+    const QImage& image = icon->large;
+    Drawing drawing(m_guard, Bounds(x, y, std::int64_t{x} + image.width() - 1,
+                                    std::int64_t{y} + image.height() - 1));
+    m_painter.drawImage(QPoint(x, y), image);
 }
 
 void CRasterDC::SetClipRegion(const QRegion& region) {
     m_clip = region;
+    m_clipBounds = region.boundingRect();
     m_bClipped = true;
     m_painter.setClipRegion(region);
 }
 
 bool CRasterDC::IsClippedOut(std::int64_t x, std::int64_t y) const {
     return m_bClipped && !m_clip.contains(QPoint(static_cast<int>(x), static_cast<int>(y)));
+}
+
+QRect CRasterDC::Bounds(std::int64_t left, std::int64_t top, std::int64_t right,
+                        std::int64_t bottom) const {
+    left = std::max<std::int64_t>(left, 0);
+    top = std::max<std::int64_t>(top, 0);
+    right = std::min<std::int64_t>(right, m_nWidth - 1);
+    bottom = std::min<std::int64_t>(bottom, m_nHeight - 1);
+    if (left > right || top > bottom) {
+        return QRect();
+    }
+    const QRect inside(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                       QPoint(static_cast<int>(right), static_cast<int>(bottom)));
+    return m_bClipped ? inside.intersected(m_clipBounds) : inside;
+}
+
+// The pen widens a line across its main direction only; widening it both ways costs a pixel or
+// two of the bounds and keeps them simple.
+QRect CRasterDC::LineBounds(CPoint from, CPoint to) const {
+    const Widening widening = WideningOf(PenWidth());
+    return Bounds(std::int64_t{std::min(from.x, to.x)} + widening.first,
+                  std::int64_t{std::min(from.y, to.y)} + widening.first,
+                  std::int64_t{std::max(from.x, to.x)} + widening.last,
+                  std::int64_t{std::max(from.y, to.y)} + widening.last);
+}
+
+// Qt strokes the outline about the pixels left .. right - 1 and top .. bottom - 1 (QtFrame); one
+// pixel more on each side allows for where its stroke rounds.
+QRect CRasterDC::FigureBounds(const CRect& rect) const {
+    const Widening widening = WideningOf(PenWidth());
+    return Bounds(std::int64_t{rect.left} + widening.first - 1,
+                  std::int64_t{rect.top} + widening.first - 1,
+                  std::int64_t{rect.right} - 1 + widening.last + 1,
+                  std::int64_t{rect.bottom} - 1 + widening.last + 1);
 }
 
 CRasterDC::Widening CRasterDC::WideningOf(int width) {
@@ -238,7 +277,7 @@ void CRasterDC::DrawFigure(Figure figure, CRect rect, int cornerWidth, int corne
         // rectangle with no inside well beyond it.
         const CPoint end =
             rect.Width() == 1 ? CPoint(rect.left, rect.bottom) : CPoint(rect.right, rect.top);
-        Drawing drawing(m_guard);
+        Drawing drawing(m_guard, LineBounds(CPoint(rect.left, rect.top), end));
         DrawLine(CPoint(rect.left, rect.top), end);
         return;
     }
@@ -246,7 +285,7 @@ void CRasterDC::DrawFigure(Figure figure, CRect rect, int cornerWidth, int corne
     // y .. y + h, its right and bottom edges inclusive; the classic ones are exclusive.
     const QRect frame(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
     ApplyPen(PenColor(), PenWidth());
-    Drawing drawing(m_guard);
+    Drawing drawing(m_guard, FigureBounds(rect));
     switch (figure) {
         case Figure::Ellipse:
             m_painter.drawEllipse(frame);
@@ -274,5 +313,11 @@ const CRasterDC::CachedText& CRasterDC::Layout(std::string_view text) {
     layout.setTextFormat(Qt::PlainText);
     layout.prepare(QTransform(), m_painter.font());
     const int width = m_metrics.horizontalAdvance(string);
-    return m_texts.emplace(std::string(text), CachedText{std::move(layout), width}).first->second;
+    // The glyphs may reach beyond the box (a slanted or wide letter), and their anti-aliased
+    // edges one pixel further; the baseline lies one ascent below the corner.
+    const QRect glyphs =
+        m_metrics.boundingRect(string).translated(0, m_metrics.ascent()).adjusted(-1, -1, 1, 1);
+    const QRect ink = QRect(0, 0, width, m_metrics.height()) | glyphs;
+    return m_texts.emplace(std::string(text), CachedText{std::move(layout), width, ink})
+        .first->second;
 }

@@ -3,7 +3,8 @@
 // A drawing surface on a raster image.
 //
 // Implements: CRasterDC, the CDC behind the window's client image and behind pixel tests, with
-// its Guard for images that several threads share.
+// its Guard for images that several threads share, which learns the bounds of each call's
+// pixels.
 //
 // The classic conventions, each made from Qt's in one place (commented there):
 // - A line covers the pixels of the classic line algorithm from its start pixel up to, but
@@ -24,7 +25,9 @@
 // Locking contract: a surface is used by one thread at a time. With a Guard, each drawing call
 // holds it exactly while the call's pixels change, and nothing is held between calls, so a thread
 // may keep a surface on a shared image as long as it likes while others read the image under the
-// same guard. MoveTo and SelectObject change no pixel and take no guard.
+// same guard. MoveTo and SelectObject change no pixel and take no guard. On release the guard
+// hears a rectangle that holds every pixel the call may have changed (a little more, never less:
+// a line's whole pen, a figure's outline, a text's ink), within the image and the clip region.
 
 #include <QFont>
 #include <QFontMetrics>
@@ -46,11 +49,12 @@
 class CRasterDC : public CDC {
 public:
     // What an image shared between threads does around each drawing call: Lock before the
-    // call's first pixel changes, Unlock once its last one is written.
+    // call's first pixel changes, Unlock once its last one is written, with the bounds of the
+    // pixels it may have changed (empty when none).
     class Guard {
     public:
         virtual void Lock() = 0;
-        virtual void Unlock() = 0;
+        virtual void Unlock(const QRect& changed) = 0;
 
     protected:
         ~Guard() = default;
@@ -84,22 +88,25 @@ public:
 private:
     enum class Figure { Ellipse, Rectangle, RoundRect };
 
-    // Holds the surface's guard, if it has one, for one drawing call.
+    // Holds the surface's guard, if it has one, for one drawing call whose pixels lie within
+    // `changed`.
     class Drawing {
     public:
-        explicit Drawing(Guard* guard);
+        Drawing(Guard* guard, const QRect& changed);
         ~Drawing();
         Drawing(const Drawing&) = delete;
         Drawing& operator=(const Drawing&) = delete;
 
     private:
         Guard* m_guard;
+        QRect m_changed;
     };
 
     // A text laid out once, for as long as the surface lives.
     struct CachedText {
         QStaticText layout;
         int width;  // pixels
+        QRect ink;  // the opaque box and the glyphs, with the text's corner at (0, 0)
     };
     struct TextHash {
         using is_transparent = void;
@@ -129,6 +136,12 @@ private:
     void ApplyPen(QRgb color, int width);
     const QPen& PenFor(QRgb color, int width);
     void DrawLine(CPoint from, CPoint to);
+    // The pixels from (left, top) to (right, bottom), both included, within the image and the
+    // clip region; empty when none.
+    QRect Bounds(std::int64_t left, std::int64_t top, std::int64_t right,
+                 std::int64_t bottom) const;
+    QRect LineBounds(CPoint from, CPoint to) const;
+    QRect FigureBounds(const CRect& rect) const;
     bool IsClippedOut(std::int64_t x, std::int64_t y) const;
     void DrawFigure(Figure figure, CRect rect, int cornerWidth, int cornerHeight);
     const CachedText& Layout(std::string_view text);
@@ -143,6 +156,7 @@ private:
     QFontMetrics m_metrics;
     bool m_bClipped = false;  // only m_clip is drawn
     QRegion m_clip;
+    QRect m_clipBounds;     // of m_clip
     CPen* m_pen = nullptr;  // the selected pen; nullptr for the initial one
     CPoint m_ptCurrent;
     QRgb m_appliedColor = 0;  // the pen m_painter holds

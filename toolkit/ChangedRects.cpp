@@ -1,0 +1,65 @@
+#include "ChangedRects.h"
+
+#include <limits>
+
+namespace {
+
+long long AreaOf(const QRect& rect) {
+    return static_cast<long long>(rect.width()) * rect.height();
+}
+
+}  // namespace
+
+void CChangedRects::Add(const QRect& rect) {
+    if (rect.isEmpty()) {
+        return;
+    }
+    QRect joined = rect;
+    JoinOverlapping(joined);
+    while (m_nCount == kCapacity) {
+        const int least = LeastEnlarged(joined);
+        joined |= m_rects[least];
+        RemoveAt(least);
+        JoinOverlapping(joined);
+    }
+    m_rects[m_nCount++] = joined;
+}
+
+long long CChangedRects::Area() const {
+    long long area = 0;
+    for (const QRect& rect : *this) {
+        area += AreaOf(rect);
+    }
+    return area;
+}
+
+void CChangedRects::RemoveAt(int index) {
+    m_rects[index] = m_rects[--m_nCount];
+}
+
+// A join can reach rectangles that the rectangle alone did not, so the search starts again after
+// each one.
+void CChangedRects::JoinOverlapping(QRect& rect) {
+    for (int i = 0; i < m_nCount;) {
+        if (m_rects[i].intersects(rect)) {
+            rect |= m_rects[i];
+            RemoveAt(i);
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+}
+
+int CChangedRects::LeastEnlarged(const QRect& rect) const {
+    int least = 0;
+    long long leastGrowth = std::numeric_limits<long long>::max();
+    for (int i = 0; i < m_nCount; ++i) {
+        const long long growth = AreaOf(m_rects[i] | rect) - AreaOf(m_rects[i]);
+        if (growth < leastGrowth) {
+            least = i;
+            leastGrowth = growth;
+        }
+    }
+    return least;
+}
