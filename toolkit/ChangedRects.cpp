@@ -8,6 +8,11 @@ long long AreaOf(const QRect& rect) {
     return static_cast<long long>(rect.width()) * rect.height();
 }
 
+// The joint box costs at most a quarter more pixels than the two boxes.
+bool WorthJoining(const QRect& a, const QRect& b) {
+    return AreaOf(a | b) * 4 <= (AreaOf(a) + AreaOf(b)) * 5;
+}
+
 }  // namespace
 
 void CChangedRects::Add(const QRect& rect) {
@@ -15,12 +20,12 @@ void CChangedRects::Add(const QRect& rect) {
         return;
     }
     QRect joined = rect;
-    JoinOverlapping(joined);
+    JoinNear(joined);
     while (m_nCount == kCapacity) {
         const int least = LeastEnlarged(joined);
         joined |= m_rects[least];
         RemoveAt(least);
-        JoinOverlapping(joined);
+        JoinNear(joined);
     }
     m_rects[m_nCount++] = joined;
 }
@@ -37,11 +42,10 @@ void CChangedRects::RemoveAt(int index) {
     m_rects[index] = m_rects[--m_nCount];
 }
 
-// A join can reach rectangles that the rectangle alone did not, so the search starts again after
-// each one.
-void CChangedRects::JoinOverlapping(QRect& rect) {
+// A join can make other joins worth it, so the search starts again after each one.
+void CChangedRects::JoinNear(QRect& rect) {
     for (int i = 0; i < m_nCount;) {
-        if (m_rects[i].intersects(rect)) {
+        if (WorthJoining(m_rects[i], rect)) {
             rect |= m_rects[i];
             RemoveAt(i);
             i = 0;

@@ -3,9 +3,11 @@
 // The part of an image that changed, as a few rectangles.
 //
 // Implements: CChangedRects, a set of at most kCapacity rectangles that together cover every
-// rectangle added since the set was last cleared. A rectangle added joins every one it overlaps
-// (the set's rectangles never overlap each other); once all places are taken it joins the one it
-// enlarges least. Its room is fixed, so adding never allocates.
+// rectangle added since the set was last cleared. A rectangle added joins each one whose joint
+// box is hardly larger than the two (they overlap much, or lie close); others it may overlap
+// stay apart, so that a long thin line across a figure does not make one box of both and all
+// the space around them. Once all places are taken it joins the one it enlarges least. Its room
+// is fixed, so adding never allocates.
 //
 // Locking contract: none of its own; its owner guards it (the client image, with its mutex).
 
@@ -21,7 +23,7 @@ public:
     void Clear() { m_nCount = 0; }
     bool IsEmpty() const { return m_nCount == 0; }
     int Count() const { return m_nCount; }
-    // Pixels covered, counting each once (the rectangles do not overlap).
+    // Pixels of the rectangles, added up (a pixel where two overlap counts twice).
     long long Area() const;
 
     const QRect* begin() const { return m_rects.data(); }
@@ -30,8 +32,8 @@ public:
 private:
     // Removes the rectangle at `index`; the last one takes its place.
     void RemoveAt(int index);
-    // Joins `rect` with every rectangle it overlaps, removing those from the set.
-    void JoinOverlapping(QRect& rect);
+    // Joins `rect` with every rectangle worth joining, removing those from the set.
+    void JoinNear(QRect& rect);
     // The index of the rectangle that `rect` enlarges least.
     int LeastEnlarged(const QRect& rect) const;
 

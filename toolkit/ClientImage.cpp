@@ -15,8 +15,13 @@ std::uint32_t ToPixel(COLORREF color) {
     return qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
+// Inline and without an early exit, so that the compiler compares the chunk in one go.
 bool SameChunk(const std::uint32_t* a, const std::uint32_t* b) {
-    return std::memcmp(a, b, kChunk * sizeof *a) == 0;
+    std::uint32_t differ = 0;
+    for (int i = 0; i < kChunk; ++i) {
+        differ |= a[i] ^ b[i];
+    }
+    return differ == 0;
 }
 
 }  // namespace
@@ -26,6 +31,7 @@ CClientImage::CClientImage(int width, int height, COLORREF background,
     : m_nWidth(width),
       m_nHeight(height),
       m_quietTime(quietTime),
+      m_texts(QFont()),
       m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                ToPixel(background)),
       m_pixelView(reinterpret_cast<const uchar*>(m_pixels.data()), width, height,
@@ -39,8 +45,8 @@ CClientImage::~CClientImage() = default;
 
 std::unique_ptr<CRasterDC> CClientImage::OpenSurface() {
     Guard* const guard = this;
-    return std::make_unique<CRasterDC>(m_pixels.data(), m_nWidth, m_nHeight, m_nWidth, m_font,
-                                       guard);
+    return std::make_unique<CRasterDC>(m_pixels.data(), m_nWidth, m_nHeight, m_nWidth, guard,
+                                       m_texts);
 }
 
 void CClientImage::Clear(COLORREF color) {
@@ -134,7 +140,8 @@ void CClientImage::TakeChanges() {
     m_changed.Clear();
 }
 
-// The changed rectangles do not overlap, so neither do the bands found within them.
+// Where changed rectangles overlap, the first one's bands take the pixels that differ and the
+// second finds them equal.
 void CClientImage::TakeChangesWithin(const QRect& changed) {
     QRect band;
     int unchangedRows = 0;

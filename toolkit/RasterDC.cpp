@@ -13,8 +13,6 @@ namespace {
 
 constexpr QRgb kBlack = 0xFF000000u;
 
-// Texts kept laid out per surface; beyond this many the cache starts again.
-constexpr std::size_t kMaxCachedTexts = 256;
 // Qt pens kept per surface, likewise; a frame uses three.
 constexpr std::size_t kMaxMadePens = 16;
 
@@ -38,13 +36,21 @@ CRasterDC::Drawing::~Drawing() {
 }
 
 CRasterDC::CRasterDC(QImage& image, const QFont& font, Guard* guard)
-    : CRasterDC(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
-                static_cast<int>(image.bytesPerLine() / 4), font, guard) {
+    : m_pixels(reinterpret_cast<std::uint32_t*>(image.bits())),
+      m_nWidth(image.width()),
+      m_nHeight(image.height()),
+      m_nStride(static_cast<int>(image.bytesPerLine() / 4)),
+      m_guard(guard),
+      m_target(image.bits(), m_nWidth, m_nHeight, image.bytesPerLine(), QImage::Format_RGB32),
+      m_painter(&m_target),
+      m_ownTexts(std::make_unique<CTextLayouts>(font)),
+      m_texts(*m_ownTexts) {
     assert(image.format() == QImage::Format_RGB32);
+    SetUpPainter();
 }
 
-CRasterDC::CRasterDC(std::uint32_t* pixels, int width, int height, int stride, const QFont& font,
-                     Guard* guard)
+CRasterDC::CRasterDC(std::uint32_t* pixels, int width, int height, int stride, Guard* guard,
+                     CTextLayouts& texts)
     : m_pixels(pixels),
       m_nWidth(width),
       m_nHeight(height),
@@ -53,10 +59,14 @@ CRasterDC::CRasterDC(std::uint32_t* pixels, int width, int height, int stride, c
       m_target(reinterpret_cast<uchar*>(pixels), width, height, static_cast<qsizetype>(stride) * 4,
                QImage::Format_RGB32),
       m_painter(&m_target),
-      m_metrics(font) {
+      m_texts(texts) {
+    SetUpPainter();
+}
+
+void CRasterDC::SetUpPainter() {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setBrush(Qt::white);
-    m_painter.setFont(font);
+    m_painter.setFont(m_texts.Font());
     ApplyPen(kBlack, 1);
 }
 
@@ -95,14 +105,16 @@ void CRasterDC::TextOut(int x, int y, std::string_view text) {
     if (text.empty()) {
         return;
     }
-    const CachedText& cached = Layout(text);
     ApplyPen(kBlack, 1);
-    const QRect ink = cached.ink.translated(x, y);
-    Drawing drawing(m_guard, Bounds(ink.left(), ink.top(), ink.right(), ink.bottom()));
+    // The layouts may be shared with other surfaces, so they are used under the guard only.
+    Drawing drawing(m_guard);
+    const CTextLayouts::Text& laidOut = m_texts.Of(text);
+    const QRect ink = laidOut.ink.translated(x, y);
+    drawing.SetChanged(Bounds(ink.left(), ink.top(), ink.right(), ink.bottom()));
     // Qt places text by its baseline and leaves the background alone; the classic surface
     // places its opaque box by the top-left corner, the baseline one ascent below.
-    m_painter.fillRect(QRect(x, y, cached.width, m_metrics.height()), Qt::white);
-    m_painter.drawStaticText(QPoint(x, y), cached.layout);
+    m_painter.fillRect(laidOut.box.translated(x, y), Qt::white);
+    m_painter.drawStaticText(QPoint(x, y), laidOut.layout);
 }
 
 void CRasterDC::DrawIcon(int x, int y, HICON icon) {
@@ -299,25 +311,4 @@ void CRasterDC::DrawFigure(Figure figure, CRect rect, int cornerWidth, int corne
                                       Qt::AbsoluteSize);
             break;
     }
-}
-
-const CRasterDC::CachedText& CRasterDC::Layout(std::string_view text) {
-    if (const auto found = m_texts.find(text); found != m_texts.end()) {
-        return found->second;
-    }
-    if (m_texts.size() >= kMaxCachedTexts) {
-        m_texts.clear();
-    }
-    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    QStaticText layout(string);
-    layout.setTextFormat(Qt::PlainText);
-    layout.prepare(QTransform(), m_painter.font());
-    const int width = m_metrics.horizontalAdvance(string);
-    // The glyphs may reach beyond the box (a slanted or wide letter), and their anti-aliased
-    // edges one pixel further; the baseline lies one ascent below the corner.
-    const QRect glyphs =
-        m_metrics.boundingRect(string).translated(0, m_metrics.ascent()).adjusted(-1, -1, 1, 1);
-    const QRect ink = QRect(0, 0, width, m_metrics.height()) | glyphs;
-    return m_texts.emplace(std::string(text), CachedText{std::move(layout), width, ink})
-        .first->second;
 }

@@ -17,7 +17,8 @@
 //   the pen widened about them as for a line, so a 2-pixel outline covers left - 1 .. right - 1
 //   and top - 1 .. bottom - 1, and the inside is white (QtFrame).
 // - TextOut writes black text in the surface's font on an opaque white box as wide as the text
-//   and as high as the font, its top-left corner at (x, y) (TextOut).
+//   and as high as the font, its top-left corner at (x, y) (TextOut). Its layouts are kept, by
+//   the surface or, for the window's image, by the image for all its surfaces.
 // Nothing but text is anti-aliased.
 // A clip region, when set, keeps every drawing call to the pixels inside it, as the classic
 // paint surface keeps to the window's update region.
@@ -30,21 +31,18 @@
 // a line's whole pen, a figure's outline, a text's ink), within the image and the clip region.
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QRegion>
-#include <QStaticText>
 #include <cstdint>
-#include <functional>
-#include <string>
+#include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "DC.h"
 #include "Point.h"
+#include "TextLayouts.h"
 
 class CRasterDC : public CDC {
 public:
@@ -64,9 +62,11 @@ public:
     // they are meanwhile: resize, assign or share it (copy it other than by copy()) only once the
     // surface is gone.
     explicit CRasterDC(QImage& image, const QFont& font = QFont(), Guard* guard = nullptr);
-    // Draws on `width` x `height` pixels of 0xFFRRGGBB at `pixels`, rows `stride` pixels apart.
-    CRasterDC(std::uint32_t* pixels, int width, int height, int stride, const QFont& font,
-              Guard* guard);
+    // Draws on `width` x `height` pixels of 0xFFRRGGBB at `pixels`, rows `stride` pixels apart,
+    // in the font of `texts`, a cache of laid-out texts that the surface shares with the others
+    // on the same pixels and uses only while it holds `guard`.
+    CRasterDC(std::uint32_t* pixels, int width, int height, int stride, Guard* guard,
+              CTextLayouts& texts);
     ~CRasterDC() override;
     CRasterDC(const CRasterDC&) = delete;
     CRasterDC& operator=(const CRasterDC&) = delete;
@@ -89,30 +89,19 @@ private:
     enum class Figure { Ellipse, Rectangle, RoundRect };
 
     // Holds the surface's guard, if it has one, for one drawing call whose pixels lie within
-    // `changed`.
+    // `changed`, or within what SetChanged says once it is known.
     class Drawing {
     public:
-        Drawing(Guard* guard, const QRect& changed);
+        explicit Drawing(Guard* guard, const QRect& changed = QRect());
         ~Drawing();
         Drawing(const Drawing&) = delete;
         Drawing& operator=(const Drawing&) = delete;
 
+        void SetChanged(const QRect& changed) { m_changed = changed; }
+
     private:
         Guard* m_guard;
         QRect m_changed;
-    };
-
-    // A text laid out once, for as long as the surface lives.
-    struct CachedText {
-        QStaticText layout;
-        int width;  // pixels
-        QRect ink;  // the opaque box and the glyphs, with the text's corner at (0, 0)
-    };
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>{}(text);
-        }
     };
 
     // A Qt pen made for one colour and width. Making a QPen allocates its data and its brush's,
@@ -133,6 +122,7 @@ private:
 
     int PenWidth() const;   // pixels, at least 1
     QRgb PenColor() const;  // 0xFFRRGGBB
+    void SetUpPainter();
     void ApplyPen(QRgb color, int width);
     const QPen& PenFor(QRgb color, int width);
     void DrawLine(CPoint from, CPoint to);
@@ -144,17 +134,17 @@ private:
     QRect FigureBounds(const CRect& rect) const;
     bool IsClippedOut(std::int64_t x, std::int64_t y) const;
     void DrawFigure(Figure figure, CRect rect, int cornerWidth, int cornerHeight);
-    const CachedText& Layout(std::string_view text);
 
     std::uint32_t* const m_pixels;
     const int m_nWidth;   // pixels
     const int m_nHeight;  // pixels
     const int m_nStride;  // pixels from one row to the next
     Guard* const m_guard;
-    QImage m_target;     // wraps m_pixels for m_painter, without a copy
-    QPainter m_painter;  // open on m_target for the surface's life
-    QFontMetrics m_metrics;
-    bool m_bClipped = false;  // only m_clip is drawn
+    QImage m_target;                           // wraps m_pixels for m_painter, without a copy
+    QPainter m_painter;                        // open on m_target for the surface's life
+    std::unique_ptr<CTextLayouts> m_ownTexts;  // for a surface on an image of its own
+    CTextLayouts& m_texts;                     // m_ownTexts, or the shared ones
+    bool m_bClipped = false;                   // only m_clip is drawn
     QRegion m_clip;
     QRect m_clipBounds;     // of m_clip
     CPen* m_pen = nullptr;  // the selected pen; nullptr for the initial one
@@ -162,5 +152,4 @@ private:
     QRgb m_appliedColor = 0;  // the pen m_painter holds
     int m_nAppliedWidth = 0;
     std::vector<MadePen> m_pens;
-    std::unordered_map<std::string, CachedText, TextHash, std::equal_to<>> m_texts;
 };
