@@ -58,3 +58,4 @@ void CSliderCtrl::SetPos(int position) {
         slider->setValue(position);
     }
 }
+
