@@ -16,9 +16,11 @@ kalvex_packages_build=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev lib
 kalvex_packages_run=(fonts-dejavu-core fonts-dejavu-extra qt6-wayland)
 # The tests' and benchmarks' build, and the real program's tests in a private X server: Xvfb,
 # xdotool for input, x11-utils for window geometry, ImageMagick for screenshots, openbox where a
-# window manager must lay one window over another; the dialog's fonts.
+# window manager must lay one window over another; the dialog's fonts; libxcb's DAMAGE and XTEST
+# headers for the probes that watch what reaches the X server and click through it.
 kalvex_packages_test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
-                      imagemagick openbox fonts-dejavu-core fonts-dejavu-extra)
+                      imagemagick openbox fonts-dejavu-core fonts-dejavu-extra libxcb-damage0-dev
+                      libxcb-xtest0-dev)
 # The fuzz build of ./test.sh: clang with libFuzzer and its sanitizer runtimes.
 kalvex_packages_check=(clang-14 libclang-rt-14-dev)
 
