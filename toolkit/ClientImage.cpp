@@ -31,7 +31,8 @@ CClientImage::CClientImage(int width, int height, COLORREF background,
     : m_nWidth(width),
       m_nHeight(height),
       m_quietTime(quietTime),
-      m_texts(QFont()),
+      m_uiThread(std::this_thread::get_id()),
+      m_texts(m_font),
       m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                ToPixel(background)),
       m_pixelView(reinterpret_cast<const uchar*>(m_pixels.data()), width, height,
@@ -45,8 +46,9 @@ CClientImage::~CClientImage() = default;
 
 std::unique_ptr<CRasterDC> CClientImage::OpenSurface() {
     Guard* const guard = this;
-    return std::make_unique<CRasterDC>(m_pixels.data(), m_nWidth, m_nHeight, m_nWidth, guard,
-                                       m_texts);
+    CTextLayouts* const shared = std::this_thread::get_id() == m_uiThread ? &m_texts : nullptr;
+    return std::make_unique<CRasterDC>(m_pixels.data(), m_nWidth, m_nHeight, m_nWidth, m_font,
+                                       guard, shared);
 }
 
 void CClientImage::Clear(COLORREF color) {

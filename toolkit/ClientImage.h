@@ -6,14 +6,15 @@
 // and that the user-interface thread shows, a changed part at a time.
 //
 // Locking contract: an internal mutex guards the pixels, the rectangles that changed since the
-// last show, the time of the last change and the texts that the surfaces laid out (shared, so
-// that a handler's new surface does not lay out the ruler's labels again). Each drawing call of a
-// surface made by OpenSurface holds it for exactly that call, and Clear, Fill, Snapshot and the
-// show hold it while they fill, compare or copy; nothing holds it between calls, so a worker may
-// keep its surface for a whole run. OpenSurface, Clear, Fill and Snapshot may be called from any
-// thread; the constructor, the destructor, AttachView, PaintTo, ShownCount and IsShowPending belong
-// to the user-interface thread, and so does the shown frame. No surface may be open when the image
-// is destroyed.
+// last show, the time of the last change, and the texts laid out by the surfaces opened on the
+// user-interface thread, which share them, so that a handler's new surface does not lay out the
+// ruler's labels again (a worker's surface lays out its own: see TextLayouts.h). Each drawing call
+// of a surface made by OpenSurface holds it for exactly that call, and Clear, Fill, Snapshot and
+// the show hold it while they fill, compare or copy; nothing holds it between calls, so a worker
+// may keep its surface for a whole run. OpenSurface, Clear, Fill and Snapshot may be called from
+// any thread; the constructor, the destructor, AttachView, PaintTo, ShownCount and IsShowPending
+// belong to the user-interface thread, and so does the shown frame. No surface may be open when the
+// image is destroyed.
 //
 // Showing: each drawing call tells the image the bounds of the pixels it changed, and the image
 // keeps them as a few rectangles. After a change the image sets a timer that fires on the
@@ -38,6 +39,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "ChangedRects.h"
@@ -62,7 +64,7 @@ public:
     int Width() const { return m_nWidth; }    // pixels
     int Height() const { return m_nHeight; }  // pixels
 
-    // A surface on the image, for one thread at a time; it must be gone before the image.
+    // A surface on the image for the calling thread; it must be gone before the image.
     std::unique_ptr<CRasterDC> OpenSurface();
     // Fills the whole image with `color`.
     void Clear(COLORREF color);
@@ -106,8 +108,10 @@ private:
     const int m_nWidth;
     const int m_nHeight;
     const Clock::duration m_quietTime;
+    const QFont m_font;                        // the application's, for text
+    const std::thread::id m_uiThread;          // the user-interface thread, which made the image
     mutable std::mutex m_mutex;                // guards m_pixels, m_changed, m_lastChange, m_texts
-    CTextLayouts m_texts;                      // in the application's font, for every surface
+    CTextLayouts m_texts;                      // for the surfaces on the user-interface thread
     std::vector<std::uint32_t> m_pixels;       // 0xFFRRGGBB, row after row
     const QImage m_pixelView;                  // wraps m_pixels, for copies
     CChangedRects m_changed;                   // since the last show

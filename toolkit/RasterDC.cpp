@@ -36,21 +36,13 @@ CRasterDC::Drawing::~Drawing() {
 }
 
 CRasterDC::CRasterDC(QImage& image, const QFont& font, Guard* guard)
-    : m_pixels(reinterpret_cast<std::uint32_t*>(image.bits())),
-      m_nWidth(image.width()),
-      m_nHeight(image.height()),
-      m_nStride(static_cast<int>(image.bytesPerLine() / 4)),
-      m_guard(guard),
-      m_target(image.bits(), m_nWidth, m_nHeight, image.bytesPerLine(), QImage::Format_RGB32),
-      m_painter(&m_target),
-      m_ownTexts(std::make_unique<CTextLayouts>(font)),
-      m_texts(*m_ownTexts) {
+    : CRasterDC(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+                static_cast<int>(image.bytesPerLine() / 4), font, guard) {
     assert(image.format() == QImage::Format_RGB32);
-    SetUpPainter();
 }
 
-CRasterDC::CRasterDC(std::uint32_t* pixels, int width, int height, int stride, Guard* guard,
-                     CTextLayouts& texts)
+CRasterDC::CRasterDC(std::uint32_t* pixels, int width, int height, int stride, const QFont& font,
+                     Guard* guard, CTextLayouts* shared)
     : m_pixels(pixels),
       m_nWidth(width),
       m_nHeight(height),
@@ -59,14 +51,11 @@ CRasterDC::CRasterDC(std::uint32_t* pixels, int width, int height, int stride, G
       m_target(reinterpret_cast<uchar*>(pixels), width, height, static_cast<qsizetype>(stride) * 4,
                QImage::Format_RGB32),
       m_painter(&m_target),
-      m_texts(texts) {
-    SetUpPainter();
-}
-
-void CRasterDC::SetUpPainter() {
+      m_ownTexts(shared == nullptr ? std::make_unique<CTextLayouts>(font) : nullptr),
+      m_texts(shared == nullptr ? *m_ownTexts : *shared) {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setBrush(Qt::white);
-    m_painter.setFont(m_texts.Font());
+    m_painter.setFont(font);
     ApplyPen(kBlack, 1);
 }
 

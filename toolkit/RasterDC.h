@@ -18,7 +18,7 @@
 //   and top - 1 .. bottom - 1, and the inside is white (QtFrame).
 // - TextOut writes black text in the surface's font on an opaque white box as wide as the text
 //   and as high as the font, its top-left corner at (x, y) (TextOut). Its layouts are kept, by
-//   the surface or, for the window's image, by the image for all its surfaces.
+//   the surface or, for the window's image, by the image for the surfaces of its thread.
 // Nothing but text is anti-aliased.
 // A clip region, when set, keeps every drawing call to the pixels inside it, as the classic
 // paint surface keeps to the window's update region.
@@ -63,10 +63,11 @@ public:
     // surface is gone.
     explicit CRasterDC(QImage& image, const QFont& font = QFont(), Guard* guard = nullptr);
     // Draws on `width` x `height` pixels of 0xFFRRGGBB at `pixels`, rows `stride` pixels apart,
-    // in the font of `texts`, a cache of laid-out texts that the surface shares with the others
-    // on the same pixels and uses only while it holds `guard`.
-    CRasterDC(std::uint32_t* pixels, int width, int height, int stride, Guard* guard,
-              CTextLayouts& texts);
+    // in `font`. `shared`, if given, is a cache of laid-out texts in that font that the surface
+    // shares with other surfaces of its own thread on the same pixels and uses only while it
+    // holds `guard`; without it the surface keeps a cache of its own.
+    CRasterDC(std::uint32_t* pixels, int width, int height, int stride, const QFont& font,
+              Guard* guard, CTextLayouts* shared = nullptr);
     ~CRasterDC() override;
     CRasterDC(const CRasterDC&) = delete;
     CRasterDC& operator=(const CRasterDC&) = delete;
@@ -122,7 +123,6 @@ private:
 
     int PenWidth() const;   // pixels, at least 1
     QRgb PenColor() const;  // 0xFFRRGGBB
-    void SetUpPainter();
     void ApplyPen(QRgb color, int width);
     const QPen& PenFor(QRgb color, int width);
     void DrawLine(CPoint from, CPoint to);
@@ -142,7 +142,7 @@ private:
     Guard* const m_guard;
     QImage m_target;                           // wraps m_pixels for m_painter, without a copy
     QPainter m_painter;                        // open on m_target for the surface's life
-    std::unique_ptr<CTextLayouts> m_ownTexts;  // for a surface on an image of its own
+    std::unique_ptr<CTextLayouts> m_ownTexts;  // when no cache is shared with the surface
     CTextLayouts& m_texts;                     // m_ownTexts, or the shared ones
     bool m_bClipped = false;                   // only m_clip is drawn
     QRegion m_clip;

@@ -5,10 +5,11 @@
 // Implements: CTextLayouts, a cache of at most kMaxTexts laid-out texts of one font; past that it
 // starts again.
 //
-// Locking contract: none of its own. A surface's own cache belongs to that surface. A cache that
-// several surfaces share (the client image's, for every surface on the window, from any thread)
-// is used only while the image's guard is held, and so are the layouts it returns, which are
-// drawn under the same guard.
+// Threads and locking: a cache serves one thread only. Qt's laid-out text keeps the font engines
+// of the thread that laid it out, which that thread goes on using for its own text, so a layout
+// drawn on another thread would share them unguarded. A surface's own cache belongs to that
+// surface; the client image's serves the surfaces opened on the user-interface thread, which use
+// it while they hold the image's guard.
 
 #include <QFont>
 #include <QFontMetrics>
@@ -31,7 +32,6 @@ public:
 
     explicit CTextLayouts(const QFont& font);
 
-    const QFont& Font() const { return m_font; }
     // `text` (UTF-8) laid out, the first time it is asked for; the reference holds until the
     // next call.
     const Text& Of(std::string_view text);
