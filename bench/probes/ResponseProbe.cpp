@@ -105,7 +105,9 @@ private:
 };
 
 // Notes, on the user-interface thread, when the presses and releases reach the boxes and when
-// the commands were routed, in the order of the clicks.
+// the commands were routed, in the order of the clicks. A command takes the last press and
+// release before it: those of its own click, however many events Qt made of it (a second click
+// on a box soon after the first brings a double-click event after its press).
 class CClickLog : public QObject {
 public:
     CClickLog(CProbeDialog& dialog, std::vector<Click>& clicks) : m_clicks(clicks) {
@@ -114,7 +116,11 @@ public:
         }
         dialog.TimeCommands([this](UINT id, const CProbeDialog::CommandTimes& times) {
             if (IsCargo(static_cast<int>(id)) && m_nHandled < m_clicks.size()) {
-                m_clicks[m_nHandled++].command = times;
+                Click& click = m_clicks[m_nHandled];
+                click.pressed = m_lastPress;
+                click.released = m_lastRelease;
+                click.command = times;
+                ++m_nHandled;
             }
         });
     }
@@ -124,11 +130,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const bool onBox = std::find(m_boxes.begin(), m_boxes.end(), watched) != m_boxes.end();
         const QEvent::Type type = event->type();
-        if (onBox && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
-            m_nPressed < m_clicks.size()) {
-            m_clicks[m_nPressed++].pressed = Clock::now();
-        } else if (onBox && type == QEvent::MouseButtonRelease && m_nReleased < m_clicks.size()) {
-            m_clicks[m_nReleased++].released = Clock::now();
+        if (onBox && type == QEvent::MouseButtonPress) {
+            m_lastPress = Clock::now();
+        } else if (onBox && type == QEvent::MouseButtonRelease) {
+            m_lastRelease = Clock::now();
         }
         return QObject::eventFilter(watched, event);
     }
@@ -140,8 +145,8 @@ private:
 
     std::vector<Click>& m_clicks;
     std::vector<QObject*> m_boxes;
-    std::size_t m_nPressed = 0;
-    std::size_t m_nReleased = 0;
+    Clock::time_point m_lastPress;
+    Clock::time_point m_lastRelease;
     std::atomic<std::size_t> m_nHandled{0};
 };
 
