@@ -106,8 +106,8 @@ private:
 
 // Notes, on the user-interface thread, when the presses and releases reach the boxes and when
 // the commands were routed, in the order of the clicks. A command takes the last press and
-// release before it: those of its own click, however many events Qt made of it (a second click
-// on a box soon after the first brings a double-click event after its press).
+// release before it, those of its own click; the press of a second click on a box soon after the
+// first comes as a double-click event.
 class CClickLog : public QObject {
 public:
     CClickLog(CProbeDialog& dialog, std::vector<Click>& clicks) : m_clicks(clicks) {
@@ -130,7 +130,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const bool onBox = std::find(m_boxes.begin(), m_boxes.end(), watched) != m_boxes.end();
         const QEvent::Type type = event->type();
-        if (onBox && type == QEvent::MouseButtonPress) {
+        if (onBox && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
             m_lastPress = Clock::now();
         } else if (onBox && type == QEvent::MouseButtonRelease) {
             m_lastRelease = Clock::now();
