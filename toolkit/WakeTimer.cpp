@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cstdint>
 
-CWakeTimer::CWakeTimer(std::function<void()> onFire)
+CWakeTimer::CWakeTimer(std::function<void()> onFire, bool timerFile)
     : m_onFire(std::move(onFire)),
-      m_fd(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)),
+      m_fd(timerFile ? timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC) : -1),
       m_receiver(std::make_unique<QObject>()) {
     if (m_fd >= 0) {
         m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);

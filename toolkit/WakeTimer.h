@@ -22,7 +22,8 @@ class CWakeTimer {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit CWakeTimer(std::function<void()> onFire);
+    // `timerFile` false makes it use the fallback from the start, for tests.
+    explicit CWakeTimer(std::function<void()> onFire, bool timerFile = true);
     ~CWakeTimer();
     CWakeTimer(const CWakeTimer&) = delete;
     CWakeTimer& operator=(const CWakeTimer&) = delete;

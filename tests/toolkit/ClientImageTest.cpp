@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QPaintEvent>
@@ -407,26 +405,6 @@ TEST(ClientImageTest, AfterARunTheWindowShowsWhatAPlainImageGetsFromTheSameDrawi
     }
     EXPECT_EQ(FirstDifference(image.Snapshot(), plain), "") << "the image";
     EXPECT_EQ(FirstDifference(ScreenImage(view), plain), "") << "the window";
-}
-
-// While the process may open no more files the image's timer falls back on a queued call and a
-// Qt timer, and a change is shown all the same.
-TEST(ClientImageTest, ShowsWhenNoTimerFileCanBeMade) {
-    rlimit limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
-    // The lowest free descriptor as the limit: every one below it is taken.
-    const int lowest = dup(STDIN_FILENO);
-    ASSERT_GE(lowest, 0);
-    close(lowest);
-    rlimit none = limit;
-    none.rlim_cur = static_cast<rlim_t>(lowest);
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
-    auto image = std::make_unique<CClientImage>(64, 48, kErasePenColor);
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
-
-    image->Clear(RGB(1, 2, 3));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return image->ShownCount() > 0; }, kWaitMs));
-    EXPECT_TRUE(AllPixelsAre(ShownFrame(*image), qRgb(1, 2, 3)));
 }
 
 TEST(ClientImageTest, DestroyedWithAShowPending) {
