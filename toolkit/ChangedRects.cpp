@@ -8,11 +8,6 @@ long long AreaOf(const QRect& rect) {
     return static_cast<long long>(rect.width()) * rect.height();
 }
 
-// The joint box costs at most a quarter more pixels than the two boxes.
-bool WorthJoining(const QRect& a, const QRect& b) {
-    return AreaOf(a | b) * 4 <= (AreaOf(a) + AreaOf(b)) * 5;
-}
-
 }  // namespace
 
 void CChangedRects::Add(const QRect& rect) {
@@ -28,6 +23,12 @@ void CChangedRects::Add(const QRect& rect) {
         JoinNear(joined);
     }
     m_rects[m_nCount++] = joined;
+}
+
+// The joint box has no more pixels than the two boxes together and the allowance: the owner
+// goes through each box's pixels, so two boxes that overlap much cost more than their joint one.
+bool CChangedRects::WorthJoining(const QRect& a, const QRect& b) const {
+    return AreaOf(a | b) <= AreaOf(a) + AreaOf(b) + m_nAllowance;
 }
 
 long long CChangedRects::Area() const {

@@ -91,6 +91,10 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    // The pixels that joining two changed rectangles may add to those compared with the shown
+    // frame: a few more cost less than another rectangle to go through.
+    static constexpr long long kJoinAllowance = 64 * 64;
+
     void Lock() override;
     // Notes the change and its time, releases the pixels and asks for the change to be shown.
     void Unlock(const QRect& changed) override;
@@ -114,7 +118,7 @@ private:
     CTextLayouts m_texts;                      // for the surfaces on the user-interface thread
     std::vector<std::uint32_t> m_pixels;       // 0xFFRRGGBB, row after row
     const QImage m_pixelView;                  // wraps m_pixels, for copies
-    CChangedRects m_changed;                   // since the last show
+    CChangedRects m_changed{kJoinAllowance};   // since the last show
     Clock::time_point m_lastChange;            // of the last drawing call
     std::atomic<bool> m_bShowPending{false};   // a change waits for its show
     std::vector<std::uint32_t> m_shownPixels;  // the frame on screen, laid out as m_pixels
