@@ -1,5 +1,6 @@
 #include "ChangedRects.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -28,7 +29,10 @@ void CChangedRects::Add(const QRect& rect) {
 // The joint box has no more pixels than the two boxes together and the allowance: the owner
 // goes through each box's pixels, so two boxes that overlap much cost more than their joint one.
 bool CChangedRects::WorthJoining(const QRect& a, const QRect& b) const {
-    return AreaOf(a | b) <= AreaOf(a) + AreaOf(b) + m_nAllowance;
+    // The joint box's area without making it: a frame asks this some thousand times.
+    const long long width = std::max(a.right(), b.right()) - std::min(a.left(), b.left()) + 1LL;
+    const long long height = std::max(a.bottom(), b.bottom()) - std::min(a.top(), b.top()) + 1LL;
+    return width * height <= AreaOf(a) + AreaOf(b) + m_nAllowance;
 }
 
 long long CChangedRects::Area() const {

@@ -248,11 +248,13 @@ void CRasterDC::DrawLine(CPoint from, CPoint to) {
         const std::int64_t along = along0 + alongSign * k;
         const auto rounded = static_cast<std::int64_t>(quotient + (2 * remainder >= steps));
         const std::int64_t across = across0 + acrossSign * rounded;
-        for (int offset = widening.first; offset <= widening.last; ++offset) {
-            const std::int64_t at = across + offset;
-            if (at >= 0 && at < acrossLimit &&
-                !(xMajor ? IsClippedOut(along, at) : IsClippedOut(at, along))) {
-                m_pixels[along * alongStride + at * acrossStride] = color;
+        // The pen's pixels across the line that lie inside the image.
+        const std::int64_t first = std::max<std::int64_t>(across + widening.first, 0);
+        const std::int64_t last = std::min<std::int64_t>(across + widening.last, acrossLimit - 1);
+        std::uint32_t* pixel = m_pixels + along * alongStride + first * acrossStride;
+        for (std::int64_t at = first; at <= last; ++at, pixel += acrossStride) {
+            if (!m_bClipped || !(xMajor ? IsClippedOut(along, at) : IsClippedOut(at, along))) {
+                *pixel = color;
             }
         }
         remainder += rise;
