@@ -8,17 +8,19 @@
 #include "PostMessage.h"
 #include "Resource.h"
 #include "TickCount.h"
+#include "TickWait.h"
 #include "Wnd.h"
 
 namespace {
 
 constexpr int kFrameMilliseconds = 10;  // model time of one step, and the least real time
 
-// Busy, holding the lock: the frame stays on screen for its wait. The difference is taken in
-// 32 bits, so the counter's wrap-around costs nothing.
+// Holding the lock, so that the frame stays on screen for its wait: until the tick counter has
+// advanced by a frame from t0. It sleeps to that moment instead of reading the counter in a loop:
+// a frame is drawn in a fraction of a millisecond, and a core held for the rest of it would cost
+// every run a whole processor.
 void WaitFrom(DWORD t0) {
-    while (static_cast<DWORD>(GetTickCount() - t0) < static_cast<DWORD>(kFrameMilliseconds)) {
-    }
+    WaitForTickCount(t0, static_cast<DWORD>(kFrameMilliseconds));
 }
 
 // One more frame would take the run's model time past the int range of g_nElapsed (24.8 days).

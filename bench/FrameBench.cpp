@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
+#include <chrono>
 #include <memory>
 
 #include "ClientImage.h"
@@ -41,6 +43,38 @@ void BM_FrameOnClientImage(benchmark::State& state) {
     }
 }
 
+// A frame and its show, as the user-interface thread takes it: the changed rectangles compared
+// with the shown frame and the pixels that differ copied into it. No view is attached, so Qt's
+// repaint stays out; the quiet time is 0, so the show comes at the first turn of the event loop.
+void BM_FrameAndItsShow(benchmark::State& state) {
+    CFrameScene scene;
+    CClientImage image(CFrameScene::kClient.Width(), CFrameScene::kClient.Height(), kErasePenColor,
+                       std::chrono::microseconds(0));
+    const std::unique_ptr<CRasterDC> dc = image.OpenSurface();
+    for (auto _ : state) {
+        scene.Frame(dc.get());
+        while (image.IsShowPending()) {
+            QCoreApplication::processEvents();
+        }
+    }
+    long long shown = 0;
+    for (const QRect& rect : image.LastShown()) {
+        shown += static_cast<long long>(rect.width()) * rect.height();
+    }
+    state.counters["shown_pixels"] = static_cast<double>(shown);
+}
+
+// What a control-panel handler does on the window's image: a new surface, the apparatus erased
+// and drawn again. A new surface lays its texts out afresh.
+void BM_RedrawOnNewSurface(benchmark::State& state) {
+    CFrameScene scene;
+    CClientImage image(CFrameScene::kClient.Width(), CFrameScene::kClient.Height(), kErasePenColor);
+    for (auto _ : state) {
+        const std::unique_ptr<CRasterDC> dc = image.OpenSurface();
+        scene.Frame(dc.get());
+    }
+}
+
 // The geometry of a frame alone: every call is only recorded.
 void BM_FrameOnRecording(benchmark::State& state) {
     CFrameScene scene;
@@ -68,6 +102,14 @@ BENCHMARK(BM_FrameOnRasterImage)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_FrameOnClientImage)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameAndItsShow)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RedrawOnNewSurface)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);

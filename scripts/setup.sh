@@ -21,12 +21,13 @@ kalvex_packages_run=(fonts-dejavu-core fonts-dejavu-extra qt6-wayland)
 kalvex_packages_package=(dpkg-dev file)
 # The tests' and benchmarks' build, and the real program's tests in a private X server: Xvfb,
 # xdotool for input, x11-utils for window geometry, ImageMagick for screenshots, openbox where a
-# window manager must lay one window over another; the dialog's fonts. The validators of the
-# installed desktop files (appstream, desktop-file-utils, man-db), pdftotext and pdfinfo for the
-# lab report (poppler-utils), and what the package's test makes the package with.
+# window manager must lay one window over another; the dialog's fonts; libxcb's DAMAGE and XTEST
+# headers for the probes that watch what reaches the X server and click through it. The
+# validators of the installed desktop files (appstream, desktop-file-utils, man-db), pdftotext and
+# pdfinfo for the lab report (poppler-utils), and what the package's test makes the package with.
 kalvex_packages_test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
-                      imagemagick openbox fonts-dejavu-core fonts-dejavu-extra
-                      appstream desktop-file-utils man-db poppler-utils
+                      imagemagick openbox fonts-dejavu-core fonts-dejavu-extra libxcb-damage0-dev
+                      libxcb-xtest0-dev appstream desktop-file-utils man-db poppler-utils
                       "${kalvex_packages_package[@]}")
 # The fuzz build of ./test.sh: clang with libFuzzer and its sanitizer runtimes.
 kalvex_packages_check=(clang-14 libclang-rt-14-dev)

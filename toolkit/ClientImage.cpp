@@ -1,15 +1,27 @@
 #include "ClientImage.h"
 
-#include <QMetaObject>
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Rows that did not change and end a band of rows that did; fewer join the band. The stack of
+// cargo weights changes in its outlines only, a weight's height apart, and stays one band.
+constexpr int kBandGap = 16;
+// Pixels compared at a time while looking for the first or the last one that differs.
+constexpr int kChunk = 8;
 
 std::uint32_t ToPixel(COLORREF color) {
     return qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+// Inline and without an early exit, so that the compiler compares the chunk in one go.
+bool SameChunk(const std::uint32_t* a, const std::uint32_t* b) {
+    std::uint32_t differ = 0;
+    for (int i = 0; i < kChunk; ++i) {
+        differ |= a[i] ^ b[i];
+    }
+    return differ == 0;
 }
 
 }  // namespace
@@ -19,30 +31,30 @@ CClientImage::CClientImage(int width, int height, COLORREF background,
     : m_nWidth(width),
       m_nHeight(height),
       m_quietTime(quietTime),
+      m_uiThread(std::this_thread::get_id()),
+      m_texts(m_font),
       m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                ToPixel(background)),
       m_pixelView(reinterpret_cast<const uchar*>(m_pixels.data()), width, height,
                   static_cast<qsizetype>(width) * 4, QImage::Format_RGB32),
-      m_shown(m_pixelView.copy()),
-      m_receiver(std::make_unique<QObject>()),
-      m_timer(new QTimer(m_receiver.get())) {
-    m_timer->setSingleShot(true);
-    m_timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(m_timer, &QTimer::timeout, m_receiver.get(), [this] { OnShowRequest(); });
-}
+      m_shownPixels(m_pixels),
+      m_shownView(reinterpret_cast<const uchar*>(m_shownPixels.data()), width, height,
+                  static_cast<qsizetype>(width) * 4, QImage::Format_RGB32),
+      m_showTimer([this] { OnShowRequest(); }) {}
 
 CClientImage::~CClientImage() = default;
 
 std::unique_ptr<CRasterDC> CClientImage::OpenSurface() {
     Guard* const guard = this;
+    CTextLayouts* const shared = std::this_thread::get_id() == m_uiThread ? &m_texts : nullptr;
     return std::make_unique<CRasterDC>(m_pixels.data(), m_nWidth, m_nHeight, m_nWidth, m_font,
-                                       guard);
+                                       guard, shared);
 }
 
 void CClientImage::Clear(COLORREF color) {
     Lock();
     std::fill(m_pixels.begin(), m_pixels.end(), ToPixel(color));
-    Unlock();
+    Unlock(QRect(0, 0, m_nWidth, m_nHeight));
 }
 
 void CClientImage::Fill(COLORREF color, const QRegion& region) {
@@ -54,8 +66,9 @@ void CClientImage::Fill(COLORREF color, const QRegion& region) {
             const auto row = m_pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_nWidth;
             std::fill(row + rect.left(), row + rect.right() + 1, pixel);
         }
+        m_changed.Add(rect);
     }
-    Unlock();
+    Unlock(QRect());
 }
 
 QImage CClientImage::Snapshot() const {
@@ -67,44 +80,110 @@ void CClientImage::AttachView(QWidget* view) {
     m_view = view;
 }
 
+void CClientImage::PaintTo(QPainter& painter, const QRegion& region) const {
+    for (const QRect& rect : region) {
+        const QRect inside = rect.intersected(m_shownView.rect());
+        if (!inside.isEmpty()) {
+            painter.drawImage(inside.topLeft(), m_shownView, inside);
+        }
+    }
+}
+
 void CClientImage::PaintTo(QPainter& painter) const {
-    painter.drawImage(QPoint(0, 0), m_shown);
+    painter.drawImage(QPoint(0, 0), m_shownView);
 }
 
 void CClientImage::Lock() {
     m_mutex.lock();
 }
 
-void CClientImage::Unlock() {
-    m_lastChange = Clock::now();
+void CClientImage::Unlock(const QRect& changed) {
+    m_changed.Add(changed);
+    const Clock::time_point now = Clock::now();
+    m_lastChange = now;
     m_mutex.unlock();
-    RequestShow();
+    RequestShow(now);
 }
 
-void CClientImage::RequestShow() {
+void CClientImage::RequestShow(Clock::time_point lastChange) {
     if (!m_bShowPending.exchange(true)) {
-        QMetaObject::invokeMethod(
-            m_receiver.get(), [this] { OnShowRequest(); }, Qt::QueuedConnection);
+        m_showTimer.SetAt(lastChange + m_quietTime);
     }
 }
 
 void CClientImage::OnShowRequest() {
     {
         std::unique_lock lock(m_mutex);
-        const Clock::duration quiet = Clock::now() - m_lastChange;
-        if (quiet < m_quietTime) {
+        if (Clock::now() - m_lastChange < m_quietTime) {
+            const Clock::time_point quietFrom = m_lastChange + m_quietTime;
             lock.unlock();
-            const auto rest = std::chrono::ceil<std::chrono::milliseconds>(m_quietTime - quiet);
-            m_timer->start(std::max(rest, std::chrono::milliseconds(1)));
+            m_showTimer.SetAt(quietFrom);
             return;
         }
-        std::memcpy(m_shown.bits(), m_pixels.data(), m_pixels.size() * sizeof m_pixels[0]);
-        // Cleared while the pixels are held: a drawing call after this sees no request and
-        // makes one; a call before it was stamped in time for the check above.
+        TakeChanges();
+        // Cleared while the pixels are held: a drawing call after this sees no pending show and
+        // asks for one; a call before it was taken in time.
         m_bShowPending.store(false);
     }
     ++m_nShown;
-    if (m_view != nullptr) {
-        m_view->update();
+    if (m_view == nullptr) {
+        return;
     }
+    for (const QRect& rect : m_lastShown) {
+        m_view->update(rect);
+    }
+}
+
+void CClientImage::TakeChanges() {
+    m_lastShown.Clear();
+    for (const QRect& changed : m_changed) {
+        TakeChangesWithin(changed);
+    }
+    m_changed.Clear();
+}
+
+// Where changed rectangles overlap, the first one's bands take the pixels that differ and the
+// second finds them equal.
+void CClientImage::TakeChangesWithin(const QRect& changed) {
+    QRect band;
+    int unchangedRows = 0;
+    for (int y = changed.top(); y <= changed.bottom(); ++y) {
+        int first = 0;
+        int last = 0;
+        if (TakeRow(y, changed.left(), changed.right(), first, last)) {
+            band |= QRect(QPoint(first, y), QPoint(last, y));
+            unchangedRows = 0;
+        } else if (!band.isEmpty() && ++unchangedRows >= kBandGap) {
+            m_lastShown.Add(band);
+            band = QRect();
+        }
+    }
+    m_lastShown.Add(band);
+}
+
+bool CClientImage::TakeRow(int y, int left, int right, int& first, int& last) {
+    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(y) * m_nWidth;
+    const std::uint32_t* now = m_pixels.data() + offset;
+    std::uint32_t* shown = m_shownPixels.data() + offset;
+    const std::size_t length = static_cast<std::size_t>(right - left + 1);
+    if (std::memcmp(now + left, shown + left, length * sizeof *now) == 0) {
+        return false;
+    }
+    first = left;
+    while (first + kChunk <= right && SameChunk(now + first, shown + first)) {
+        first += kChunk;
+    }
+    while (now[first] == shown[first]) {
+        ++first;
+    }
+    last = right;
+    while (last - kChunk >= first &&
+           SameChunk(now + last - kChunk + 1, shown + last - kChunk + 1)) {
+        last -= kChunk;
+    }
+    while (now[last] == shown[last]) {
+        --last;
+    }
+    std::copy(now + first, now + last + 1, shown + first);
+    return true;
 }

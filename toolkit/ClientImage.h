@@ -3,39 +3,50 @@
 // The window's client area as a persistent image.
 //
 // Implements: CClientImage, the image that every surface of a window draws on, from any thread,
-// and that the user-interface thread shows.
+// and that the user-interface thread shows, a changed part at a time.
 //
-// Locking contract: an internal mutex guards the pixels and the time of their last change. Each
-// drawing call of a surface made by OpenSurface holds it for exactly that call, and Clear, Fill
-// and Snapshot hold it while they fill or copy; nothing holds it between calls, so a worker may
-// keep its surface for a whole run. OpenSurface, Clear, Fill and Snapshot may be called from any
-// thread; the constructor, the destructor, AttachView, PaintTo, ShownCount and IsShowPending
-// belong to the user-interface thread. No surface may be open when the image is destroyed.
+// Locking contract: an internal mutex guards the pixels, the rectangles that changed since the
+// last show, the time of the last change, and the texts laid out by the surfaces opened on the
+// user-interface thread, which share them, so that a handler's new surface does not lay out the
+// ruler's labels again (a worker's surface lays out its own: see TextLayouts.h). Each drawing call
+// of a surface made by OpenSurface holds it for exactly that call, and Clear, Fill, Snapshot and
+// the show hold it while they fill, compare or copy; nothing holds it between calls, so a worker
+// may keep its surface for a whole run. OpenSurface, Clear, Fill and Snapshot may be called from
+// any thread; the constructor, the destructor, AttachView, PaintTo, ShownCount and IsShowPending
+// belong to the user-interface thread, and so does the shown frame. No surface may be open when the
+// image is destroyed.
 //
-// Showing: after each change the image asks the user-interface thread to show it, without ever
-// waiting for that thread, and with at most one request queued at a time. The request takes the
-// pixels into the shown frame only once no drawing call has come for the quiet time (about a
-// millisecond), re-arming itself for the rest of it while drawing goes on, so the screen never
-// shows a frame half drawn or half erased; then it repaints the attached view. While nothing is
-// drawn nothing runs.
+// Showing: each drawing call tells the image the bounds of the pixels it changed, and the image
+// keeps them as a few rectangles. After a change the image sets a timer that fires on the
+// user-interface thread, without ever waiting for that thread and with at most one show pending
+// at a time. The show takes the pixels only once no drawing call has come for the quiet time
+// (about a millisecond), setting the timer again for the rest of it while drawing goes on, so the
+// screen never shows a frame half drawn or half erased. It then compares the changed rectangles
+// with the shown frame row by row, copies only the pixels that differ into the shown frame, and
+// asks the attached view to repaint only the rows that differ, in bands of their own, so that a
+// frame repaints the moving parts of the picture and nothing else of the window. Neither the
+// drawing, the timer nor the copy allocates. While nothing is drawn nothing runs.
 
 #include <QFont>
 #include <QImage>
-#include <QObject>
 #include <QPainter>
 #include <QPointer>
+#include <QRect>
 #include <QRegion>
-#include <QTimer>
 #include <QWidget>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
+#include "ChangedRects.h"
 #include "Pen.h"
 #include "RasterDC.h"
+#include "TextLayouts.h"
+#include "WakeTimer.h"
 
 class CClientImage : private CRasterDC::Guard {
 public:
@@ -53,7 +64,7 @@ public:
     int Width() const { return m_nWidth; }    // pixels
     int Height() const { return m_nHeight; }  // pixels
 
-    // A surface on the image, for one thread at a time; it must be gone before the image.
+    // A surface on the image for the calling thread; it must be gone before the image.
     std::unique_ptr<CRasterDC> OpenSurface();
     // Fills the whole image with `color`.
     void Clear(COLORREF color);
@@ -62,35 +73,58 @@ public:
     // A copy of the image as it is now (not as shown).
     QImage Snapshot() const;
 
-    // The widget to repaint whenever a new frame is shown; nullptr for none.
+    // The widget to repaint, in the rectangles that changed, whenever a new frame is shown;
+    // nullptr for none.
     void AttachView(QWidget* view);
-    // Draws the frame shown last with its top-left corner at the painter's origin.
+    // Draws the part within `region` of the frame shown last, with the image's top-left corner
+    // at the painter's origin.
+    void PaintTo(QPainter& painter, const QRegion& region) const;
+    // Draws the whole of the frame shown last.
     void PaintTo(QPainter& painter) const;
     // How many frames have been shown.
     int ShownCount() const { return m_nShown; }
     // Whether a change waits to be shown.
     bool IsShowPending() const { return m_bShowPending.load(); }
+    // The rectangles that the last show repainted; none when no pixel differed.
+    const CChangedRects& LastShown() const { return m_lastShown; }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    // The pixels that joining two changed rectangles may add to those compared with the shown
+    // frame: a few more cost less than another rectangle to go through.
+    static constexpr long long kJoinAllowance = 64 * 64;
+
     void Lock() override;
-    // Stamps the change, releases the pixels and asks for the change to be shown.
-    void Unlock() override;
-    void RequestShow();
+    // Notes the change and its time, releases the pixels and asks for the change to be shown.
+    void Unlock(const QRect& changed) override;
+    void RequestShow(Clock::time_point lastChange);
     // On the user-interface thread: shows the image once drawing has paused.
     void OnShowRequest();
+    // Under m_mutex: brings the shown frame up to the pixels within the changed rectangles and
+    // puts the bands of rows that differed into m_lastShown.
+    void TakeChanges();
+    void TakeChangesWithin(const QRect& changed);
+    // Copies the differing pixels of row `y` within columns `left` .. `right` into the shown
+    // frame; returns the first and last column that differed, or false when none did.
+    bool TakeRow(int y, int left, int right, int& first, int& last);
 
     const int m_nWidth;
     const int m_nHeight;
-    const std::chrono::steady_clock::duration m_quietTime;
-    const QFont m_font;
-    mutable std::mutex m_mutex;                          // guards m_pixels and m_lastChange
-    std::vector<std::uint32_t> m_pixels;                 // 0xFFRRGGBB, row after row
-    const QImage m_pixelView;                            // wraps m_pixels, for copies
-    std::chrono::steady_clock::time_point m_lastChange;  // of the last drawing call
-    std::atomic<bool> m_bShowPending{false};             // a request is queued or its timer runs
-    QImage m_shown;                                      // the frame on screen
+    const Clock::duration m_quietTime;
+    const QFont m_font;                        // the application's, for text
+    const std::thread::id m_uiThread;          // the user-interface thread, which made the image
+    mutable std::mutex m_mutex;                // guards m_pixels, m_changed, m_lastChange, m_texts
+    CTextLayouts m_texts;                      // for the surfaces on the user-interface thread
+    std::vector<std::uint32_t> m_pixels;       // 0xFFRRGGBB, row after row
+    const QImage m_pixelView;                  // wraps m_pixels, for copies
+    CChangedRects m_changed{kJoinAllowance};   // since the last show
+    Clock::time_point m_lastChange;            // of the last drawing call
+    std::atomic<bool> m_bShowPending{false};   // a change waits for its show
+    std::vector<std::uint32_t> m_shownPixels;  // the frame on screen, laid out as m_pixels
+    const QImage m_shownView;                  // wraps m_shownPixels, for painting
+    CChangedRects m_lastShown;
     int m_nShown = 0;
     QPointer<QWidget> m_view;
-    std::unique_ptr<QObject> m_receiver;  // lives on the user-interface thread, gets requests
-    QTimer* m_timer;                      // owned by m_receiver: the rest of the quiet time
+    CWakeTimer m_showTimer;  // fires OnShowRequest on the user-interface thread
 };

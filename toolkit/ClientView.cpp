@@ -1,5 +1,6 @@
 #include "ClientView.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "ClientImage.h"
@@ -10,7 +11,7 @@ CClientView::CClientView(CClientImage& image, QWidget* parent) : QWidget(parent)
     image.AttachView(this);
 }
 
-void CClientView::paintEvent(QPaintEvent* /*event: the whole image is cheap to draw*/) {
+void CClientView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    m_image.PaintTo(painter);
+    m_image.PaintTo(painter, event->region());
 }

@@ -13,8 +13,6 @@ namespace {
 
 constexpr QRgb kBlack = 0xFF000000u;
 
-// Texts kept laid out per surface; beyond this many the cache starts again.
-constexpr std::size_t kMaxCachedTexts = 256;
 // Qt pens kept per surface, likewise; a frame uses three.
 constexpr std::size_t kMaxMadePens = 16;
 
@@ -24,7 +22,8 @@ QRgb ToRgb(COLORREF color) {
 
 }  // namespace
 
-CRasterDC::Drawing::Drawing(Guard* guard) : m_guard(guard) {
+CRasterDC::Drawing::Drawing(Guard* guard, const QRect& changed)
+    : m_guard(guard), m_changed(changed) {
     if (m_guard != nullptr) {
         m_guard->Lock();
     }
@@ -32,7 +31,7 @@ CRasterDC::Drawing::Drawing(Guard* guard) : m_guard(guard) {
 
 CRasterDC::Drawing::~Drawing() {
     if (m_guard != nullptr) {
-        m_guard->Unlock();
+        m_guard->Unlock(m_changed);
     }
 }
 
@@ -43,7 +42,7 @@ CRasterDC::CRasterDC(QImage& image, const QFont& font, Guard* guard)
 }
 
 CRasterDC::CRasterDC(std::uint32_t* pixels, int width, int height, int stride, const QFont& font,
-                     Guard* guard)
+                     Guard* guard, CTextLayouts* shared)
     : m_pixels(pixels),
       m_nWidth(width),
       m_nHeight(height),
@@ -52,7 +51,8 @@ CRasterDC::CRasterDC(std::uint32_t* pixels, int width, int height, int stride, c
       m_target(reinterpret_cast<uchar*>(pixels), width, height, static_cast<qsizetype>(stride) * 4,
                QImage::Format_RGB32),
       m_painter(&m_target),
-      m_metrics(font) {
+      m_ownTexts(shared == nullptr ? std::make_unique<CTextLayouts>(font) : nullptr),
+      m_texts(shared == nullptr ? *m_ownTexts : *shared) {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setBrush(Qt::white);
     m_painter.setFont(font);
@@ -72,7 +72,7 @@ void CRasterDC::MoveTo(int x, int y) {
 void CRasterDC::LineTo(int x, int y) {
     const CPoint to(x, y);
     {
-        Drawing drawing(m_guard);
+        Drawing drawing(m_guard, LineBounds(m_ptCurrent, to));
         DrawLine(m_ptCurrent, to);
     }
     m_ptCurrent = to;
@@ -94,31 +94,71 @@ void CRasterDC::TextOut(int x, int y, std::string_view text) {
     if (text.empty()) {
         return;
     }
-    const CachedText& cached = Layout(text);
     ApplyPen(kBlack, 1);
+    // The layouts may be shared with other surfaces, so they are used under the guard only.
     Drawing drawing(m_guard);
+    const CTextLayouts::Text& laidOut = m_texts.Of(text);
+    const QRect ink = laidOut.ink.translated(x, y);
+    drawing.SetChanged(Bounds(ink.left(), ink.top(), ink.right(), ink.bottom()));
     // Qt places text by its baseline and leaves the background alone; the classic surface
     // places its opaque box by the top-left corner, the baseline one ascent below.
-    m_painter.fillRect(QRect(x, y, cached.width, m_metrics.height()), Qt::white);
-    m_painter.drawStaticText(QPoint(x, y), cached.layout);
+    m_painter.fillRect(laidOut.box.translated(x, y), Qt::white);
+    m_painter.drawStaticText(QPoint(x, y), laidOut.layout);
 }
 
 void CRasterDC::DrawIcon(int x, int y, HICON icon) {
     if (icon == nullptr) {
         return;
     }
-    Drawing drawing(m_guard);
-    m_painter.drawImage(QPoint(x, y), icon->large);
+    const QImage& image = icon->large;
+    Drawing drawing(m_guard, Bounds(x, y, std::int64_t{x} + image.width() - 1,
+                                    std::int64_t{y} + image.height() - 1));
+    m_painter.drawImage(QPoint(x, y), image);
 }
 
 void CRasterDC::SetClipRegion(const QRegion& region) {
     m_clip = region;
+    m_clipBounds = region.boundingRect();
     m_bClipped = true;
     m_painter.setClipRegion(region);
 }
 
 bool CRasterDC::IsClippedOut(std::int64_t x, std::int64_t y) const {
     return m_bClipped && !m_clip.contains(QPoint(static_cast<int>(x), static_cast<int>(y)));
+}
+
+QRect CRasterDC::Bounds(std::int64_t left, std::int64_t top, std::int64_t right,
+                        std::int64_t bottom) const {
+    left = std::max<std::int64_t>(left, 0);
+    top = std::max<std::int64_t>(top, 0);
+    right = std::min<std::int64_t>(right, m_nWidth - 1);
+    bottom = std::min<std::int64_t>(bottom, m_nHeight - 1);
+    if (left > right || top > bottom) {
+        return QRect();
+    }
+    const QRect inside(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                       QPoint(static_cast<int>(right), static_cast<int>(bottom)));
+    return m_bClipped ? inside.intersected(m_clipBounds) : inside;
+}
+
+// The pen widens a line across its main direction only; widening it both ways costs a pixel or
+// two of the bounds and keeps them simple.
+QRect CRasterDC::LineBounds(CPoint from, CPoint to) const {
+    const Widening widening = WideningOf(PenWidth());
+    return Bounds(std::int64_t{std::min(from.x, to.x)} + widening.first,
+                  std::int64_t{std::min(from.y, to.y)} + widening.first,
+                  std::int64_t{std::max(from.x, to.x)} + widening.last,
+                  std::int64_t{std::max(from.y, to.y)} + widening.last);
+}
+
+// Qt strokes the outline about the pixels left .. right - 1 and top .. bottom - 1 (QtFrame); one
+// pixel more on each side allows for where its stroke rounds.
+QRect CRasterDC::FigureBounds(const CRect& rect) const {
+    const Widening widening = WideningOf(PenWidth());
+    return Bounds(std::int64_t{rect.left} + widening.first - 1,
+                  std::int64_t{rect.top} + widening.first - 1,
+                  std::int64_t{rect.right} - 1 + widening.last + 1,
+                  std::int64_t{rect.bottom} - 1 + widening.last + 1);
 }
 
 CRasterDC::Widening CRasterDC::WideningOf(int width) {
@@ -208,11 +248,13 @@ void CRasterDC::DrawLine(CPoint from, CPoint to) {
         const std::int64_t along = along0 + alongSign * k;
         const auto rounded = static_cast<std::int64_t>(quotient + (2 * remainder >= steps));
         const std::int64_t across = across0 + acrossSign * rounded;
-        for (int offset = widening.first; offset <= widening.last; ++offset) {
-            const std::int64_t at = across + offset;
-            if (at >= 0 && at < acrossLimit &&
-                !(xMajor ? IsClippedOut(along, at) : IsClippedOut(at, along))) {
-                m_pixels[along * alongStride + at * acrossStride] = color;
+        // The pen's pixels across the line that lie inside the image.
+        const std::int64_t first = std::max<std::int64_t>(across + widening.first, 0);
+        const std::int64_t last = std::min<std::int64_t>(across + widening.last, acrossLimit - 1);
+        std::uint32_t* pixel = m_pixels + along * alongStride + first * acrossStride;
+        for (std::int64_t at = first; at <= last; ++at, pixel += acrossStride) {
+            if (!m_bClipped || !(xMajor ? IsClippedOut(along, at) : IsClippedOut(at, along))) {
+                *pixel = color;
             }
         }
         remainder += rise;
@@ -238,7 +280,7 @@ void CRasterDC::DrawFigure(Figure figure, CRect rect, int cornerWidth, int corne
         // rectangle with no inside well beyond it.
         const CPoint end =
             rect.Width() == 1 ? CPoint(rect.left, rect.bottom) : CPoint(rect.right, rect.top);
-        Drawing drawing(m_guard);
+        Drawing drawing(m_guard, LineBounds(CPoint(rect.left, rect.top), end));
         DrawLine(CPoint(rect.left, rect.top), end);
         return;
     }
@@ -246,7 +288,7 @@ void CRasterDC::DrawFigure(Figure figure, CRect rect, int cornerWidth, int corne
     // y .. y + h, its right and bottom edges inclusive; the classic ones are exclusive.
     const QRect frame(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
     ApplyPen(PenColor(), PenWidth());
-    Drawing drawing(m_guard);
+    Drawing drawing(m_guard, FigureBounds(rect));
     switch (figure) {
         case Figure::Ellipse:
             m_painter.drawEllipse(frame);
@@ -260,19 +302,4 @@ void CRasterDC::DrawFigure(Figure figure, CRect rect, int cornerWidth, int corne
                                       Qt::AbsoluteSize);
             break;
     }
-}
-
-const CRasterDC::CachedText& CRasterDC::Layout(std::string_view text) {
-    if (const auto found = m_texts.find(text); found != m_texts.end()) {
-        return found->second;
-    }
-    if (m_texts.size() >= kMaxCachedTexts) {
-        m_texts.clear();
-    }
-    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    QStaticText layout(string);
-    layout.setTextFormat(Qt::PlainText);
-    layout.prepare(QTransform(), m_painter.font());
-    const int width = m_metrics.horizontalAdvance(string);
-    return m_texts.emplace(std::string(text), CachedText{std::move(layout), width}).first->second;
 }

@@ -3,7 +3,8 @@
 // A drawing surface on a raster image.
 //
 // Implements: CRasterDC, the CDC behind the window's client image and behind pixel tests, with
-// its Guard for images that several threads share.
+// its Guard for images that several threads share, which learns the bounds of each call's
+// pixels.
 //
 // The classic conventions, each made from Qt's in one place (commented there):
 // - A line covers the pixels of the classic line algorithm from its start pixel up to, but
@@ -16,7 +17,8 @@
 //   the pen widened about them as for a line, so a 2-pixel outline covers left - 1 .. right - 1
 //   and top - 1 .. bottom - 1, and the inside is white (QtFrame).
 // - TextOut writes black text in the surface's font on an opaque white box as wide as the text
-//   and as high as the font, its top-left corner at (x, y) (TextOut).
+//   and as high as the font, its top-left corner at (x, y) (TextOut). Its layouts are kept, by
+//   the surface or, for the window's image, by the image for the surfaces of its thread.
 // Nothing but text is anti-aliased.
 // A clip region, when set, keeps every drawing call to the pixels inside it, as the classic
 // paint surface keeps to the window's update region.
@@ -24,33 +26,33 @@
 // Locking contract: a surface is used by one thread at a time. With a Guard, each drawing call
 // holds it exactly while the call's pixels change, and nothing is held between calls, so a thread
 // may keep a surface on a shared image as long as it likes while others read the image under the
-// same guard. MoveTo and SelectObject change no pixel and take no guard.
+// same guard. MoveTo and SelectObject change no pixel and take no guard. On release the guard
+// hears a rectangle that holds every pixel the call may have changed (a little more, never less:
+// a line's whole pen, a figure's outline, a text's ink), within the image and the clip region.
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QRegion>
-#include <QStaticText>
 #include <cstdint>
-#include <functional>
-#include <string>
+#include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "DC.h"
 #include "Point.h"
+#include "TextLayouts.h"
 
 class CRasterDC : public CDC {
 public:
     // What an image shared between threads does around each drawing call: Lock before the
-    // call's first pixel changes, Unlock once its last one is written.
+    // call's first pixel changes, Unlock once its last one is written, with the bounds of the
+    // pixels it may have changed (empty when none).
     class Guard {
     public:
         virtual void Lock() = 0;
-        virtual void Unlock() = 0;
+        virtual void Unlock(const QRect& changed) = 0;
 
     protected:
         ~Guard() = default;
@@ -60,9 +62,12 @@ public:
     // they are meanwhile: resize, assign or share it (copy it other than by copy()) only once the
     // surface is gone.
     explicit CRasterDC(QImage& image, const QFont& font = QFont(), Guard* guard = nullptr);
-    // Draws on `width` x `height` pixels of 0xFFRRGGBB at `pixels`, rows `stride` pixels apart.
+    // Draws on `width` x `height` pixels of 0xFFRRGGBB at `pixels`, rows `stride` pixels apart,
+    // in `font`. `shared`, if given, is a cache of laid-out texts in that font that the surface
+    // shares with other surfaces of its own thread on the same pixels and uses only while it
+    // holds `guard`; without it the surface keeps a cache of its own.
     CRasterDC(std::uint32_t* pixels, int width, int height, int stride, const QFont& font,
-              Guard* guard);
+              Guard* guard, CTextLayouts* shared = nullptr);
     ~CRasterDC() override;
     CRasterDC(const CRasterDC&) = delete;
     CRasterDC& operator=(const CRasterDC&) = delete;
@@ -84,28 +89,20 @@ public:
 private:
     enum class Figure { Ellipse, Rectangle, RoundRect };
 
-    // Holds the surface's guard, if it has one, for one drawing call.
+    // Holds the surface's guard, if it has one, for one drawing call whose pixels lie within
+    // `changed`, or within what SetChanged says once it is known.
     class Drawing {
     public:
-        explicit Drawing(Guard* guard);
+        explicit Drawing(Guard* guard, const QRect& changed = QRect());
         ~Drawing();
         Drawing(const Drawing&) = delete;
         Drawing& operator=(const Drawing&) = delete;
 
+        void SetChanged(const QRect& changed) { m_changed = changed; }
+
     private:
         Guard* m_guard;
-    };
-
-    // A text laid out once, for as long as the surface lives.
-    struct CachedText {
-        QStaticText layout;
-        int width;  // pixels
-    };
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>{}(text);
-        }
+        QRect m_changed;
     };
 
     // A Qt pen made for one colour and width. Making a QPen allocates its data and its brush's,
@@ -129,24 +126,30 @@ private:
     void ApplyPen(QRgb color, int width);
     const QPen& PenFor(QRgb color, int width);
     void DrawLine(CPoint from, CPoint to);
+    // The pixels from (left, top) to (right, bottom), both included, within the image and the
+    // clip region; empty when none.
+    QRect Bounds(std::int64_t left, std::int64_t top, std::int64_t right,
+                 std::int64_t bottom) const;
+    QRect LineBounds(CPoint from, CPoint to) const;
+    QRect FigureBounds(const CRect& rect) const;
     bool IsClippedOut(std::int64_t x, std::int64_t y) const;
     void DrawFigure(Figure figure, CRect rect, int cornerWidth, int cornerHeight);
-    const CachedText& Layout(std::string_view text);
 
     std::uint32_t* const m_pixels;
     const int m_nWidth;   // pixels
     const int m_nHeight;  // pixels
     const int m_nStride;  // pixels from one row to the next
     Guard* const m_guard;
-    QImage m_target;     // wraps m_pixels for m_painter, without a copy
-    QPainter m_painter;  // open on m_target for the surface's life
-    QFontMetrics m_metrics;
-    bool m_bClipped = false;  // only m_clip is drawn
+    QImage m_target;                           // wraps m_pixels for m_painter, without a copy
+    QPainter m_painter;                        // open on m_target for the surface's life
+    std::unique_ptr<CTextLayouts> m_ownTexts;  // when no cache is shared with the surface
+    CTextLayouts& m_texts;                     // m_ownTexts, or the shared ones
+    bool m_bClipped = false;                   // only m_clip is drawn
     QRegion m_clip;
+    QRect m_clipBounds;     // of m_clip
     CPen* m_pen = nullptr;  // the selected pen; nullptr for the initial one
     CPoint m_ptCurrent;
     QRgb m_appliedColor = 0;  // the pen m_painter holds
     int m_nAppliedWidth = 0;
     std::vector<MadePen> m_pens;
-    std::unordered_map<std::string, CachedText, TextHash, std::equal_to<>> m_texts;
 };

@@ -21,6 +21,8 @@ public:
     CChildProcess& operator=(const CChildProcess&) = delete;
 
     bool Started() const { return m_pid > 0; }
+    // The child's process id while it runs; -1 once it was waited for.
+    pid_t Pid() const { return m_pid; }
     // The steady clock just before the child was spawned.
     std::chrono::steady_clock::time_point SpawnTime() const { return m_spawned; }
 

@@ -1,8 +1,8 @@
 #include "ProbeApplication.h"
 
-#include <algorithm>
+#include <QEventLoop>
+#include <QTimer>
 #include <cstdio>
-#include <thread>
 
 #include "KalvexResources.h"
 #include "ProbeDialog.h"
@@ -12,8 +12,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Short enough not to delay a queued show request noticeably, long enough not to spin.
-constexpr std::chrono::microseconds kNap{200};
+// Between two looks at a condition that is waited for.
+constexpr std::chrono::microseconds kNap{1000};
 
 void MakeOffscreenUnlessNamed() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -49,13 +49,15 @@ bool CProbeApplication::Open(CProbeDialog& dialog) {
     return shown;
 }
 
+// The event loop itself, as the program runs it: it sleeps until an event or the pause's end.
 void CProbeApplication::Pause(std::chrono::microseconds length) {
-    const Clock::time_point end = Clock::now() + length;
-    for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::min<Clock::duration>(end - now, kNap));
-    }
-    QCoreApplication::processEvents();
+    QEventLoop loop;
+    QTimer end;
+    end.setSingleShot(true);
+    end.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+    end.start(std::chrono::ceil<std::chrono::milliseconds>(length));
+    loop.exec();
 }
 
 bool CProbeApplication::WaitUntil(const std::function<bool()>& condition,

@@ -2,8 +2,8 @@
 
 // What an in-process probe needs around the laboratory's dialog: the Qt application as the
 // program makes it (the dialogs' style, the laboratory's resources), on the offscreen platform
-// unless the environment names another, and waits that keep the user-interface thread serving
-// its events, as it does in the program. User-interface thread only.
+// unless the environment names another, and waits that run the event loop, as the program does.
+// User-interface thread only.
 
 #include <QApplication>
 #include <chrono>
@@ -22,7 +22,7 @@ public:
     // Builds, shows and activates the dialog and waits for its first paint; false if it did
     // not come within the bound, after saying so on the standard error stream.
     static bool Open(CProbeDialog& dialog);
-    // Serves events for `length`, sleeping between them.
+    // Runs the event loop for `length` (to the next whole millisecond).
     static void Pause(std::chrono::microseconds length);
     // Serves events until `condition` holds; false if `bound` passed first.
     static bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound);

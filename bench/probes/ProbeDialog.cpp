@@ -1,5 +1,8 @@
 #include "ProbeDialog.h"
 
+#include "Laboratory.h"
+#include "Mutex.h"
+
 QAbstractButton* CProbeDialog::Button(int id) const {
     return qobject_cast<QAbstractButton*>(GetDlgItem(id)->GetWidget());
 }
@@ -29,7 +32,21 @@ void CProbeDialog::OnProbePaint() {
 }
 
 BOOL CProbeDialog::OnCmdMsg(UINT id, UINT code) {
-    const BOOL routed = CKalvexDlg::OnCmdMsg(id, code);
+    const BOOL routed = m_timer ? RouteTimed(id, code) : CKalvexDlg::OnCmdMsg(id, code);
     m_lastCommandEnd = std::chrono::steady_clock::now();
+    return routed;
+}
+
+BOOL CProbeDialog::RouteTimed(UINT id, UINT code) {
+    CommandTimes times;
+    times.start = Clock::now();
+    BOOL routed = FALSE;
+    {
+        const CMutexLock lock(g_hMutex);
+        times.locked = Clock::now();
+        routed = CKalvexDlg::OnCmdMsg(id, code);
+    }
+    times.end = Clock::now();
+    m_timer(id, times);
     return routed;
 }

@@ -1,14 +1,17 @@
 // Real time of a run: the real dialog with the 60 g cargo, START, a wait on the wall clock, STOP.
 // Prints the wall-clock seconds per model second, from START to the worker's last frame, and
-// the period between frame ends, against their goals.
+// the period between frame ends, against their goals; and how often a control of the dialog was
+// repainted during the run, which no frame should cause.
 
 #include <unistd.h>
 
+#include <QEvent>
 #include <QTest>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 
+#include "ClientView.h"
 #include "FrameWatcher.h"
 #include "Laboratory.h"
 #include "ProbeApplication.h"
@@ -25,23 +28,45 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kMinRatio = 1.00;
-constexpr double kMaxRatio = 1.02;
+constexpr double kMaxRatio = 1.01;
 constexpr double kMaxPeriodP99 = 11.0;  // ms
+constexpr std::chrono::microseconds kStartRepaints{200000};
 
 double Milliseconds(Clock::duration length) {
     return std::chrono::duration<double, std::milli>(length).count();
 }
 
-struct RunFigures {
-    int elapsed = 0;       // model ms
-    double wall = 0.0;     // ms from START to the last frame end
-    CSamples periods;      // ms between frame ends
-    long preemptions = 0;  // of the worker by the system
-    double uiLoad = 0.0;   // the user-interface thread's processor time over the wall time
+// Counts the paints of the dialog's controls: every widget in its window but the client view.
+class CControlPaints : public QObject {
+public:
+    explicit CControlPaints(QWidget& window) : m_window(window) {}
+    int Count() const { return m_nPaints; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            m_nPaints += widget != &m_window && widget->window() == &m_window &&
+                         dynamic_cast<CClientView*>(widget) == nullptr;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& m_window;
+    int m_nPaints = 0;
 };
 
-// The user-interface thread (the process's first) and the worker, the busiest of the others,
-// for it waits busily.
+struct RunFigures {
+    int elapsed = 0;        // model ms
+    double wall = 0.0;      // ms from START to the last frame end
+    CSamples periods;       // ms between frame ends
+    long preemptions = 0;   // of the worker by the system
+    double uiLoad = 0.0;    // the user-interface thread's processor time over the wall time
+    int controlPaints = 0;  // of the dialog's controls during the run, after START's own
+};
+
+// The user-interface thread (the process's first) and the worker, the busiest of the others.
 struct Threads {
     CTaskStat ui;
     CTaskStat worker;
@@ -67,7 +92,14 @@ bool Run(CProbeDialog& dialog, double seconds, RunFigures& figures) {
     const Clock::time_point start = Clock::now();
     const double uiBefore = ReadThreads().ui.cpuSeconds;
     QTest::mouseClick(dialog.Button(IDC_START), Qt::LeftButton);
-    CProbeApplication::Pause(std::chrono::microseconds(static_cast<long>(seconds * 1e6)));
+    // START's own repaints (the button, the time field) come first; then only frames are drawn.
+    CProbeApplication::Pause(kStartRepaints);
+    CControlPaints paints(*dialog.GetWidget());
+    qApp->installEventFilter(&paints);
+    CProbeApplication::Pause(std::chrono::microseconds(static_cast<long>(seconds * 1e6)) -
+                             kStartRepaints);
+    qApp->removeEventFilter(&paints);
+    figures.controlPaints = paints.Count();
     const Threads during = ReadThreads();
     figures.preemptions = during.worker.preemptions;
     figures.uiLoad = (during.ui.cpuSeconds - uiBefore) / seconds;
@@ -128,10 +160,13 @@ int main(int argc, char** argv) {
                     figures.periods.Summary("ms").c_str(),
                     figures.periods.CountAbove(kMaxPeriodP99), kMaxPeriodP99, kMaxPeriodP99,
                     Verdict(periodMet));
-        std::printf("  the system took the processor from the busy worker %ld times\n",
+        std::printf("  the system took the processor from the worker %ld times\n",
                     figures.preemptions);
-        std::printf("  the user-interface thread, showing the frames: %.0f %% of a core\n",
+        std::printf("  the user-interface thread, showing the frames: %.1f %% of a core\n",
                     figures.uiLoad * 100.0);
+        std::printf("  paints of the dialog's controls during the run: %d (goal 0): %s\n",
+                    figures.controlPaints, Verdict(figures.controlPaints == 0));
+        allMet = allMet && figures.controlPaints == 0;
     }
     dialog.DestroyWindow();
     std::printf("%s\n", allMet ? "all goals met" : "SOME GOALS MISSED");

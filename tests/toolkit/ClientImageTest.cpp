@@ -7,11 +7,17 @@
 #include <QWidget>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <functional>
+#include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ClientImage.h"
+#include "ClientView.h"
+#include "ScreenImage.h"
 
 namespace {
 
@@ -20,24 +26,29 @@ using namespace std::chrono_literals;
 constexpr int kWaitMs = 5000;
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
-// A view as the dialog has one: it paints the shown frame and counts its paints.
+// A view as the dialog has one: it paints the part of the shown frame it is asked for, counts
+// its paints and keeps the region of the last.
 class CountingView : public QWidget {
 public:
     explicit CountingView(const CClientImage& image) : m_image(image) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
         resize(image.Width(), image.Height());
     }
     int Paints() const { return m_nPaints; }
+    const QRegion& LastRegion() const { return m_lastRegion; }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        m_image.PaintTo(painter);
+        m_image.PaintTo(painter, event->region());
         ++m_nPaints;
+        m_lastRegion = event->region();
     }
 
 private:
     const CClientImage& m_image;
     int m_nPaints = 0;
+    QRegion m_lastRegion;
 };
 
 QImage ShownFrame(const CClientImage& image) {
@@ -202,6 +213,198 @@ TEST(ClientImageTest, SnapshotsNeverCatchACallHalfDone) {
     stop = true;
     worker.join();
     EXPECT_EQ(failure, "");
+}
+
+QRegion RegionOf(const CChangedRects& rects) {
+    QRegion region;
+    for (const QRect& rect : rects) {
+        region += rect;
+    }
+    return region;
+}
+
+std::string Described(const QRegion& region) {
+    std::string text;
+    for (const QRect& rect : region) {
+        char part[64];
+        std::snprintf(part, sizeof part, "%s(%d, %d)-(%d, %d)", text.empty() ? "" : " ",
+                      rect.left(), rect.top(), rect.right(), rect.bottom());
+        text += part;
+    }
+    return text.empty() ? "nothing" : text;
+}
+
+// A show repaints the rows that changed, in bands of their own, and nothing else: not the whole
+// image, nor the bounds of all that was drawn. A 2-pixel outline of (left, top, right, bottom)
+// covers left - 1 .. right - 1 and top - 1 .. bottom - 1.
+TEST(ClientImageTest, AShowRepaintsOnlyTheRowsThatChanged) {
+    using Drawing = std::function<void(CDC&, CPen & pen, CPen & erase)>;
+    struct Row {
+        const char* name;
+        Drawing draw;
+        std::vector<QRect> repainted;  // by the points of their corners, both included
+    };
+    const Row rows[] = {
+        {"a square",
+         [](CDC& dc, CPen& pen, CPen&) {
+             dc.SelectObject(&pen);
+             dc.Rectangle(CRect(20, 20, 40, 40));
+         },
+         {QRect(QPoint(19, 19), QPoint(39, 39))}},
+        {"two squares, one far below the other",
+         [](CDC& dc, CPen& pen, CPen&) {
+             dc.SelectObject(&pen);
+             dc.Rectangle(CRect(20, 10, 30, 20));
+             dc.Rectangle(CRect(20, 80, 30, 90));
+         },
+         {QRect(QPoint(19, 9), QPoint(29, 19)), QRect(QPoint(19, 79), QPoint(29, 89))}},
+        {"a square drawn, erased and drawn 2 pixels lower before a show: where it ends",
+         [](CDC& dc, CPen& pen, CPen& erase) {
+             dc.SelectObject(&pen);
+             dc.Rectangle(CRect(20, 20, 60, 60));
+             dc.SelectObject(&erase);
+             dc.Rectangle(CRect(20, 20, 60, 60));
+             dc.SelectObject(&pen);
+             dc.Rectangle(CRect(20, 22, 60, 62));
+         },
+         {QRect(QPoint(19, 21), QPoint(59, 61))}},
+        {"a line through the whole width, its ends far outside",
+         [](CDC& dc, CPen& pen, CPen&) {
+             dc.SelectObject(&pen);
+             dc.MoveTo(-5000, 60);
+             dc.LineTo(5000, 60);
+         },
+         {QRect(QPoint(0, 59), QPoint(199, 60))}},
+        {"a line drawn and erased again",
+         [](CDC& dc, CPen& pen, CPen& erase) {
+             dc.SelectObject(&pen);
+             dc.MoveTo(20, 20);
+             dc.LineTo(150, 90);
+             dc.SelectObject(&erase);
+             dc.MoveTo(20, 20);
+             dc.LineTo(150, 90);
+         },
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CClientImage image(200, 120, kErasePenColor);
+        CountingView view(image);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.Paints() > 0; }, kWaitMs));
+        image.AttachView(&view);
+        const int paintsBefore = view.Paints();
+        {
+            const std::unique_ptr<CRasterDC> surface = image.OpenSurface();
+            CPen pen(PS_SOLID, 2, kDrawingPenColor);
+            CPen erase(PS_SOLID, 2, kErasePenColor);
+            row.draw(*surface, pen, erase);
+            surface->SelectObject(nullptr);
+        }
+        ASSERT_TRUE(WaitUntilShown(image));
+
+        QRegion expected;
+        for (const QRect& rect : row.repainted) {
+            expected += rect;
+        }
+        EXPECT_EQ(Described(RegionOf(image.LastShown())), Described(expected));
+        EXPECT_EQ(view.Paints(), paintsBefore + (row.repainted.empty() ? 0 : 1));
+        if (!row.repainted.empty()) {
+            EXPECT_EQ(Described(view.LastRegion()), Described(expected)) << "the view's repaint";
+        }
+        EXPECT_EQ(ScreenImage(view), image.Snapshot()) << "what the window shows";
+    }
+}
+
+// A moving picture with the edge cases of the bounds, each part in a corner of its own so that
+// the bounds of one do not cover another's: a rod turning with its ends beyond the top and left
+// edges, a rectangle coming in over the left edge, a growing ellipse, a round rectangle and a
+// short line that jump, and text whose letters reach beyond its box ("j" and "f"; it is drawn
+// black on white with either pen, so it leaves a trail).
+void DrawScene(CDC& dc, int frame) {
+    const double angle = frame * 0.07;
+    const int dx = static_cast<int>(std::lround(70.0 * std::cos(angle)));
+    const int dy = static_cast<int>(std::lround(70.0 * std::sin(angle)));
+    dc.MoveTo(40 - dx, 40 - dy);
+    dc.LineTo(40 + dx, 40 + dy);
+    dc.Rectangle(CRect(frame * 2 - 40, 130, frame * 2 - 10, 150));
+    dc.Ellipse(CRect(200, 10, 212 + frame, 30 + frame / 2));
+    dc.RoundRect(200, 150 + frame % 7, 250, 160 + frame % 7, 5, 2);
+    dc.MoveTo(20, 190 - 3 * (frame % 5));
+    dc.LineTo(120, 190 - 3 * (frame % 5));
+    dc.TextOut(130 + frame % 13, 100 + frame % 3, "jf 0.125");
+}
+
+constexpr int kSceneFrames = 80;
+
+// The worker's order: draw, pause, erase with the background's pen, next frame; then the last
+// frame drawn again. Between the calls the pauses vary, so that some frames are shown and
+// others are drawn over before a show.
+void DrawRun(CDC& dc, const std::function<void()>& pause) {
+    CPen pen(PS_SOLID, 2, kDrawingPenColor);
+    CPen erase(PS_SOLID, 2, kErasePenColor);
+    for (int frame = 0; frame < kSceneFrames; ++frame) {
+        dc.SelectObject(&pen);
+        DrawScene(dc, frame);
+        pause();
+        dc.SelectObject(&erase);
+        DrawScene(dc, frame);
+    }
+    dc.SelectObject(&pen);
+    DrawScene(dc, kSceneFrames);
+    dc.SelectObject(nullptr);
+}
+
+// The first pixel at which two images differ, for a failure message; empty when they agree.
+std::string FirstDifference(const QImage& shown, const QImage& expected) {
+    if (shown.size() != expected.size()) {
+        return "the sizes differ";
+    }
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != expected.pixel(x, y)) {
+                return Described(shown, QPoint(x, y)) + " where a plain image has " +
+                       Described(expected, QPoint(x, y));
+            }
+        }
+    }
+    return {};
+}
+
+// After a run of frames from a worker, shown a changed part at a time, the window shows exactly
+// what the same drawing calls leave on a plain image: no pixel was lost at the edge of a part.
+TEST(ClientImageTest, AfterARunTheWindowShowsWhatAPlainImageGetsFromTheSameDrawing) {
+    CClientImage image(300, 200, kErasePenColor);
+    CClientView view(image, nullptr);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(WaitUntilShown(image));
+
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> microseconds(0, 3000);
+        const std::unique_ptr<CRasterDC> surface = image.OpenSurface();
+        DrawRun(*surface, [&] {
+            std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
+        });
+        done = true;
+    });
+    const bool ended = QTest::qWaitFor([&] { return done.load(); }, 30000);
+    worker.join();
+    ASSERT_TRUE(ended);
+    ASSERT_TRUE(WaitUntilShown(image));
+    EXPECT_GT(image.ShownCount(), 1) << "shown during the run";
+
+    QImage plain(300, 200, QImage::Format_RGB32);
+    plain.fill(qRgb(235, 235, 235));
+    {
+        CRasterDC dc(plain);
+        DrawRun(dc, [] {});
+    }
+    EXPECT_EQ(FirstDifference(image.Snapshot(), plain), "") << "the image";
+    EXPECT_EQ(FirstDifference(ScreenImage(view), plain), "") << "the window";
 }
 
 TEST(ClientImageTest, DestroyedWithAShowPending) {

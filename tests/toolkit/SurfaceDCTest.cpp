@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
+#include <QTest>
+#include <map>
 #include <thread>
 
 #include "ClientDC.h"
 #include "ClientImage.h"
+#include "ClientView.h"
 #include "PaintDC.h"
+#include "ScreenImage.h"
 #include "TestDialog.h"
 
 namespace {
@@ -95,6 +101,110 @@ TEST_F(ToolkitSurfaceDC, AWorkerDrawsThroughTheWindowItFindsByHandle) {
     });
     worker.join();
     EXPECT_EQ(Pixel(60, 60), kPen);
+}
+
+// Counts the paints of every control of a window.
+class ControlPaints : public QObject {
+public:
+    explicit ControlPaints(QWidget& window) {
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            if (dynamic_cast<CClientView*>(control) != nullptr) {
+                continue;
+            }
+            control->installEventFilter(this);
+        }
+    }
+    int Total() const { return m_nPaints; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        m_nPaints += event->type() == QEvent::Paint;
+
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int m_nPaints = 0;
+};
+
+// The window's pixels where the client image shows (not under a control) against the image.
+std::string FirstDifferenceOutsideControls(QWidget& window, const QImage& image) {
+    const QImage shown = ScreenImage(window);
+    QRegion visible(image.rect());
+    for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (dynamic_cast<CClientView*>(control) == nullptr) {
+            visible -= control->geometry();
+        }
+    }
+    for (const QRect& rect : visible) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                if (shown.pixel(x, y) != image.pixel(x, y)) {
+                    return "at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                }
+            }
+        }
+    }
+    return {};
+}
+
+class ToolkitSurfaceOnScreen : public ToolkitSurfaceDC {
+protected:
+    void SetUp() override {
+        ToolkitSurfaceDC::SetUp();
+        m_dialog.ShowWindow(SW_SHOW);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.GetWidget()));
+        ASSERT_TRUE(WaitUntilShown(Image()));
+    }
+    CClientImage& Image() { return *m_dialog.GetClientImage(); }
+};
+
+// A square drawn where no control lies: the window shows it, and no control is repainted.
+TEST_F(ToolkitSurfaceOnScreen, ADrawingBesideTheControlsRepaintsNoControl) {
+    ControlPaints paints(*m_dialog.GetWidget());
+    const int shownBefore = Image().ShownCount();
+    {
+        CClientDC dc(&m_dialog);
+        DrawSquare(dc, 20, 130);
+    }
+    ASSERT_TRUE(WaitUntilShown(Image()));
+    EXPECT_EQ(Image().ShownCount(), shownBefore + 1);
+    EXPECT_EQ(paints.Total(), 0) << "control paints";
+    EXPECT_EQ(FirstDifferenceOutsideControls(*m_dialog.GetWidget(), Image().Snapshot()), "");
+    EXPECT_EQ(Pixel(20, 130), kPen);
+}
+
+// The paint of a lost part and the paint of the whole area reach the window as any drawing does.
+TEST_F(ToolkitSurfaceOnScreen, APaintIsShownAsAnyDrawingIs) {
+    {
+        CClientDC dc(&m_dialog);
+        DrawSquare(dc, 20, 130);
+        DrawSquare(dc, 60, 170);
+    }
+    ASSERT_TRUE(WaitUntilShown(Image()));
+    struct Row {
+        const char* name;
+        CRect lost;  // empty for the whole area
+        QRgb atFirst;
+        QRgb atSecond;
+    };
+    const Row rows[] = {
+        {"the first square lost", CRect(0, 120, 40, 150), kBackground, kPen},
+        {"everything lost", CRect(), kBackground, kBackground},
+    };
+    for (const Row& row : rows) {
+        if (row.lost.Width() > 0) {
+            m_dialog.InvalidateRect(row.lost);
+        } else {
+            m_dialog.Invalidate();
+        }
+        QCoreApplication::processEvents();  // the queued WM_PAINT
+        ASSERT_TRUE(WaitUntilShown(Image())) << row.name;
+        EXPECT_EQ(Pixel(20, 130), row.atFirst) << row.name;
+        EXPECT_EQ(Pixel(60, 170), row.atSecond) << row.name;
+        EXPECT_EQ(FirstDifferenceOutsideControls(*m_dialog.GetWidget(), Image().Snapshot()), "")
+            << row.name;
+    }
 }
 
 TEST_F(ToolkitSurfaceDC, AWindowWithoutAClientImageGetsASurfaceThatDrawsNowhere) {

@@ -11,7 +11,7 @@ protected:
     void TearDown() override { ResetTickCountForTesting(); }
 };
 
-// The worker's wait, as it is written: busy until the unsigned difference reaches `ms`.
+// A wait that reads the counter in a loop until the unsigned difference reaches `ms`.
 // Returns false if the wait did not end within a generous bound.
 bool BusyWait(DWORD start, DWORD ms) {
     const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -1,0 +1,36 @@
+#include "TickWait.h"
+
+#include <time.h>
+
+#include <cerrno>
+#include <chrono>
+
+namespace {
+
+// The steady clock of the standard library is CLOCK_MONOTONIC, the clock of the tick counter.
+void SleepUntil(std::chrono::steady_clock::time_point deadline) {
+    const auto since = deadline.time_since_epoch();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since);
+    timespec until{};
+    until.tv_sec = static_cast<time_t>(seconds.count());
+    until.tv_nsec = static_cast<long>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(since - seconds).count());
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+    }
+}
+
+}  // namespace
+
+void WaitForTickCount(DWORD start, DWORD ticks) {
+    for (;;) {
+        // The clock first: the counter steps at the clock's whole milliseconds, so a step between
+        // the two readings makes the deadline early (one more sleep), never late.
+        const auto now = std::chrono::steady_clock::now();
+        const DWORD passed = GetTickCount() - start;
+        if (passed >= ticks) {
+            return;
+        }
+        SleepUntil(std::chrono::floor<std::chrono::milliseconds>(now) +
+                   std::chrono::milliseconds(ticks - passed));
+    }
+}
