@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 
 #include "IconImage.h"
 #include "ResourceLoad.h"
@@ -143,4 +144,43 @@ QWidget* CreateControlWidget(const DialogItem& item, CWnd& dialog) {
         widget->setGeometry(DialogItemGeometry(item));
     }
     return widget;
+}
+
+namespace {
+
+bool IsNamedByALabel(const DialogItem& item) {
+    return item.kind == ControlKind::Edit || item.kind == ControlKind::Slider;
+}
+
+// How far the label's bottom edge lies above the field's top edge, in dialog units; nothing
+// when it does not stand just above the field.
+std::optional<int> GapAbove(const DialogItem& label, const DialogItem& field) {
+    const int gap = field.y - (label.y + label.cy);
+    const bool overlaps = label.x < field.x + field.cx && field.x < label.x + label.cx;
+    if (label.kind != ControlKind::Label || !overlaps || gap < 0 || gap > kLabelGap) {
+        return std::nullopt;
+    }
+    return gap;
+}
+
+}  // namespace
+
+void TieLabelsToFields(std::span<const DialogItem> items, std::span<QWidget* const> widgets) {
+    for (std::size_t field = 0; field < items.size(); ++field) {
+        if (!IsNamedByALabel(items[field])) {
+            continue;
+        }
+        std::optional<std::size_t> nearest;
+        int nearestGap = kLabelGap + 1;
+        for (std::size_t label = 0; label < items.size(); ++label) {
+            const std::optional<int> gap = GapAbove(items[label], items[field]);
+            if (gap && *gap < nearestGap) {
+                nearest = label;
+                nearestGap = *gap;
+            }
+        }
+        if (nearest) {
+            static_cast<QLabel*>(widgets[*nearest])->setBuddy(widgets[field]);
+        }
+    }
 }

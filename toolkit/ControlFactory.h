@@ -4,7 +4,8 @@
 //
 // Implements: CreateControlWidget, which makes the widget of one template item at its pixel
 // geometry and wires what the user does with it to the dialog's window as the classic
-// notifications, and the conversion of dialog units into pixels. User-interface thread only.
+// notifications, TieLabelsToFields, which gives fields the names that screen readers announce,
+// and the conversion of dialog units into pixels. User-interface thread only.
 //
 // Notifications: a click on a button, check box or radio button gives WM_COMMAND with
 // BN_CLICKED; a change of an edit field's text by the user gives WM_COMMAND with EN_UPDATE, then
@@ -13,6 +14,7 @@
 // an id send nothing.
 
 #include <QRect>
+#include <span>
 
 #include "ResourceTable.h"
 
@@ -35,3 +37,10 @@ QRect DialogItemGeometry(const DialogItem& item);
 // Makes the widget of `item` as a child of `dialog`'s widget. An icon control takes the size of
 // its icon's large image, as the classic static icon does.
 QWidget* CreateControlWidget(const DialogItem& item, CWnd& dialog);
+
+// An edit field or a slider takes its accessible name from the label just above it, as a screen
+// reader reads a form: a label whose bottom edge is at most kLabelGap dialog units above the
+// field's top edge and that overlaps it horizontally (the nearest of several). `widgets` holds
+// the widgets of `items`, in the same order.
+constexpr int kLabelGap = 8;
+void TieLabelsToFields(std::span<const DialogItem> items, std::span<QWidget* const> widgets);

@@ -233,9 +233,11 @@ bool CDialog::BuildWindow() {
 // the buttons it frames), and the tab-stop controls are chained in the same order.
 void CDialog::BuildControls(const DialogTemplate& dialogTemplate) {
     m_tabStops.clear();
+    std::vector<QWidget*> widgets;
     QButtonGroup* radioGroup = nullptr;
     for (const DialogItem& item : dialogTemplate.items) {
         QWidget* widget = CreateControlWidget(item, *this);
+        widgets.push_back(widget);
         AddControl(item.id, widget);
         radioGroup = JoinRadioGroup(item, widget, radioGroup);
         if ((widget->focusPolicy() & Qt::TabFocus) == 0) {
@@ -246,10 +248,13 @@ void CDialog::BuildControls(const DialogTemplate& dialogTemplate) {
         }
         m_tabStops.push_back(widget);
     }
+    TieLabelsToFields(dialogTemplate.items, widgets);
 }
 
 // A radio button clears the others of its group only: a run of radio buttons in template
-// order, a new one starting at a button with the group style.
+// order, a new one starting at a button with the group style. A button in a QButtonGroup follows
+// the group, not Qt's exclusivity among all the radio buttons of one parent; that auto-exclusivity
+// stays on all the same, because Qt announces a radio button without it as a check box.
 QButtonGroup* CDialog::JoinRadioGroup(const DialogItem& item, QWidget* widget,
                                       QButtonGroup* group) {
     auto* radio = qobject_cast<QRadioButton*>(widget);
@@ -259,7 +264,6 @@ QButtonGroup* CDialog::JoinRadioGroup(const DialogItem& item, QWidget* widget,
     if (group == nullptr || (item.style & WS_GROUP) != 0) {
         group = new QButtonGroup(m_pWindow.get());
     }
-    radio->setAutoExclusive(false);
     group->addButton(radio);
     return group;
 }
