@@ -1,10 +1,12 @@
 #include "Dialog.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFont>
 #include <QPalette>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QWindow>
 #include <utility>
 
@@ -36,6 +38,15 @@ QFont DialogFont() {
 
 QColor ToQColor(COLORREF color) {
     return {GetRValue(color), GetGValue(color), GetBValue(color)};
+}
+
+// The classic dialog has a fixed light background, so its controls need colours that read on
+// it whatever the desktop's palette is (a dark one would give them light text): every role comes
+// from the dialog style's own light palette, and the background is the classic one.
+QPalette DialogPalette() {
+    QPalette palette = QApplication::style()->standardPalette();
+    palette.setColor(QPalette::Window, ToQColor(kDialogBackground));
+    return palette;
 }
 
 // A fixed-size dialog frame with a title; the close box and the window menu come with the
@@ -213,9 +224,7 @@ bool CDialog::BuildWindow() {
     m_pWindow->setWindowFlags(WindowFlagsOf(*dialogTemplate));
     m_pWindow->setWindowTitle(QString::fromUtf8(dialogTemplate->caption));
     m_pWindow->setFont(DialogFont());
-    QPalette palette = m_pWindow->palette();
-    palette.setColor(QPalette::Window, ToQColor(kDialogBackground));
-    m_pWindow->setPalette(palette);
+    m_pWindow->setPalette(DialogPalette());
     const int width = DialogUnitsToPixelsX(dialogTemplate->cx);
     const int height = DialogUnitsToPixelsY(dialogTemplate->cy);
     m_pWindow->setFixedSize(width, height);

@@ -58,4 +58,3 @@ void CSliderCtrl::SetPos(int position) {
         slider->setValue(position);
     }
 }
-
