@@ -175,6 +175,10 @@ void CDialog::OnEscape() {
     SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
 }
 
+void CDialog::OnHelpKey() {
+    SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, BN_CLICKED), 0);
+}
+
 void CDialog::OnWindowMenu(int screenX, int screenY) {
     CMenu* menu = GetSystemMenu(FALSE);
     if (menu == nullptr) {

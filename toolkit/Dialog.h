@@ -61,6 +61,8 @@ public:
     void OnWindowExposed(const std::vector<CRect>& rects);
     void OnCloseBox();
     void OnEscape();
+    // F1: the Help command, as the dialog's Help button gives it.
+    void OnHelpKey();
     void OnWindowMenu(int screenX, int screenY);
 
 protected:

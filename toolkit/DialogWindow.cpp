@@ -12,6 +12,8 @@
 CDialogWindow::CDialogWindow(CDialog& owner) : m_owner(owner) {
     auto* shortcut = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
     connect(shortcut, &QShortcut::activated, this, [this] { OpenWindowMenuFromKeyboard(); });
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { m_owner.OnHelpKey(); });
 }
 
 void CDialogWindow::reject() {

@@ -5,8 +5,9 @@
 // Implements: CDialogWindow, which turns what the window system and the user do to the window
 // into the dialog's messages: Esc, the close box, the window menu (a right click on the client
 // area or on a control without a menu of its own, a keyboard context-menu request such as the
-// Menu key where the platform makes one, and Shift+F10), its showing, hiding, minimising and
-// restoring, and the parts of it that the window system exposes. User-interface thread only.
+// Menu key where the platform makes one, and Shift+F10), F1 for help, its showing, hiding,
+// minimising and restoring, and the parts of it that the window system exposes. User-interface
+// thread only.
 
 #include <QDialog>
 #include <QPointer>

@@ -1,14 +1,18 @@
 #include "WinApp.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <filesystem>
 
+#include "HelpWindow.h"
 #include "MessageBox.h"
 #include "SessionEnd.h"
 #include "SignalWatch.h"
 #include "WindowMessageBox.h"
 #include "WindowSystemWatch.h"
+#include "Wnd.h"
 
 namespace {
 
@@ -54,7 +58,26 @@ void CWinApp::NameAfterProgram(const char* programPath) {
 }
 
 void CWinApp::OnHelp() {
-    AfxMessageBox("No help is installed for " + AfxGetAppName() + ".", MB_ICONEXCLAMATION);
+    const std::string handbook = GetHelpFilePath();
+    if (handbook.empty()) {
+        AfxMessageBox("No help is installed for " + AfxGetAppName() + ".", MB_ICONEXCLAMATION);
+        return;
+    }
+    CWnd* owner = AfxGetMainWnd();
+    CHelpWindow::Show(handbook, owner != nullptr ? owner->GetWidget() : nullptr);
+}
+
+std::string CWinApp::GetHelpFilePath() const {
+    if (!m_strHelpFilePath.empty()) {
+        return QFileInfo::exists(QString::fromStdString(m_strHelpFilePath)) ? m_strHelpFilePath
+                                                                            : std::string();
+    }
+    const QString handbook = QString::fromStdString(AfxGetAppName()) + "/handbook/index.html";
+    const QString beside = QCoreApplication::applicationDirPath() + "/../share/" + handbook;
+    if (QFileInfo::exists(beside)) {
+        return QFileInfo(beside).canonicalFilePath().toStdString();
+    }
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, handbook).toStdString();
 }
 
 CWinApp* AfxGetApp() {

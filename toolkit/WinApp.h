@@ -3,10 +3,11 @@
 // The application object and the program's entry point.
 //
 // Implements: CWinApp (the one application object, its name, InitInstance, the message loop,
-// the default Help handler), AfxGetApp, AfxGetAppName, AfxGetMainWnd, AfxEnableControlContainer
-// and AfxWinMain. User-interface thread only.
+// the default Help handler and the handbook it shows), AfxGetApp, AfxGetAppName, AfxGetMainWnd,
+// AfxEnableControlContainer and AfxWinMain. User-interface thread only.
 
 #include <string>
+#include <utility>
 
 #include "CmdTarget.h"
 
@@ -35,13 +36,22 @@ public:
     // Names the application after the program file at `programPath`, unless it has a name.
     void NameAfterProgram(const char* programPath);
 
-    // The default handler of ID_HELP: no help is installed, and the user is told so.
+    // The default handler of ID_HELP: the application's handbook in the help window
+    // (HelpWindow.h), as the classic handler opens the application's help file; where there is
+    // none, the user is told that no help is installed.
     void OnHelp();
+    // The handbook: the file set with SetHelpFilePath, else "<name>/handbook/index.html" in the
+    // program's own data folder (share/ beside the folder of the program file, as installed and
+    // as in the build folder) or in one of the desktop's data folders (XDG_DATA_DIRS); empty
+    // when there is none.
+    std::string GetHelpFilePath() const;
+    void SetHelpFilePath(std::string path) { m_strHelpFilePath = std::move(path); }
 
     CWnd* m_pMainWnd = nullptr;  // the window the program runs; owner of parentless dialogs
 
 private:
     std::string m_strAppName;
+    std::string m_strHelpFilePath;  // set by the program; empty: looked up
 };
 
 // The application object, or nullptr when the program has none (tests).
