@@ -1,5 +1,7 @@
 #include "Dialog.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFont>
@@ -43,6 +45,21 @@ QColor ToQColor(COLORREF color) {
 // The classic dialog has a fixed light background, so its controls need colours that read on
 // it whatever the desktop's palette is (a dark one would give them light text): every role comes
 // from the dialog style's own light palette, and the background is the classic one.
+// The client view is the dialog's picture: a screen reader presents it as an image, not as the
+// unnamed filler that a plain widget is.
+QAccessibleInterface* ClientViewAccessible(const QString& /*className*/, QObject* object) {
+    auto* view = dynamic_cast<CClientView*>(object);
+    return view != nullptr ? new QAccessibleWidget(view, QAccessible::Graphic) : nullptr;
+}
+
+void InstallClientViewAccessible() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&ClientViewAccessible);
+        return true;
+    }();
+    static_cast<void>(installed);
+}
+
 QPalette DialogPalette() {
     QPalette palette = QApplication::style()->standardPalette();
     palette.setColor(QPalette::Window, ToQColor(kDialogBackground));
@@ -139,7 +156,27 @@ BOOL CDialog::DestroyWindow() {
 
 void CDialog::PostNcDestroy() {
     m_tabStops.clear();
+    m_pClientView = nullptr;
     m_pWindow.reset();
+}
+
+void CDialog::SetClientAccessibleName(std::string_view name) {
+    if (m_pClientView != nullptr) {
+        m_pClientView->setAccessibleName(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    }
+}
+
+void CDialog::SetClientAccessibleDescription(std::string_view description) {
+    if (m_pClientView != nullptr) {
+        m_pClientView->setAccessibleDescription(
+            QString::fromUtf8(description.data(), qsizetype(description.size())));
+    }
+}
+
+void CDialog::SetClientToolTip(std::string_view toolTip) {
+    if (m_pClientView != nullptr) {
+        m_pClientView->setToolTip(QString::fromUtf8(toolTip.data(), qsizetype(toolTip.size())));
+    }
 }
 
 void CDialog::OnWindowShown() {
@@ -224,6 +261,7 @@ bool CDialog::BuildWindow() {
     m_nResult = -1;
     m_bEnded = false;
     m_bClientLost = true;
+    InstallClientViewAccessible();
     m_pWindow = std::make_unique<CDialogWindow>(*this);
     m_pWindow->setWindowFlags(WindowFlagsOf(*dialogTemplate));
     m_pWindow->setWindowTitle(QString::fromUtf8(dialogTemplate->caption));
@@ -235,7 +273,8 @@ bool CDialog::BuildWindow() {
     Attach(m_pWindow.get(), m_pParentWnd, 0);
     SetHasSystemMenu((dialogTemplate->style & WS_SYSMENU) != 0);
     auto image = std::make_unique<CClientImage>(width, height, kDialogBackground);
-    new CClientView(*image, m_pWindow.get());
+    m_pClientView = new CClientView(*image, m_pWindow.get());
+    m_pClientView->setObjectName(QStringLiteral("clientView"));
     SetClientImage(std::move(image));
     BuildControls(*dialogTemplate);
     SetOwnerWindow();

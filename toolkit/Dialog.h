@@ -15,6 +15,7 @@
 // with the tab-stop style (so it skips the radio buttons, which have none).
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "ResourceTable.h"
@@ -53,6 +54,13 @@ public:
     // Inside DoModal's run this ends the run; DoModal destroys the window afterwards.
     BOOL DestroyWindow() override;
 
+    // The picture on the client area as a screen reader presents it (an image with `name`, and
+    // `description` saying what it shows now; a change of the description is announced), and
+    // the tool tip it shows under the mouse. Nothing before the window exists.
+    void SetClientAccessibleName(std::string_view name);
+    void SetClientAccessibleDescription(std::string_view description);
+    void SetClientToolTip(std::string_view toolTip);
+
     // The toolkit's side: called by the dialog's window.
     void OnWindowShown();
     void OnWindowHidden();
@@ -87,6 +95,7 @@ private:
     UINT m_nTemplateId;
     CWnd* m_pParentWnd;                        // owner of the window; nullptr: the main window
     std::unique_ptr<CDialogWindow> m_pWindow;  // the dialog's top-level widget
+    QWidget* m_pClientView = nullptr;          // shows the client image; owned by m_pWindow
     std::vector<QWidget*> m_tabStops;          // in template order; owned by m_pWindow
     int m_nResult = -1;
     bool m_bEnded = false;      // EndDialog called since the window was built

@@ -42,4 +42,23 @@ TEST(ToolkitAccessibility, ControlsHaveTheirRoleAndTheLabelAboveAsTheirName) {
     }
 }
 
+// The picture is an image with a name, and its description tells what it shows (Qt announces a
+// change of it to a screen reader that listens; the offscreen platform has none).
+TEST(ToolkitAccessibility, ThePictureIsANamedImageWhoseDescriptionFollowsTheProgram) {
+    CTestDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    QWidget* view = dialog.GetWidget()->findChild<QWidget*>(QStringLiteral("clientView"));
+    ASSERT_NE(view, nullptr);
+    dialog.SetClientAccessibleName("The apparatus");
+    dialog.SetClientToolTip("Right click: the window menu");
+    dialog.SetClientAccessibleDescription("At rest, no cargo");
+
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+    EXPECT_EQ(picture->text(QAccessible::Name), QStringLiteral("The apparatus"));
+    EXPECT_EQ(picture->text(QAccessible::Description), QStringLiteral("At rest, no cargo"));
+    EXPECT_EQ(view->toolTip(), QStringLiteral("Right click: the window menu"));
+}
+
 }  // namespace
