@@ -26,6 +26,9 @@ void CTableCells::Prepare(QTableWidget& table, std::span<const Heading> headings
         table.setHorizontalHeaderItem(static_cast<int>(i), item);
     }
     table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab leaves the table for the window's next control, as in any form; the arrows still move
+    // from cell to cell.
+    table.setTabKeyNavigation(false);
     table.setAlternatingRowColors(true);
     table.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table.verticalHeader()->hide();

@@ -23,7 +23,7 @@ public:
     };
 
     // Columns with `headings`, sized to their contents; whole rows selected; compact rows
-    // without numbers of their own.
+    // without numbers of their own; Tab leaves the table.
     static void Prepare(QTableWidget& table, std::span<const Heading> headings);
     // The read-only item at `row`, `column`, made if missing, showing `text`.
     static QTableWidgetItem& Set(QTableWidget& table, int row, int column, const QString& text,
