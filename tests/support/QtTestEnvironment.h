@@ -2,11 +2,13 @@
 
 // What a test program that shows windows needs for its whole run, as the program sets it up
 // before its first dialog: the Qt application on the offscreen platform (unless the run names
-// another), in the dialogs' style, with the given resource table installed.
+// another), in the dialogs' style, with the given resource table installed, and the user's
+// configuration and data folders in a scratch folder of the run.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <memory>
 
 struct ResourceTable;
@@ -24,6 +26,7 @@ private:
     int m_argc = 1;
     char m_name[16] = "kalvex_tests";
     char* m_argv[2] = {m_name, nullptr};
+    QTemporaryDir m_home;  // the user's configuration and data folders for the run
     std::unique_ptr<QApplication> m_app;
 };
 
