@@ -47,6 +47,9 @@ man=$prefix/share/man/man1/kalvex.1.gz
 [ -f "$man" ] || fail "no manual page share/man/man1/kalvex.1.gz"
 zgrep -qF "$prefix/share/kalvex/handbook/index.html" "$man" ||
     fail "the manual page does not name the handbook under $prefix"
+# Where Help looks for it: share/kalvex/handbook beside the program's bin/.
+[ -f "$prefix/share/kalvex/handbook/index.html" ] ||
+    fail "no handbook share/kalvex/handbook/index.html"
 
 grep -q '^License: GPL-3.0-or-later$' "$prefix/share/doc/kalvex/copyright" ||
     fail "no copyright file share/doc/kalvex/copyright naming GPL-3.0-or-later"
