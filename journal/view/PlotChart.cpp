@@ -1,5 +1,7 @@
 #include "PlotChart.h"
 
+#include <QPalette>
+
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QLineSeries>
@@ -147,6 +149,16 @@ void CPlotChart::Prepare(QChart& chart) {
     chart.setBackgroundRoundness(0.0);
     chart.setMargins(QMargins(4, 4, 12, 4));
     chart.layout()->setContentsMargins(0, 0, 0, 0);
+}
+
+void CPlotChart::FollowPalette(QChart& chart, const QPalette& palette) {
+    constexpr int kDarkBelow = 128;  // lightness of a window colour, 0 to 255
+    const bool dark = palette.color(QPalette::Window).lightness() < kDarkBelow;
+    const QChart::ChartTheme theme = dark ? QChart::ChartThemeDark : QChart::ChartThemeLight;
+    if (chart.theme() != theme) {
+        chart.setTheme(theme);
+        Prepare(chart);
+    }
 }
 
 void CPlotChart::Show(QChart& chart, const CPlot& plot, std::span<const CSeries> series) {

@@ -9,6 +9,7 @@
 #include "Series.h"
 
 class QChart;
+class QPalette;
 
 // What a linearised plot draws, for the journal's page and for its pictures alike: the points of
 // each line of series, the least-squares line through them over [0, the last x], the axes with
@@ -30,6 +31,10 @@ public:
     // Settings of a chart that shows plots: no animation, no legend (the fit text names the lines
     // in their colours), square corners, narrow margins.
     static void Prepare(QChart& chart);
+    // The theme of a chart in a window with `palette`: a dark one on a dark palette, so that its
+    // axes and words read there, the light one otherwise (and for pictures to save or print).
+    // Call before Show: a theme sets the colours of what is shown.
+    static void FollowPalette(QChart& chart, const QPalette& palette);
     // Replaces what `chart` shows by `plot`, built from `series`.
     static void Show(QChart& chart, const CPlot& plot, std::span<const CSeries> series);
     // The text that goes with the chart, as rich text: a line for each drawn line with a swatch of

@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QEvent>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -25,6 +26,7 @@ CPlotPage::CPlotPage(CPlot::Kind kind, QWidget* parent)
       m_pFitText(new QLabel),
       m_pMessage(new QLabel) {
     CPlotChart::Prepare(*m_pChart);
+    CPlotChart::FollowPalette(*m_pChart, palette());
     m_pChartView->setRenderHint(QPainter::Antialiasing);
     m_pChartView->setObjectName(QStringLiteral("chartView"));
     m_pChartView->setMinimumHeight(kMinChartHeight);
@@ -50,8 +52,21 @@ CPlotPage::CPlotPage(CPlot::Kind kind, QWidget* parent)
 }
 
 void CPlotPage::Show(const CPlot& plot, std::span<const CSeries> series) {
+    m_shownPlot = plot;
+    m_shownSeries.assign(series.begin(), series.end());
     CPlotChart::Show(*m_pChart, plot, series);
     m_bHasChart = CPlotChart::AnyDrawn(plot);
     m_pFitText->setText(m_bHasChart ? CPlotChart::FitHtml(plot, series) : QString());
     m_pStack->setCurrentWidget(m_bHasChart ? m_pChartPane : m_pMessage);
+}
+
+void CPlotPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange) {
+        return;
+    }
+    CPlotChart::FollowPalette(*m_pChart, palette());
+    if (m_shownPlot) {
+        CPlotChart::Show(*m_pChart, *m_shownPlot, m_shownSeries);
+    }
 }

@@ -87,20 +87,36 @@ double ContrastRatio(QRgb first, QRgb second) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-double TextContrastOf(const QImage& image) {
+namespace {
+
+std::unordered_map<QRgb, int> ColourCounts(const QImage& image) {
     std::unordered_map<QRgb, int> counts;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             ++counts[image.pixel(x, y) | 0xFF000000u];
         }
     }
+    return counts;
+}
+
+QRgb MostFrequentOf(const std::unordered_map<QRgb, int>& counts) {
     if (counts.empty()) {
-        return 1.0;
+        return qRgb(0, 0, 0);
     }
-    const QRgb background =
-        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-            return a.second < b.second;
-        })->first;
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+}  // namespace
+
+QRgb MostFrequentColour(const QImage& image) {
+    return MostFrequentOf(ColourCounts(image));
+}
+
+double TextContrastOf(const QImage& image) {
+    const std::unordered_map<QRgb, int> counts = ColourCounts(image);
+    const QRgb background = MostFrequentOf(counts);
     double highest = 1.0;
     for (const auto& [color, count] : counts) {
         highest = std::max(highest, ContrastRatio(color, background));

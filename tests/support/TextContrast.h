@@ -16,6 +16,9 @@ class QWidget;
 // The WCAG 2 contrast ratio of two colours, from 1 (the same) to 21 (black on white).
 double ContrastRatio(QRgb first, QRgb second);
 
+// The colour of most of the image's pixels; black for an empty image.
+QRgb MostFrequentColour(const QImage& image);
+
 // The highest contrast of any pixel of `image` against its most frequent colour; 1 for an
 // image of one colour.
 double TextContrastOf(const QImage& image);
