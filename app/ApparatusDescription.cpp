@@ -29,19 +29,21 @@ std::string PulleyText(const CDevice& device) {
     return device.GetPulley() == CDevice::kBigPulley ? "the big pulley" : "the small pulley";
 }
 
-std::string RunText(bool running, double lastTime) {
+}  // namespace
+
+std::string DescribeSetUp(const CDevice& device, double heightCm) {
+    return CargoText(device) + " on " + PulleyText(device) +
+           "; rod weights at R = " + FormatDialogDouble(device.GetWeightRadius()) +
+           " m; height marker at " + FormatDialogDouble(heightCm) + " cm";
+}
+
+std::string DescribeRun(bool running, double lastTime) {
     if (running) {
         return "the cargo is falling";
     }
     return "last run " + FormatDialogDouble(lastTime) + " s";
 }
 
-}  // namespace
-
-std::string DescribeApparatus(const CDevice& device, double heightCm, bool running,
-                              double lastTime) {
-    return CargoText(device) + " on " + PulleyText(device) +
-           "; rod weights at R = " + FormatDialogDouble(device.GetWeightRadius()) +
-           " m; height marker at " + FormatDialogDouble(heightCm) + " cm; " +
-           RunText(running, lastTime) + ".";
+std::string DescribeApparatus(const std::string& setUp, const std::string& run) {
+    return setUp + "; " + run + ".";
 }

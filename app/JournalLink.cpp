@@ -1,6 +1,7 @@
 #include "JournalLink.h"
 
 #include <cstddef>
+#include <string>
 
 #include "Device.h"
 #include "Dialog.h"
@@ -40,7 +41,8 @@ void CJournalLink::Keep() {
 void CJournalLink::Attach(CDialog& dialog) {
     m_pWindow->SetOwner(dialog.GetWidget());
     if (CMenu* menu = dialog.GetSystemMenu(FALSE); menu != nullptr) {
-        menu->AppendMenu(MF_STRING, IDM_JOURNAL, kMenuText);
+        // After a tab the menu shows the entry's shortcut, as the classic menus do.
+        menu->AppendMenu(MF_STRING, IDM_JOURNAL, std::string(kMenuText) + '\t' + kShortcut);
     }
     dialog.AddShortcut(kShortcut, WM_SYSCOMMAND, IDM_JOURNAL);
 }

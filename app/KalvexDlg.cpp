@@ -5,6 +5,7 @@
 
 #include "AboutDlg.h"
 #include "AnimationThread.h"
+#include "ApparatusDescription.h"
 #include "Laboratory.h"
 #include "LockedRedraw.h"
 #include "Menu.h"
@@ -18,6 +19,12 @@ namespace {
 constexpr int kMarkerWidth = 30;  // pixels
 constexpr int kMarkerHeight = 9;  // pixels
 constexpr int kCentimetresPerWidth = 125;
+
+// The picture for screen readers and under the mouse: the window menu, where the journal is,
+// opens only from it and from the keyboard.
+constexpr const char* kPictureName = "Picture of the apparatus";
+constexpr const char* kPictureToolTip =
+    "Right click or Shift+F10: the window menu, with the lab journal (Ctrl+J)";
 
 // A marker row that does not fit an int (only an h refused by the range check can give one, such
 // as 1e9) goes to the nearest bound of the int range instead of overflowing.
@@ -111,10 +118,23 @@ BOOL CKalvexDlg::OnInitDialog() {
     GetClientRect(&client);
     m_dPixPerCm = static_cast<double>(client.Width() / kCentimetresPerWidth);
     g_hMutex = CreateMutexA(nullptr, FALSE, nullptr);
+    SetClientAccessibleName(kPictureName);
+    SetClientToolTip(kPictureToolTip);
     const CMutexLock lock(g_hMutex);
     g_device.Layout(client);
     m_journal.NoteSetUp(g_device);
+    DescribeSetUpToReaders();
     return TRUE;
+}
+
+void CKalvexDlg::DescribeSetUpToReaders() {
+    m_strSetUpWords = DescribeSetUp(g_device, m_dHeight);
+    DescribeToReaders();
+}
+
+void CKalvexDlg::DescribeToReaders() {
+    SetClientAccessibleDescription(
+        DescribeApparatus(m_strSetUpWords, DescribeRun(g_bRunning == 1, m_dTime)));
 }
 
 void CKalvexDlg::AppendAboutEntry() {
@@ -204,6 +224,7 @@ void CKalvexDlg::OnStart() {
     g_bRunning = 1;
     AfxBeginThread(AnimationThreadProc, GetSafeHwnd());
     m_journal.OnStart();
+    DescribeToReaders();
 }
 
 // The worker finishes the frame in progress on its own; its +10 ms may come after the read. The
@@ -221,6 +242,7 @@ void CKalvexDlg::OnStop() {
                           .time = m_dTime,
                           .elapsedMs = elapsed});
     }
+    DescribeToReaders();
 }
 
 void CKalvexDlg::OnUpdateHeight() {
@@ -244,6 +266,7 @@ void CKalvexDlg::MoveHeightMarker() {
     redraw.SelectDrawingPen();
     scale.Draw(redraw.Dc());
     redraw.RestorePen();
+    DescribeSetUpToReaders();
 }
 
 // Only the thumb let go acts, and only between runs; the default handling comes last always.
@@ -269,6 +292,7 @@ void CKalvexDlg::MoveRodWeights(UINT position) {
         g_device.SetRadius(static_cast<int>(position));
         m_dR = CDevice::WeightRadiusAt(static_cast<int>(position));
         m_journal.NoteSetUp(g_device);
+        DescribeSetUpToReaders();
     }
     UpdateData(FALSE);
 }
@@ -307,6 +331,7 @@ void CKalvexDlg::ToggleCargo(int index) {
         g_device.Draw(redraw.Dc());
         redraw.RestorePen();
         m_journal.NoteSetUp(g_device);
+        DescribeSetUpToReaders();
     }
     m_journal.OnCargoToggled();
 }
@@ -331,6 +356,7 @@ void CKalvexDlg::ChoosePulley(int pulley) {
     g_device.Draw(redraw.Dc());
     redraw.RestorePen();
     m_journal.NoteSetUp(g_device);
+    DescribeSetUpToReaders();
 }
 
 // Acts during a run too: the fall starts again from rest while the time counts on.

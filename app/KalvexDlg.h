@@ -85,9 +85,14 @@ protected:
     CJournalLink m_journal;  // the lab journal, told of every run
     // The last exchange from the fields read h and accepted it; for the journal's reading.
     bool m_bHeightAccepted;
+    std::string m_strSetUpWords;  // the set-up in words, as the handlers last noted it
 
 private:
     void AppendAboutEntry();
+    // The picture's description for screen readers: the set-up as the handlers left it (under the
+    // drawing lock), then with the run's state added (no lock needed).
+    void DescribeSetUpToReaders();
+    void DescribeToReaders();
     void PaintIcon();
     void PaintApparatus();
     // Both height notifications: reads the fields, then moves the marker to h under the lock.

@@ -57,7 +57,8 @@ TEST(ApparatusDescription, SaysTheSetUpAndTheRunInWords) {
             device.GetCargo()[i].Select(row.cargo[static_cast<std::size_t>(i)]);
         }
         device.SumMass();
-        EXPECT_EQ(DescribeApparatus(device, row.heightCm, row.running, row.lastTime),
+        EXPECT_EQ(DescribeApparatus(DescribeSetUp(device, row.heightCm),
+                                    DescribeRun(row.running, row.lastTime)),
                   row.description)
             << row.name;
     }
