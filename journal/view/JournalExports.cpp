@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "CommandButton.h"
 #include "ExportFile.h"
 #include "LabReport.h"
 #include "PlotExport.h"
@@ -12,13 +13,6 @@
 #include "PlotText.h"
 
 namespace {
-QPushButton* Button(const QString& text, const QString& objectName, const QString& toolTip) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(objectName);
-    button->setToolTip(toolTip);
-    button->setAutoDefault(false);
-    return button;
-}
 // The busy cursor while a report is laid out: most of a second for a hundred runs and more.
 class CBusyCursor {
 public:
@@ -34,17 +28,19 @@ CJournalExports::CJournalExports(const CJournal& journal, const CJournalPrompts&
     : QWidget(parent),
       m_journal(journal),
       m_prompts(prompts),
-      m_pSaveReport(Button(QStringLiteral("Save &report as PDF..."), QStringLiteral("saveReport"),
-                           QStringLiteral("Save the lab report: the set-ups, the tables of runs "
-                                          "and series, the plots with their fits and the "
-                                          "formulas, as a PDF document"))),
-      m_pSavePlot(Button(QStringLiteral("Save &plot as..."), QStringLiteral("savePlot"),
-                         QStringLiteral("Save the plot shown as a PNG image of %1 x %2 pixels "
-                                        "or as an SVG drawing")
-                             .arg(CPlotExport::kImageSize.width())
-                             .arg(CPlotExport::kImageSize.height()))),
-      m_pCopyPlot(Button(QStringLiteral("Copy plo&t"), QStringLiteral("copyPlot"),
-                         QStringLiteral("Copy the plot shown as an image"))) {
+      m_pSaveReport(
+          MakeCommandButton(QStringLiteral("Save &report as PDF..."), QStringLiteral("saveReport"),
+                            QStringLiteral("Save the lab report: the set-ups, the tables of runs "
+                                           "and series, the plots with their fits and the "
+                                           "formulas, as a PDF document"))),
+      m_pSavePlot(
+          MakeCommandButton(QStringLiteral("Save &plot as..."), QStringLiteral("savePlot"),
+                            QStringLiteral("Save the plot shown as a PNG image of %1 x %2 pixels "
+                                           "or as an SVG drawing")
+                                .arg(CPlotExport::kImageSize.width())
+                                .arg(CPlotExport::kImageSize.height()))),
+      m_pCopyPlot(MakeCommandButton(QStringLiteral("Copy plo&t"), QStringLiteral("copyPlot"),
+                                    QStringLiteral("Copy the plot shown as an image"))) {
     setObjectName(QStringLiteral("journalExports"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

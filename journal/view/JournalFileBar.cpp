@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <chrono>
 
+#include "CommandButton.h"
 #include "ExportFile.h"
 #include "Journal.h"
 #include "JournalFile.h"
@@ -19,14 +20,6 @@ namespace {
 
 const QString kFilter = QStringLiteral("Lab journals (*.csv);;All files (*)");
 const QString kSuggested = QStringLiteral("journal.csv");
-
-QPushButton* Button(const QString& text, const QString& objectName, const QString& toolTip) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(objectName);
-    button->setToolTip(toolTip);
-    button->setAutoDefault(false);
-    return button;
-}
 
 QString Runs(std::size_t count) {
     return count == 1 ? QStringLiteral("1 run") : QStringLiteral("%1 runs").arg(count);
@@ -48,13 +41,15 @@ CJournalFileBar::CJournalFileBar(CJournal& journal, const CJournalPrompts& promp
                                  std::function<void()> changed, QWidget* parent)
     : QWidget(parent), m_journal(journal), m_prompts(prompts), m_changed(std::move(changed)) {
     setObjectName(QStringLiteral("journalFiles"));
-    m_pNew = Button(QStringLiteral("&New journal"), QStringLiteral("newJournal"),
-                    QStringLiteral("Start an empty journal (Ctrl+N)"));
-    m_pOpen = Button(QStringLiteral("&Open journal..."), QStringLiteral("openJournal"),
-                     QStringLiteral("Put the runs of a journal's file in place of these (Ctrl+O)"));
-    m_pSaveAs = Button(QStringLiteral("Sa&ve journal as..."), QStringLiteral("saveJournalAs"),
-                       QStringLiteral("Save the journal in a file of your own, which Open journal "
-                                      "reads again and spreadsheets open (Ctrl+S)"));
+    m_pNew = MakeCommandButton(QStringLiteral("&New journal"), QStringLiteral("newJournal"),
+                               QStringLiteral("Start an empty journal (Ctrl+N)"));
+    m_pOpen = MakeCommandButton(
+        QStringLiteral("&Open journal..."), QStringLiteral("openJournal"),
+        QStringLiteral("Put the runs of a journal's file in place of these (Ctrl+O)"));
+    m_pSaveAs = MakeCommandButton(
+        QStringLiteral("Sa&ve journal as..."), QStringLiteral("saveJournalAs"),
+        QStringLiteral("Save the journal in a file of your own, which Open journal "
+                       "reads again and spreadsheets open (Ctrl+S)"));
     m_pNotice = new QLabel;
     m_pNotice->setObjectName(QStringLiteral("keepingNotice"));
     m_pNotice->setWordWrap(true);

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "CommandButton.h"
 #include "ExportFile.h"
 #include "JournalExports.h"
 #include "JournalFileBar.h"
@@ -32,14 +33,6 @@ constexpr QSize kStartSize(1180, 900);  // pixels
 constexpr int kRunsHeight = 270;
 constexpr int kSeriesHeight = 150;
 constexpr int kPlotsHeight = 380;
-
-QPushButton* Button(const QString& text, const QString& objectName, const QString& toolTip) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(objectName);
-    button->setToolTip(toolTip);
-    button->setAutoDefault(false);
-    return button;
-}
 
 std::size_t CountValid(const std::vector<CJournalRow>& rows) {
     return static_cast<std::size_t>(
@@ -156,14 +149,17 @@ QWidget* CJournalWindow::MakeTables() {
 }
 
 QWidget* CJournalWindow::MakeButtonRow() {
-    m_pExport = Button(QStringLiteral("&Export CSV..."), QStringLiteral("exportCsv"),
-                       QStringLiteral("Save the table of runs as a CSV file"));
-    m_pCopy = Button(QStringLiteral("&Copy"), QStringLiteral("copy"),
-                     QStringLiteral("Copy the table of runs as tab-separated text (Ctrl+C)"));
-    m_pDelete = Button(QStringLiteral("&Delete selected rows"), QStringLiteral("deleteRows"),
-                       QStringLiteral("Remove the selected runs from the journal (Delete)"));
-    m_pClear = Button(QStringLiteral("C&lear journal"), QStringLiteral("clearJournal"),
-                      QStringLiteral("Remove every run; the next run is number 1 again"));
+    m_pExport = MakeCommandButton(QStringLiteral("&Export CSV..."), QStringLiteral("exportCsv"),
+                                  QStringLiteral("Save the table of runs as a CSV file"));
+    m_pCopy =
+        MakeCommandButton(QStringLiteral("&Copy"), QStringLiteral("copy"),
+                          QStringLiteral("Copy the table of runs as tab-separated text (Ctrl+C)"));
+    m_pDelete =
+        MakeCommandButton(QStringLiteral("&Delete selected rows"), QStringLiteral("deleteRows"),
+                          QStringLiteral("Remove the selected runs from the journal (Delete)"));
+    m_pClear =
+        MakeCommandButton(QStringLiteral("C&lear journal"), QStringLiteral("clearJournal"),
+                          QStringLiteral("Remove every run; the next run is number 1 again"));
     m_pExports = new CJournalExports(m_journal, m_prompts);
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
