@@ -4,17 +4,28 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <memory>
+#include <algorithm>
 
+#include "JournalSettings.h"
 #include "SaveFileDialog.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Lab journal");
 
-// `folder`: where the student saved or opened a file last, where the next file dialog opens.
-CSaveChoice AskSaveChoice(QString& folder, QWidget* parent, const QString& title,
-                          const QString& suggested, const QStringList& filters) {
-    CSaveFileDialog dialog(parent, title, folder, QString());
+// The file dialogs open where the student saved or opened a file last, also after a restart;
+// in the home folder the first time, or when that folder has gone.
+QString StartFolder() {
+    const QString kept = CJournalSettings::LastFolder();
+    return !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : QDir::homePath();
+}
+
+void KeepFolderOf(const QString& path) {
+    CJournalSettings::SetLastFolder(QFileInfo(path).absolutePath());
+}
+
+CSaveChoice AskSaveChoice(QWidget* parent, const QString& title, const QString& suggested,
+                          const QStringList& filters) {
+    CSaveFileDialog dialog(parent, title, StartFolder(), QString());
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.value(0));
     dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
@@ -23,19 +34,19 @@ CSaveChoice AskSaveChoice(QString& folder, QWidget* parent, const QString& title
         return {};
     }
     const QString path = dialog.selectedFiles().front();
-    folder = QFileInfo(path).absolutePath();
+    KeepFolderOf(path);
     return {path, std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())))};
 }
 
-QString AskOpenPath(QString& folder, QWidget* parent, const QString& title, const QString& filter) {
-    QFileDialog dialog(parent, title, folder, filter);
+QString AskOpenPath(QWidget* parent, const QString& title, const QString& filter) {
+    QFileDialog dialog(parent, title, StartFolder(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
     const QString path = dialog.selectedFiles().front();
-    folder = QFileInfo(path).absolutePath();
+    KeepFolderOf(path);
     return path;
 }
 
@@ -50,17 +61,9 @@ void Report(QWidget* parent, const QString& message) {
 }  // namespace
 
 CJournalPrompts CJournalPrompts::Standard() {
-    auto folder = std::make_shared<QString>(QDir::homePath());
-    const auto saveChoosing = [folder](QWidget* parent, const QString& title,
-                                       const QString& suggested, const QStringList& filters) {
-        return AskSaveChoice(*folder, parent, title, suggested, filters);
+    const auto savePath = [](QWidget* parent, const QString& title, const QString& suggested,
+                             const QString& filter) {
+        return AskSaveChoice(parent, title, suggested, filter.split(QStringLiteral(";;"))).path;
     };
-    const auto savePath = [saveChoosing](QWidget* parent, const QString& title,
-                                         const QString& suggested, const QString& filter) {
-        return saveChoosing(parent, title, suggested, filter.split(QStringLiteral(";;"))).path;
-    };
-    const auto openPath = [folder](QWidget* parent, const QString& title, const QString& filter) {
-        return AskOpenPath(*folder, parent, title, filter);
-    };
-    return {savePath, saveChoosing, openPath, &AskConfirm, &Report};
+    return {savePath, &AskSaveChoice, &AskOpenPath, &AskConfirm, &Report};
 }

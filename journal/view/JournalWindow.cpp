@@ -22,6 +22,7 @@
 #include "ExportFile.h"
 #include "JournalExports.h"
 #include "JournalFileBar.h"
+#include "JournalSettings.h"
 #include "PlotPage.h"
 #include "PlotText.h"
 #include "RunTable.h"
@@ -54,8 +55,24 @@ CJournalWindow::CJournalWindow(CJournal& journal, QWidget* owner)
     layout->addWidget(MakeButtonRow());
     MakeShortcuts();
     Connect();
-    resize(kStartSize);
+    CJournalSettings::PlaceWindow(*this, kStartSize, owner != nullptr ? owner->screen() : nullptr);
     Refresh();
+}
+
+CJournalWindow::~CJournalWindow() {
+    if (isVisible()) {
+        KeepPlacement();
+    }
+}
+
+void CJournalWindow::KeepPlacement() const {
+    CJournalSettings::SaveWindow(*this);
+    CJournalSettings::SaveSplitter(*m_pSplitter);
+}
+
+void CJournalWindow::hideEvent(QHideEvent* event) {
+    KeepPlacement();
+    QWidget::hideEvent(event);
 }
 
 void CJournalWindow::Refresh() {
@@ -117,18 +134,22 @@ QWidget* CJournalWindow::MakeSourceRow() {
     m_pShowCalculations->setChecked(true);
     m_pStatus = new QLabel;
     m_pStatus->setObjectName(QStringLiteral("status"));
+    // Wrapped, so that a long status never makes the window wider than a small screen.
+    m_pStatus->setWordWrap(true);
+    m_pStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_pStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(new QLabel(QStringLiteral("Time for the analysis:")));
     layout->addWidget(m_pStopwatch);
     layout->addWidget(m_pLightGate);
     layout->addSpacing(24);
     layout->addWidget(m_pShowCalculations);
-    layout->addStretch(1);
-    layout->addWidget(m_pStatus);
+    layout->addWidget(m_pStatus, 1);
     return row;
 }
 
 QWidget* CJournalWindow::MakeTables() {
     auto* splitter = new QSplitter(Qt::Vertical);
+    m_pSplitter = splitter;
     m_pRunTable = new CRunTable;
     m_pSeriesTable = new CSeriesTable;
     m_pPlotTabs = new QTabWidget;
@@ -145,6 +166,7 @@ QWidget* CJournalWindow::MakeTables() {
     splitter->setStretchFactor(1, kSeriesHeight);
     splitter->setStretchFactor(2, kPlotsHeight);
     splitter->setChildrenCollapsible(false);
+    CJournalSettings::RestoreSplitter(*splitter);
     return splitter;
 }
 

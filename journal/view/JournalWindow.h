@@ -17,6 +17,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QSplitter;
 class QTabWidget;
 
 // The lab journal's window, "Lab journal": the journal's own files and how it is kept
@@ -34,6 +35,8 @@ public:
     // deleted with it, and takes input while the dialog runs modally (a window without an owner
     // would be blocked by the modal dialog).
     explicit CJournalWindow(CJournal& journal, QWidget* owner = nullptr);
+    // Keeps its size and place for the next start (JournalSettings.h) if it is shown.
+    ~CJournalWindow() override;
 
     // Shows the journal's rows, series and plots as they are now.
     void Refresh();
@@ -51,12 +54,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Keeps its size, place and pane sizes for the next time it opens.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QWidget* MakeSourceRow();
     QWidget* MakeTables();
     QWidget* MakeButtonRow();
     QWidget* Section(const QString& title, QWidget* content);
+    void KeepPlacement() const;
     void MakeShortcuts();
     void Connect();
 
@@ -83,6 +89,7 @@ private:
     CRunTable* m_pRunTable = nullptr;
     CSeriesTable* m_pSeriesTable = nullptr;
     QTabWidget* m_pPlotTabs = nullptr;
+    QSplitter* m_pSplitter = nullptr;
     std::array<CPlotPage*, CPlot::kKinds.size()> m_plots{};  // in the order of CPlot::kKinds
     QPushButton* m_pExport = nullptr;
     QPushButton* m_pCopy = nullptr;

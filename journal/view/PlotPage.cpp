@@ -11,7 +11,8 @@
 #include "PlotText.h"
 
 namespace {
-constexpr int kMinChartHeight = 240;  // pixels
+// Pixels: enough for the axes and a few grid lines, so that the journal fits a laptop's screen.
+constexpr int kMinChartHeight = 160;
 }  // namespace
 
 CPlotPage::CPlotPage(CPlot::Kind kind, QWidget* parent)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -110,6 +111,25 @@ TEST(JournalViewPrompts, TheSaveDialogWithAChoiceTellsWhichKindWasChosen) {
         EXPECT_EQ(choice.path, folder.filePath("runs.csv")) << kind;
         EXPECT_EQ(choice.kind, kind);
     }
+}
+
+// The next file dialog, also of a program started anew, opens where the last file went.
+TEST(JournalViewPrompts, FileDialogsOpenInTheFolderOfTheLastFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString saved = folder.filePath("runs.csv");
+    WhenModalShows<QFileDialog>([&](QFileDialog& dialog) { TypeAndEnter(dialog, saved); });
+    ASSERT_EQ(CJournalPrompts::Standard().savePath(nullptr, "Export", "journal.csv", "*.csv"),
+              saved);
+
+    QString opensIn;
+    WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
+        opensIn = dialog.directory().absolutePath();
+        dialog.reject();
+    });
+    const CJournalPrompts afterARestart = CJournalPrompts::Standard();
+    EXPECT_TRUE(afterARestart.openPath(nullptr, "Open", "*.csv").isEmpty());
+    EXPECT_EQ(opensIn, QDir(folder.path()).absolutePath());
 }
 
 TEST(JournalViewPrompts, ConfirmationIsYesOnlyWhenTheStudentSaysSo) {
