@@ -57,12 +57,14 @@ kx_wait_until() {
     done
 }
 
-# kx_start_xvfb: a private X server on a display number that it picks itself (-displayfd), so
-# that parallel runs and a desktop session on the same machine do not collide.
+# kx_start_xvfb [width x height]: a private X server on a display number that it picks itself
+# (-displayfd), so that parallel runs and a desktop session on the same machine do not collide;
+# its screen 1280x1024 unless another size is given.
 kx_start_xvfb() {
+    local kx_screen=${1:-1280x1024}
     KX_DIR=$(mktemp -d "${TMPDIR:-/tmp}/kalvex-x.XXXXXX")
     chmod 700 "$KX_DIR"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$KX_DIR/display" \
+    Xvfb -displayfd 3 -screen 0 "${kx_screen}x24" -nolisten tcp 3>"$KX_DIR/display" \
         >"$KX_DIR/xvfb.log" 2>&1 &
     KX_XVFB_PID=$!
     # Xvfb writes the display number once it accepts clients.
@@ -98,7 +100,7 @@ kx_env_prepare() {
     mkdir -p "$KX_DIR/runtime" "$KX_DIR/data"
     chmod 700 "$KX_DIR/runtime"
     KX_ENV=(env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$KX_DIR/runtime"
-            XDG_DATA_HOME="$KX_DIR/data")
+            XDG_DATA_HOME="$KX_DIR/data" XDG_CONFIG_HOME="$KX_DIR/config")
 }
 
 # kx_start_program <executable> <log file> [argument...]: the laboratory on the private display.
