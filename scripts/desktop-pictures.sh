@@ -48,6 +48,7 @@ picture() {
     kx_start_window_manager
     # The program reads its settings, qt6ct's among them, from the session's own folder.
     export QT_SCALE_FACTOR=$scale
+    KX_SCALE_PERCENT=$(awk -v s="$scale" 'BEGIN { print int(s * 100 + 0.5) }')
     unset QT_QPA_PLATFORMTHEME
     if [ "$theme" = dark ]; then
         mkdir -p "$KX_DIR/config/qt6ct"
@@ -74,14 +75,18 @@ main() {
     [ -x "$exe" ] || kx_fail "no $exe: build it first with ./run.sh or ./test.sh"
     [ -f "$qt6ct_plugin" ] && [ -f "$dark_scheme" ] || kx_fail "the dark theme needs qt6ct"
     mkdir -p "$out"
-    picture dialog-light 1280x1024 1 light dialog
-    picture dialog-dark 1280x1024 1 dark dialog
-    picture dialog-scale-1.25 1600x1280 1.25 light dialog
-    picture dialog-scale-1.5 1920x1536 1.5 light dialog
-    picture dialog-scale-2 2560x2048 2 light dialog
-    picture journal-light-1366x768 1366x768 1 light journal
-    picture journal-dark-1366x768 1366x768 1 dark journal
-    picture journal-scale-2-2560x1600 2560x1600 2 light journal
+    rm -f "$out"/*.png
+    local theme
+    for theme in light dark; do
+        picture "dialog-$theme-scale-1" 1280x1024 1 "$theme" dialog
+        picture "dialog-$theme-scale-1.5" 1920x1536 1.5 "$theme" dialog
+        picture "dialog-$theme-scale-2" 2560x2048 2 "$theme" dialog
+        # A laptop's screen, a larger one at 1.5 and one of 2560 x 1600 at 2.
+        picture "journal-$theme-1366x768" 1366x768 1 "$theme" journal
+        picture "journal-$theme-scale-1.5-2048x1152" 2048x1152 1.5 "$theme" journal
+        picture "journal-$theme-scale-2-2560x1600" 2560x1600 2 "$theme" journal
+    done
+    picture dialog-light-scale-1.25 1600x1280 1.25 light dialog
 }
 
 main "$@"

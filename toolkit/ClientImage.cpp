@@ -1,6 +1,7 @@
 #include "ClientImage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -15,6 +16,20 @@ std::uint32_t ToPixel(COLORREF color) {
     return qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
+// The application's font at the image's resolution: text stays as large beside the picture as
+// on a screen at scale 1.
+QFont ScaledFont(QFont font, double scale) {
+    if (scale == 1.0) {
+        return font;
+    }
+    if (font.pixelSize() > 0) {
+        font.setPixelSize(CRasterDC::ToDevice(font.pixelSize(), scale));
+    } else {
+        font.setPointSizeF(font.pointSizeF() * scale);
+    }
+    return font;
+}
+
 // Inline and without an early exit, so that the compiler compares the chunk in one go.
 bool SameChunk(const std::uint32_t* a, const std::uint32_t* b) {
     std::uint32_t differ = 0;
@@ -27,19 +42,24 @@ bool SameChunk(const std::uint32_t* a, const std::uint32_t* b) {
 }  // namespace
 
 CClientImage::CClientImage(int width, int height, COLORREF background,
-                           std::chrono::microseconds quietTime)
+                           std::chrono::microseconds quietTime, double scale)
     : m_nWidth(width),
       m_nHeight(height),
+      m_dScale(scale),
+      m_nDeviceWidth(CRasterDC::ToDevice(width, scale)),
+      m_nDeviceHeight(CRasterDC::ToDevice(height, scale)),
       m_quietTime(quietTime),
+      m_font(ScaledFont(QFont(), scale)),
       m_uiThread(std::this_thread::get_id()),
       m_texts(m_font),
-      m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+      m_pixels(static_cast<std::size_t>(m_nDeviceWidth) * static_cast<std::size_t>(m_nDeviceHeight),
                ToPixel(background)),
-      m_pixelView(reinterpret_cast<const uchar*>(m_pixels.data()), width, height,
-                  static_cast<qsizetype>(width) * 4, QImage::Format_RGB32),
+      m_pixelView(reinterpret_cast<const uchar*>(m_pixels.data()), m_nDeviceWidth, m_nDeviceHeight,
+                  static_cast<qsizetype>(m_nDeviceWidth) * 4, QImage::Format_RGB32),
       m_shownPixels(m_pixels),
-      m_shownView(reinterpret_cast<const uchar*>(m_shownPixels.data()), width, height,
-                  static_cast<qsizetype>(width) * 4, QImage::Format_RGB32),
+      m_shownView(reinterpret_cast<const uchar*>(m_shownPixels.data()), m_nDeviceWidth,
+                  m_nDeviceHeight, static_cast<qsizetype>(m_nDeviceWidth) * 4,
+                  QImage::Format_RGB32),
       m_showTimer([this] { OnShowRequest(); }) {}
 
 CClientImage::~CClientImage() = default;
@@ -47,23 +67,24 @@ CClientImage::~CClientImage() = default;
 std::unique_ptr<CRasterDC> CClientImage::OpenSurface() {
     Guard* const guard = this;
     CTextLayouts* const shared = std::this_thread::get_id() == m_uiThread ? &m_texts : nullptr;
-    return std::make_unique<CRasterDC>(m_pixels.data(), m_nWidth, m_nHeight, m_nWidth, m_font,
-                                       guard, shared);
+    return std::make_unique<CRasterDC>(m_pixels.data(), m_nDeviceWidth, m_nDeviceHeight,
+                                       m_nDeviceWidth, m_font, guard, shared, m_dScale);
 }
 
 void CClientImage::Clear(COLORREF color) {
     Lock();
     std::fill(m_pixels.begin(), m_pixels.end(), ToPixel(color));
-    Unlock(QRect(0, 0, m_nWidth, m_nHeight));
+    Unlock(QRect(0, 0, m_nDeviceWidth, m_nDeviceHeight));
 }
 
 void CClientImage::Fill(COLORREF color, const QRegion& region) {
     const std::uint32_t pixel = ToPixel(color);
-    const QRegion inside = region.intersected(QRect(0, 0, m_nWidth, m_nHeight));
+    const QRegion inside = CRasterDC::ToDevice(region, m_dScale)
+                               .intersected(QRect(0, 0, m_nDeviceWidth, m_nDeviceHeight));
     Lock();
     for (const QRect& rect : inside) {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            const auto row = m_pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_nWidth;
+            const auto row = m_pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_nDeviceWidth;
             std::fill(row + rect.left(), row + rect.right() + 1, pixel);
         }
         m_changed.Add(rect);
@@ -80,17 +101,37 @@ void CClientImage::AttachView(QWidget* view) {
     m_view = view;
 }
 
+// The image's pixels land one to one on the screen's: a region of the client area is painted
+// from the image's pixels that it covers, into the client-area rectangle they make up.
 void CClientImage::PaintTo(QPainter& painter, const QRegion& region) const {
-    for (const QRect& rect : region) {
+    for (const QRect& rect : CRasterDC::ToDevice(region, m_dScale)) {
         const QRect inside = rect.intersected(m_shownView.rect());
-        if (!inside.isEmpty()) {
+        if (inside.isEmpty()) {
+            continue;
+        }
+        if (m_dScale == 1.0) {
             painter.drawImage(inside.topLeft(), m_shownView, inside);
+        } else {
+            const QRectF target(inside.left() / m_dScale, inside.top() / m_dScale,
+                                inside.width() / m_dScale, inside.height() / m_dScale);
+            painter.drawImage(target, m_shownView, inside);
         }
     }
 }
 
 void CClientImage::PaintTo(QPainter& painter) const {
-    painter.drawImage(QPoint(0, 0), m_shownView);
+    PaintTo(painter, QRegion(0, 0, m_nWidth, m_nHeight));
+}
+
+QRect CClientImage::ToClient(const QRect& device) const {
+    if (m_dScale == 1.0) {
+        return device;
+    }
+    const auto left = static_cast<int>(std::floor(device.left() / m_dScale));
+    const auto top = static_cast<int>(std::floor(device.top() / m_dScale));
+    const auto right = static_cast<int>(std::ceil((device.right() + 1) / m_dScale));
+    const auto bottom = static_cast<int>(std::ceil((device.bottom() + 1) / m_dScale));
+    return {left, top, right - left, bottom - top};
 }
 
 void CClientImage::Lock() {
@@ -130,7 +171,7 @@ void CClientImage::OnShowRequest() {
         return;
     }
     for (const QRect& rect : m_lastShown) {
-        m_view->update(rect);
+        m_view->update(ToClient(rect));
     }
 }
 
@@ -162,7 +203,7 @@ void CClientImage::TakeChangesWithin(const QRect& changed) {
 }
 
 bool CClientImage::TakeRow(int y, int left, int right, int& first, int& last) {
-    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(y) * m_nWidth;
+    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(y) * m_nDeviceWidth;
     const std::uint32_t* now = m_pixels.data() + offset;
     std::uint32_t* shown = m_shownPixels.data() + offset;
     const std::size_t length = static_cast<std::size_t>(right - left + 1);

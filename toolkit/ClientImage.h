@@ -52,17 +52,22 @@ class CClientImage : private CRasterDC::Guard {
 public:
     static constexpr std::chrono::microseconds kQuietTime{1000};
 
-    // An image of `width` x `height` pixels filled with `background`. Made on the user-interface
-    // thread, after the application object; surfaces write text in the application's font.
-    // `quietTime` is the pause in drawing after which a change is shown.
+    // An image of a client area of `width` x `height` pixels filled with `background`. Made on
+    // the user-interface thread, after the application object; surfaces write text in the
+    // application's font. `quietTime` is the pause in drawing after which a change is shown.
+    // `scale` is the device pixel ratio of the screen: the image has that many pixels for each
+    // pixel of the client area and its surfaces draw at that resolution (CRasterDC), so that a
+    // screen at 1.5 shows the picture sharp instead of an image stretched unevenly. Everything
+    // else here, sizes and regions, is in pixels of the client area.
     CClientImage(int width, int height, COLORREF background,
-                 std::chrono::microseconds quietTime = kQuietTime);
+                 std::chrono::microseconds quietTime = kQuietTime, double scale = 1.0);
     ~CClientImage();
     CClientImage(const CClientImage&) = delete;
     CClientImage& operator=(const CClientImage&) = delete;
 
-    int Width() const { return m_nWidth; }    // pixels
-    int Height() const { return m_nHeight; }  // pixels
+    int Width() const { return m_nWidth; }    // pixels of the client area
+    int Height() const { return m_nHeight; }  // pixels of the client area
+    double Scale() const { return m_dScale; }
 
     // A surface on the image for the calling thread; it must be gone before the image.
     std::unique_ptr<CRasterDC> OpenSurface();
@@ -70,7 +75,7 @@ public:
     void Clear(COLORREF color);
     // Fills the part of the image within `region` with `color`.
     void Fill(COLORREF color, const QRegion& region);
-    // A copy of the image as it is now (not as shown).
+    // A copy of the image as it is now (not as shown), in its own pixels.
     QImage Snapshot() const;
 
     // The widget to repaint, in the rectangles that changed, whenever a new frame is shown;
@@ -85,7 +90,8 @@ public:
     int ShownCount() const { return m_nShown; }
     // Whether a change waits to be shown.
     bool IsShowPending() const { return m_bShowPending.load(); }
-    // The rectangles that the last show repainted; none when no pixel differed.
+    // The rectangles that the last show repainted, in the image's pixels; none when no pixel
+    // differed.
     const CChangedRects& LastShown() const { return m_lastShown; }
 
 private:
@@ -109,10 +115,16 @@ private:
     // frame; returns the first and last column that differed, or false when none did.
     bool TakeRow(int y, int left, int right, int& first, int& last);
 
-    const int m_nWidth;
-    const int m_nHeight;
+    // The rectangle of the client area that holds the image's pixels of `device`.
+    QRect ToClient(const QRect& device) const;
+
+    const int m_nWidth;         // of the client area
+    const int m_nHeight;        // of the client area
+    const double m_dScale;      // image pixels per client-area pixel
+    const int m_nDeviceWidth;   // of the image
+    const int m_nDeviceHeight;  // of the image
     const Clock::duration m_quietTime;
-    const QFont m_font;                        // the application's, for text
+    const QFont m_font;                        // the application's at the image's resolution
     const std::thread::id m_uiThread;          // the user-interface thread, which made the image
     mutable std::mutex m_mutex;                // guards m_pixels, m_changed, m_lastChange, m_texts
     CTextLayouts m_texts;                      // for the surfaces on the user-interface thread

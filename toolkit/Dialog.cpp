@@ -272,7 +272,10 @@ bool CDialog::BuildWindow() {
     m_pWindow->setFixedSize(width, height);
     Attach(m_pWindow.get(), m_pParentWnd, 0);
     SetHasSystemMenu((dialogTemplate->style & WS_SYSMENU) != 0);
-    auto image = std::make_unique<CClientImage>(width, height, kDialogBackground);
+    // At the resolution of the screen the window opens on; a window moved to a screen of another
+    // scale later shows the same image scaled by Qt.
+    auto image = std::make_unique<CClientImage>(
+        width, height, kDialogBackground, CClientImage::kQuietTime, m_pWindow->devicePixelRatioF());
     m_pClientView = new CClientView(*image, m_pWindow.get());
     m_pClientView->setObjectName(QStringLiteral("clientView"));
     SetClientImage(std::move(image));

@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -42,12 +43,14 @@ CRasterDC::CRasterDC(QImage& image, const QFont& font, Guard* guard)
 }
 
 CRasterDC::CRasterDC(std::uint32_t* pixels, int width, int height, int stride, const QFont& font,
-                     Guard* guard, CTextLayouts* shared)
+                     Guard* guard, CTextLayouts* shared, double scale)
     : m_pixels(pixels),
       m_nWidth(width),
       m_nHeight(height),
       m_nStride(stride),
       m_guard(guard),
+      m_dScale(scale),
+      m_bScaled(scale != 1.0),
       m_target(reinterpret_cast<uchar*>(pixels), width, height, static_cast<qsizetype>(stride) * 4,
                QImage::Format_RGB32),
       m_painter(&m_target),
@@ -65,12 +68,31 @@ CPen* CRasterDC::SelectObject(CPen* pen) {
     return std::exchange(m_pen, pen);
 }
 
+int CRasterDC::ToDevice(int value, double scale) {
+    return static_cast<int>(std::lround(value * scale));
+}
+
+// Each rectangle's edges are scaled alike, so that rectangles that touch still touch.
+QRegion CRasterDC::ToDevice(const QRegion& region, double scale) {
+    if (scale == 1.0) {
+        return region;
+    }
+    QRegion device;
+    for (const QRect& rect : region) {
+        const int left = ToDevice(rect.left(), scale);
+        const int top = ToDevice(rect.top(), scale);
+        device += QRect(left, top, ToDevice(rect.right() + 1, scale) - left,
+                        ToDevice(rect.bottom() + 1, scale) - top);
+    }
+    return device;
+}
+
 void CRasterDC::MoveTo(int x, int y) {
-    m_ptCurrent = CPoint(x, y);
+    m_ptCurrent = ToDevice(CPoint(x, y));
 }
 
 void CRasterDC::LineTo(int x, int y) {
-    const CPoint to(x, y);
+    const CPoint to = ToDevice(CPoint(x, y));
     {
         Drawing drawing(m_guard, LineBounds(m_ptCurrent, to));
         DrawLine(m_ptCurrent, to);
@@ -90,10 +112,12 @@ void CRasterDC::RoundRect(int left, int top, int right, int bottom, int width, i
     DrawFigure(Figure::RoundRect, CRect(left, top, right, bottom), width, height);
 }
 
-void CRasterDC::TextOut(int x, int y, std::string_view text) {
+void CRasterDC::TextOut(int logicalX, int logicalY, std::string_view text) {
     if (text.empty()) {
         return;
     }
+    const int x = ToDevice(logicalX);
+    const int y = ToDevice(logicalY);
     ApplyPen(kBlack, 1);
     // The layouts may be shared with other surfaces, so they are used under the guard only.
     Drawing drawing(m_guard);
@@ -106,21 +130,22 @@ void CRasterDC::TextOut(int x, int y, std::string_view text) {
     m_painter.drawStaticText(QPoint(x, y), laidOut.layout);
 }
 
-void CRasterDC::DrawIcon(int x, int y, HICON icon) {
+void CRasterDC::DrawIcon(int logicalX, int logicalY, HICON icon) {
     if (icon == nullptr) {
         return;
     }
     const QImage& image = icon->large;
-    Drawing drawing(m_guard, Bounds(x, y, std::int64_t{x} + image.width() - 1,
-                                    std::int64_t{y} + image.height() - 1));
-    m_painter.drawImage(QPoint(x, y), image);
+    const QRect place(ToDevice(logicalX), ToDevice(logicalY), ToDevice(image.width()),
+                      ToDevice(image.height()));
+    Drawing drawing(m_guard, Bounds(place.left(), place.top(), place.right(), place.bottom()));
+    m_painter.drawImage(place, image);
 }
 
-void CRasterDC::SetClipRegion(const QRegion& region) {
-    m_clip = region;
-    m_clipBounds = region.boundingRect();
+void CRasterDC::SetClipRegion(const QRegion& logical) {
+    m_clip = m_bScaled ? ToDevice(logical, m_dScale) : logical;
+    m_clipBounds = m_clip.boundingRect();
     m_bClipped = true;
-    m_painter.setClipRegion(region);
+    m_painter.setClipRegion(m_clip);
 }
 
 bool CRasterDC::IsClippedOut(std::int64_t x, std::int64_t y) const {
@@ -170,7 +195,8 @@ CRasterDC::Widening CRasterDC::WideningOf(int width) {
 
 int CRasterDC::PenWidth() const {
     // Width 0 is the classic one-pixel pen.
-    return m_pen == nullptr ? 1 : std::max(1, m_pen->GetWidth());
+    const int width = m_pen == nullptr ? 1 : std::max(1, m_pen->GetWidth());
+    return std::max(1, ToDevice(width));
 }
 
 QRgb CRasterDC::PenColor() const {
@@ -265,7 +291,11 @@ void CRasterDC::DrawLine(CPoint from, CPoint to) {
     }
 }
 
-void CRasterDC::DrawFigure(Figure figure, CRect rect, int cornerWidth, int cornerHeight) {
+void CRasterDC::DrawFigure(Figure figure, CRect logical, int cornerWidth, int cornerHeight) {
+    CRect rect(ToDevice(logical.left), ToDevice(logical.top), ToDevice(logical.right),
+               ToDevice(logical.bottom));
+    cornerWidth = ToDevice(cornerWidth);
+    cornerHeight = ToDevice(cornerHeight);
     if (rect.right < rect.left) {
         std::swap(rect.left, rect.right);
     }

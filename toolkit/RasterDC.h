@@ -22,6 +22,11 @@
 // Nothing but text is anti-aliased.
 // A clip region, when set, keeps every drawing call to the pixels inside it, as the classic
 // paint surface keeps to the window's update region.
+// A surface with a device scale other than 1 draws the same picture at the screen's resolution:
+// every coordinate, size and pen width is multiplied by it and rounded to a whole pixel, and then
+// drawn by the conventions above, so that at 1.5 a 2-pixel pen gives lines of 3 pixels each,
+// none stretched to 2 or 4 as a scaled image would. Its text comes in the font it is given, which
+// the caller scales alike.
 //
 // Locking contract: a surface is used by one thread at a time. With a Guard, each drawing call
 // holds it exactly while the call's pixels change, and nothing is held between calls, so a thread
@@ -65,9 +70,10 @@ public:
     // Draws on `width` x `height` pixels of 0xFFRRGGBB at `pixels`, rows `stride` pixels apart,
     // in `font`. `shared`, if given, is a cache of laid-out texts in that font that the surface
     // shares with other surfaces of its own thread on the same pixels and uses only while it
-    // holds `guard`; without it the surface keeps a cache of its own.
+    // holds `guard`; without it the surface keeps a cache of its own. `scale` is the device
+    // scale: pixels of the image per pixel of the picture's coordinates.
     CRasterDC(std::uint32_t* pixels, int width, int height, int stride, const QFont& font,
-              Guard* guard, CTextLayouts* shared = nullptr);
+              Guard* guard, CTextLayouts* shared = nullptr, double scale = 1.0);
     ~CRasterDC() override;
     CRasterDC(const CRasterDC&) = delete;
     CRasterDC& operator=(const CRasterDC&) = delete;
@@ -83,8 +89,13 @@ public:
     // Draws the icon's large image with its top-left corner at (x, y); a null icon draws nothing.
     void DrawIcon(int x, int y, HICON icon) override;
 
-    // From now on only the pixels inside `region` are drawn.
+    // From now on only the pixels inside `region` (in the picture's coordinates) are drawn.
     void SetClipRegion(const QRegion& region);
+
+    // `value` of the picture's coordinates in the image's pixels: multiplied by `scale` and
+    // rounded to the nearest whole pixel.
+    static int ToDevice(int value, double scale);
+    static QRegion ToDevice(const QRegion& region, double scale);
 
 private:
     enum class Figure { Ellipse, Rectangle, RoundRect };
@@ -121,7 +132,9 @@ private:
     };
     static Widening WideningOf(int width);
 
-    int PenWidth() const;   // pixels, at least 1
+    int ToDevice(int value) const { return m_bScaled ? ToDevice(value, m_dScale) : value; }
+    CPoint ToDevice(CPoint point) const { return {ToDevice(point.x), ToDevice(point.y)}; }
+    int PenWidth() const;   // pixels of the image, at least 1
     QRgb PenColor() const;  // 0xFFRRGGBB
     void ApplyPen(QRgb color, int width);
     const QPen& PenFor(QRgb color, int width);
@@ -133,22 +146,25 @@ private:
     QRect LineBounds(CPoint from, CPoint to) const;
     QRect FigureBounds(const CRect& rect) const;
     bool IsClippedOut(std::int64_t x, std::int64_t y) const;
-    void DrawFigure(Figure figure, CRect rect, int cornerWidth, int cornerHeight);
+    // `logical`, `cornerWidth` and `cornerHeight` in the picture's coordinates.
+    void DrawFigure(Figure figure, CRect logical, int cornerWidth, int cornerHeight);
 
     std::uint32_t* const m_pixels;
     const int m_nWidth;   // pixels
     const int m_nHeight;  // pixels
     const int m_nStride;  // pixels from one row to the next
     Guard* const m_guard;
-    QImage m_target;                           // wraps m_pixels for m_painter, without a copy
-    QPainter m_painter;                        // open on m_target for the surface's life
+    const double m_dScale;  // image pixels per pixel of the picture's coordinates
+    const bool m_bScaled;   // m_dScale is not 1
+    QImage m_target;        // wraps m_pixels for m_painter, without a copy
+    QPainter m_painter;     // open on m_target for the surface's life
     std::unique_ptr<CTextLayouts> m_ownTexts;  // when no cache is shared with the surface
     CTextLayouts& m_texts;                     // m_ownTexts, or the shared ones
     bool m_bClipped = false;                   // only m_clip is drawn
     QRegion m_clip;
-    QRect m_clipBounds;     // of m_clip
-    CPen* m_pen = nullptr;  // the selected pen; nullptr for the initial one
-    CPoint m_ptCurrent;
+    QRect m_clipBounds;       // of m_clip
+    CPen* m_pen = nullptr;    // the selected pen; nullptr for the initial one
+    CPoint m_ptCurrent;       // in the image's pixels
     QRgb m_appliedColor = 0;  // the pen m_painter holds
     int m_nAppliedWidth = 0;
     std::vector<MadePen> m_pens;

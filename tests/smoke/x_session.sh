@@ -143,17 +143,24 @@ kx_click() {
     local kx_left=$(($1 * 6 / 4)) kx_top=$(($2 * 13 / 8))
     local kx_width=$(($3 * 6 / 4)) kx_height=$(($4 * 13 / 8))
     local kx_dx=${5:-$((kx_width / 2))}
-    xdotool mousemove --sync $((KX_WIN_X + kx_left + kx_dx)) $((KX_WIN_Y + kx_top + kx_height / 2)) click 1
+    xdotool mousemove --sync $((KX_WIN_X + $(kx_scaled $((kx_left + kx_dx))))) \
+        $((KX_WIN_Y + $(kx_scaled $((kx_top + kx_height / 2))))) click 1
+}
+
+# kx_scaled <pixels>: client-area pixels on a screen of scale KX_SCALE_PERCENT / 100 (100 unless
+# a script sets it, as for QT_SCALE_FACTOR).
+kx_scaled() {
+    echo $(($1 * ${KX_SCALE_PERCENT:-100} / 100))
 }
 
 # kx_drag <x> <y> <w> <h> <from> <to>: presses the mouse at <from> pixels from the control's left
 # edge, moves it to <to> and lets go.
 kx_drag() {
     local kx_left=$(($1 * 6 / 4)) kx_top=$(($2 * 13 / 8)) kx_height=$(($4 * 13 / 8))
-    local kx_y=$((KX_WIN_Y + kx_top + kx_height / 2))
-    xdotool mousemove --sync $((KX_WIN_X + kx_left + $5)) "$kx_y" mousedown 1
-    xdotool mousemove --sync $((KX_WIN_X + kx_left + ($5 + $6) / 2)) "$kx_y"
-    xdotool mousemove --sync $((KX_WIN_X + kx_left + $6)) "$kx_y" mouseup 1
+    local kx_y=$((KX_WIN_Y + $(kx_scaled $((kx_top + kx_height / 2)))))
+    xdotool mousemove --sync $((KX_WIN_X + $(kx_scaled $((kx_left + $5))))) "$kx_y" mousedown 1
+    xdotool mousemove --sync $((KX_WIN_X + $(kx_scaled $((kx_left + ($5 + $6) / 2))))) "$kx_y"
+    xdotool mousemove --sync $((KX_WIN_X + $(kx_scaled $((kx_left + $6))))) "$kx_y" mouseup 1
 }
 
 # kx_type_into <x> <y> <w> <h> <text>: replaces the text of an edit field, typing it.

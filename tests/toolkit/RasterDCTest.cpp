@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRegion>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -401,6 +402,64 @@ TEST_F(RasterDCTest, DrawIconPaintsTheLargeImageOverTheBackground) {
     ExpectPixels({{36, 37}}, qRgb(1, 2, 3), {});
     m_dc->DrawIcon(20, 20, nullptr);
     ExpectPixels({}, 0, {{20, 20}});
+}
+
+// The runs of `color` along row `y` (or column `x` when `alongRow` is false) of `image`.
+std::vector<int> Runs(const QImage& image, bool alongRow, int at, QRgb color) {
+    std::vector<int> runs;
+    int run = 0;
+    const int length = alongRow ? image.width() : image.height();
+    for (int i = 0; i <= length; ++i) {
+        if (i < length && (alongRow ? image.pixel(i, at) : image.pixel(at, i)) == color) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    return runs;
+}
+
+struct ScaledFigureCase {
+    const char* name;
+    double scale;
+    std::function<void(CDC& dc)> draw;  // about the square (10, 10) to (30, 30)
+};
+
+// At a device scale the 2-pixel pen is as wide on every side of a figure and along every line:
+// 3 pixels at 1.5, whether the scaled coordinate falls on a whole pixel or half one.
+TEST(RasterDCScaleTest, EverySideAndLineHasThePensScaledWidth) {
+    const ScaledFigureCase cases[] = {
+        {"rectangle at 1.5", 1.5, [](CDC& dc) { dc.Rectangle(CRect(10, 10, 31, 31)); }},
+        {"rectangle at 1.25", 1.25, [](CDC& dc) { dc.Rectangle(CRect(11, 11, 30, 30)); }},
+        {"rectangle at 2", 2.0, [](CDC& dc) { dc.Rectangle(CRect(10, 10, 31, 31)); }},
+        {"rounded rectangle at 1.5", 1.5, [](CDC& dc) { dc.RoundRect(10, 10, 31, 31, 5, 2); }},
+        {"lines at 1.5", 1.5,
+         [](CDC& dc) {
+             dc.MoveTo(10, 10);
+             dc.LineTo(31, 10);
+             dc.LineTo(31, 31);
+             dc.MoveTo(10, 11);
+             dc.LineTo(10, 31);
+             dc.LineTo(31, 31);
+         }},
+    };
+    CPen pen(PS_SOLID, 2, kDrawingPenColor);
+    for (const ScaledFigureCase& row : cases) {
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(kBackground);
+        CRasterDC dc(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+                     image.width(), QFont(), nullptr, nullptr, row.scale);
+        dc.SelectObject(&pen);
+        row.draw(dc);
+        const int width = static_cast<int>(std::lround(2 * row.scale));
+        const int middle = static_cast<int>(20 * row.scale);
+        for (const bool alongRow : {true, false}) {
+            const std::vector<int> runs = Runs(image, alongRow, middle, kDrawing);
+            EXPECT_EQ(runs, (std::vector<int>{width, width}))
+                << row.name << (alongRow ? ": the left and right sides" : ": top and bottom");
+        }
+    }
 }
 
 }  // namespace
