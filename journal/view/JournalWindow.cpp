@@ -204,6 +204,8 @@ QWidget* CJournalWindow::Section(const QString& title, QWidget* content) {
     heading->setFont(font);
     layout->addWidget(heading);
     layout->addWidget(content, 1);
+    // A screen reader names the pane by its heading.
+    content->setAccessibleName(title);
     return section;
 }
 

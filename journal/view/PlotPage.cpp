@@ -30,6 +30,7 @@ CPlotPage::CPlotPage(CPlot::Kind kind, QWidget* parent)
     CPlotChart::FollowPalette(*m_pChart, palette());
     m_pChartView->setRenderHint(QPainter::Antialiasing);
     m_pChartView->setObjectName(QStringLiteral("chartView"));
+    m_pChartView->setAccessibleName(CPlotText::Title(kind));
     m_pChartView->setMinimumHeight(kMinChartHeight);
     m_pFitText->setObjectName(QStringLiteral("fitText"));
     m_pFitText->setTextFormat(Qt::RichText);
