@@ -62,7 +62,9 @@ make_package() {
 
 start_display() {
     apt install --no-install-recommends xvfb xauth xdotool
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    # -noreset: a client that connects while the server resets after its last one went (the
+    # program after xdotool's check) would be turned away.
+    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     local i
     for i in $(seq 100); do

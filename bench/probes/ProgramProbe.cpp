@@ -256,8 +256,10 @@ std::optional<Session> StartSession(CChildProcess& xvfb) {
 }
 
 bool MeasureOnce(const std::string& program, const CProbeOptions& options, Figures& figures) {
-    CChildProcess xvfb("/usr/bin/Xvfb",
-                       {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    // -noreset: the server turns away a client that connects while it resets after its last
+    // client went.
+    CChildProcess xvfb("/usr/bin/Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24",
+                                         "-nolisten", "tcp", "-noreset"});
     const std::optional<Session> session = StartSession(xvfb);
     if (!session) {
         std::fprintf(stderr, "no private X server\n");

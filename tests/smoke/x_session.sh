@@ -59,12 +59,14 @@ kx_wait_until() {
 
 # kx_start_xvfb [width x height]: a private X server on a display number that it picks itself
 # (-displayfd), so that parallel runs and a desktop session on the same machine do not collide;
-# its screen 1280x1024 unless another size is given.
+# its screen 1280x1024 unless another size is given. -noreset: by default the server resets when
+# its last client goes, and a client that connects meanwhile (the next start of the program after
+# the last one ended, or after xdotool's last call) is turned away.
 kx_start_xvfb() {
     local kx_screen=${1:-1280x1024}
     KX_DIR=$(mktemp -d "${TMPDIR:-/tmp}/kalvex-x.XXXXXX")
     chmod 700 "$KX_DIR"
-    Xvfb -displayfd 3 -screen 0 "${kx_screen}x24" -nolisten tcp 3>"$KX_DIR/display" \
+    Xvfb -displayfd 3 -screen 0 "${kx_screen}x24" -nolisten tcp -noreset 3>"$KX_DIR/display" \
         >"$KX_DIR/xvfb.log" 2>&1 &
     KX_XVFB_PID=$!
     # Xvfb writes the display number once it accepts clients.
