@@ -128,15 +128,16 @@ struct EndCase {
     std::function<void(CJournalLabDlg&)> end;
 };
 
+// The ends of the program that must keep the journal: its window closed, its display lost.
+const EndCase kEndCases[] = {
+    {"the window closed", [](CJournalLabDlg& dialog) { dialog.DestroyWindow(); }},
+    {"the display lost", [](CJournalLabDlg& dialog) { dialog.SendMessage(WM_ENDSESSION, TRUE); }},
+};
+
 // The data folder's disk is full while the runs are made, and has room again when the program
 // ends: the end writes the journal once more.
 TEST_F(KalvexJournalKeep, TheEndOfTheProgramWritesAJournalWhoseLastWriteFailed) {
-    const EndCase cases[] = {
-        {"the window closed", [](CJournalLabDlg& dialog) { dialog.DestroyWindow(); }},
-        {"the display lost",
-         [](CJournalLabDlg& dialog) { dialog.SendMessage(WM_ENDSESSION, TRUE); }},
-    };
-    for (const EndCase& row : cases) {
+    for (const EndCase& row : kEndCases) {
         std::filesystem::remove(JournalFile());
         CJournalLabDlg dialog;
         Open(dialog);
@@ -188,12 +189,7 @@ TEST_F(KalvexJournalKeep, AFailureToWriteShowsTheJournalsWindowOnceWithItsReason
 }
 
 TEST_F(KalvexJournalKeep, ANoteBeingTypedWhenTheProgramEndsIsKept) {
-    const EndCase cases[] = {
-        {"the window closed", [](CJournalLabDlg& dialog) { dialog.DestroyWindow(); }},
-        {"the display lost",
-         [](CJournalLabDlg& dialog) { dialog.SendMessage(WM_ENDSESSION, TRUE); }},
-    };
-    for (const EndCase& row : cases) {
+    for (const EndCase& row : kEndCases) {
         std::filesystem::remove(JournalFile());
         CJournalLabDlg dialog;
         Open(dialog);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QTableWidget>
 #include <QTest>
 #include <cmath>
@@ -27,6 +28,21 @@ inline int FallMs(const CSetUp& setUp) {
     const double a = mass * 9.8 / (inertia / (r * r) + mass);     // m/s²
     const double t = std::sqrt(2.0 * setUp.heightCm * 0.01 / a);  // s
     return static_cast<int>(std::ceil(t * 100.0)) * 10;
+}
+
+// The colour of a plot's first line, as the charts draw it.
+constexpr QRgb kFirstLineColour = 0x1f77b4;
+
+// Whether any pixel of `image` has `colour` (its alpha aside).
+inline bool HasColour(const QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xffffff) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // Failure messages with the text itself.

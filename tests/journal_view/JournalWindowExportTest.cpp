@@ -18,19 +18,6 @@ QByteArray Contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-constexpr QRgb kFirstLineColour = 0x1f77b4;
-
-bool HasColour(const QImage& image, QRgb colour) {
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if ((image.pixel(x, y) & 0xffffff) == colour) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 // Two runs, one with a note that needs quoting in CSV, and a folder for the files.
 class JournalViewExport : public JournalWindowTest {
 protected:

@@ -14,19 +14,7 @@
 
 namespace {
 
-constexpr QRgb kFirstLineColour = 0x1f77b4;
 const QSize kImageSize(1600, 1000);
-
-bool HasColour(const QImage& image, QRgb colour) {
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if ((image.pixel(x, y) & 0xffffff) == colour) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
