@@ -115,7 +115,12 @@ int AfxWinMain(int argc, char** argv) {
         return 1;
     }
     app->NameAfterProgram(qtArgv[0]);
-    const CWindowSystemWatch watch([] { AfxEndSession(kDisplayLostStatus); });
+    const CWindowSystemWatch watch(
+        []() -> const QWidget* {
+            const CWnd* main = AfxGetMainWnd();
+            return main != nullptr ? main->GetWidget() : nullptr;
+        },
+        [] { AfxEndSession(kDisplayLostStatus); });
     // The real box needs the Qt application; the one before it comes back when that goes.
     MessageBoxHandler previous = InstallWindowMessageBox();
     int exitCode = 0;

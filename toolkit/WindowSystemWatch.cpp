@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 #include <cstdio>
 #include <utility>
 
@@ -14,14 +15,11 @@ namespace {
 
 CWindowSystemWatch* g_pWatch = nullptr;  // the one that exists; user-interface thread
 
-// The top-level widget whose native window has the id `window`, or nullptr.
-QWidget* TopLevelWithWindow(xcb_window_t window) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->internalWinId() == window) {
-            return widget;
-        }
-    }
-    return nullptr;
+// Whether `widget`'s platform window exists and has the id `window`. QWindow::winId() would
+// make a platform window that is not there, so it is asked only of one that is.
+bool HoldsWindow(const QWidget& widget, quintptr window) {
+    const QWindow* handle = widget.windowHandle();
+    return handle != nullptr && handle->handle() != nullptr && handle->winId() == window;
 }
 
 bool X11ConnectionBroke() {
@@ -31,8 +29,9 @@ bool X11ConnectionBroke() {
 
 }  // namespace
 
-CWindowSystemWatch::CWindowSystemWatch(std::function<void()> onDisplayLost)
-    : m_onDisplayLost(std::move(onDisplayLost)) {
+CWindowSystemWatch::CWindowSystemWatch(std::function<const QWidget*()> mainWindow,
+                                       std::function<void()> onDisplayLost)
+    : m_mainWindow(std::move(mainWindow)), m_onDisplayLost(std::move(onDisplayLost)) {
     g_pWatch = this;
     m_previousHandler = qInstallMessageHandler(&CWindowSystemWatch::OnQtMessage);
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -58,10 +57,29 @@ bool CWindowSystemWatch::nativeEventFilter(const QByteArray& eventType, void* me
         return false;
     }
     const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
-    if (const QWidget* window = TopLevelWithWindow(destroyed->window)) {
+    if (const QWidget* window = MainWindowHolding(destroyed->window)) {
         OnWindowDestroyed(*window);
     }
     return false;
+}
+
+// The main window, or a window of the program's own that it owns (type Qt::Window: not a
+// dialog, message box, menu or tool tip), whose platform window has the id `window` now.
+const QWidget* CWindowSystemWatch::MainWindowHolding(quintptr window) const {
+    const QWidget* main = m_mainWindow ? m_mainWindow() : nullptr;
+    if (main == nullptr) {
+        return nullptr;
+    }
+    if (HoldsWindow(*main, window)) {
+        return main;
+    }
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->parentWidget() == main && widget->windowType() == Qt::Window &&
+            HoldsWindow(*widget, window)) {
+            return widget;
+        }
+    }
+    return nullptr;
 }
 
 void CWindowSystemWatch::OnWindowDestroyed(const QWidget& window) {

@@ -2,6 +2,7 @@
 #include <xcb/xcb.h>
 
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 
 #include "WindowSystemWatch.h"
@@ -12,30 +13,35 @@ struct DestroyCase {
     const char* name;
     const char* eventType;
     std::uint8_t responseType;
-    bool onOurWindow;  // the event names the live window; else one that is not ours
+    bool onOurWindow;  // the event names the live main window; else one that is not ours
     bool lost;
 };
 
-// A top-level window of the program, and the window system's news of a destroyed window.
+xcb_window_t IdOf(QWidget& window) {
+    return static_cast<xcb_window_t>(window.winId());
+}
+
+// The program's main window, and the window system's news of a destroyed window.
 class ToolkitWindowSystemWatch : public testing::Test {
 protected:
-    void SetUp() override { m_window.winId(); }
+    void SetUp() override { m_main.winId(); }
 
-    bool Feed(const DestroyCase& row, xcb_window_t window) {
+    bool Feed(xcb_window_t window, std::uint8_t responseType = XCB_DESTROY_NOTIFY,
+              const char* eventType = "xcb_generic_event_t") {
         xcb_destroy_notify_event_t event{};
-        event.response_type = row.responseType;
+        event.response_type = responseType;
         event.event = window;
         event.window = window;
-        m_watch.nativeEventFilter(row.eventType, &event, nullptr);
+        m_watch.nativeEventFilter(eventType, &event, nullptr);
         return std::exchange(m_bLost, false);
     }
 
-    QWidget m_window;
+    QWidget m_main;
     bool m_bLost = false;
-    CWindowSystemWatch m_watch{[this] { m_bLost = true; }};
+    CWindowSystemWatch m_watch{[this] { return &m_main; }, [this] { m_bLost = true; }};
 };
 
-TEST_F(ToolkitWindowSystemWatch, OnlyTheServersDestructionOfALiveWindowOfOursIsALoss) {
+TEST_F(ToolkitWindowSystemWatch, OnlyTheServersDestructionOfTheLiveMainWindowIsALoss) {
     constexpr std::uint8_t kSentByAClient = 0x80;
     const DestroyCase cases[] = {
         {"destroyed by another client", "xcb_generic_event_t", XCB_DESTROY_NOTIFY, true, true},
@@ -45,19 +51,69 @@ TEST_F(ToolkitWindowSystemWatch, OnlyTheServersDestructionOfALiveWindowOfOursIsA
         {"another event of our window", "xcb_generic_event_t", XCB_UNMAP_NOTIFY, true, false},
         {"another platform's event", "windows_generic_MSG", XCB_DESTROY_NOTIFY, true, false},
     };
-    const auto ours = static_cast<xcb_window_t>(m_window.internalWinId());
+    const xcb_window_t ours = IdOf(m_main);
     for (const DestroyCase& row : cases) {
-        EXPECT_EQ(Feed(row, row.onOurWindow ? ours : ours + 1000), row.lost) << row.name;
+        EXPECT_EQ(Feed(row.onOurWindow ? ours : ours + 1000, row.responseType, row.eventType),
+                  row.lost)
+            << row.name;
     }
 }
 
-TEST_F(ToolkitWindowSystemWatch, AWindowThatQtDestroyedItselfIsNoLoss) {
-    auto closed = std::make_unique<QWidget>();
-    const auto id = static_cast<xcb_window_t>(closed->winId());
+// What Qt does with its own windows: a tool tip's or a popup's native window made, destroyed
+// and made again while its widget lives on; a window that closes and goes; the main window
+// itself re-created. The news of each destruction comes back after Qt has moved on.
+TEST_F(ToolkitWindowSystemWatch, WindowsThatQtDestroyedItselfAreNoLoss) {
+    QWidget toolTip(&m_main, Qt::ToolTip);
+    const xcb_window_t toolTipBefore = IdOf(toolTip);
+    toolTip.windowHandle()->destroy();
+    IdOf(toolTip);
+    EXPECT_FALSE(Feed(toolTipBefore)) << "a tool tip's window made again";
+
+    auto closed = std::make_unique<QWidget>(&m_main, Qt::Window);
+    const xcb_window_t closedId = IdOf(*closed);
     closed.reset();
-    const DestroyCase news{"Qt's own destruction", "xcb_generic_event_t", XCB_DESTROY_NOTIFY, false,
-                           false};
-    EXPECT_FALSE(Feed(news, id));
+    EXPECT_FALSE(Feed(closedId)) << "an owned window deleted";
+
+    const xcb_window_t mainBefore = IdOf(m_main);
+    m_main.windowHandle()->destroy();
+    EXPECT_FALSE(Feed(mainBefore)) << "the main window's destroyed by Qt, not yet made again";
+    const xcb_window_t mainAfter = IdOf(m_main);
+    EXPECT_FALSE(Feed(mainBefore)) << "the main window's old window, once made again";
+    EXPECT_TRUE(Feed(mainAfter)) << "the main window's new window, destroyed by another client";
+}
+
+// Besides the main window, only the windows of the program's own that it owns count: the lab
+// journal and the help window, not its dialogs, message boxes, menus and tool tips, nor a
+// window of no owner.
+TEST_F(ToolkitWindowSystemWatch, AnOwnedWindowOfItsOwnCountsAndNoOtherKind) {
+    struct OwnedCase {
+        const char* name;
+        bool owned;
+        Qt::WindowType type;
+        bool lost;
+    };
+    const OwnedCase cases[] = {
+        {"the journal: an owned window", true, Qt::Window, true},
+        {"a message box: an owned dialog", true, Qt::Dialog, false},
+        {"a menu", true, Qt::Popup, false},
+        {"a tool tip", true, Qt::ToolTip, false},
+        {"a window of no owner", false, Qt::Window, false},
+    };
+    for (const OwnedCase& row : cases) {
+        QWidget window(row.owned ? &m_main : nullptr, row.type);
+        EXPECT_EQ(Feed(IdOf(window)), row.lost) << row.name;
+    }
+}
+
+TEST(ToolkitWindowSystemWatchAlone, NoMainWindowNoLoss) {
+    QWidget other;
+    bool lost = false;
+    CWindowSystemWatch watch{[] { return nullptr; }, [&lost] { lost = true; }};
+    xcb_destroy_notify_event_t event{};
+    event.response_type = XCB_DESTROY_NOTIFY;
+    event.window = IdOf(other);
+    watch.nativeEventFilter("xcb_generic_event_t", &event, nullptr);
+    EXPECT_FALSE(lost);
 }
 
 }  // namespace
