@@ -42,7 +42,12 @@ CSignalWatch::CSignalWatch(std::function<void(int signal)> onSignal)
     // Interrupted system calls go on as if nothing happened.
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < kSignals.size(); ++i) {
-        ::sigaction(kSignals[i], &action, &m_previous[i]);
+        ::sigaction(kSignals[i], nullptr, &m_previous[i]);
+        // Whoever started the program ignored it on purpose (nohup, a script's background job):
+        // it stays ignored.
+        if (m_previous[i].sa_handler != SIG_IGN) {
+            ::sigaction(kSignals[i], &action, nullptr);
+        }
     }
 }
 

@@ -9,6 +9,10 @@
 // other end is watched by the user-interface thread's event loop, which tells the watch's owner
 // there, once for each batch of signals that came in meanwhile.
 //
+// A signal that was ignored when the watch was made stays ignored: whoever started the program
+// asked for that (nohup ignores SIGHUP; a script's background job is started with SIGINT
+// ignored).
+//
 // Threads: made and destroyed on the user-interface thread, one at a time, while the Qt
 // application exists; a signal may arrive on any thread. The handlers are installed for the
 // watch's lifetime and the previous ones put back afterwards.

@@ -3,7 +3,8 @@
 # kept: five runs, SIGTERM, and the next start has the five back (its sixth run is number 6);
 # each signal during a run, and while a message box is open inside a handler, ends the program
 # with status 0, nothing asked. The bound catches a program that does not end at all; the time
-# each end took is printed.
+# each end took is printed. And the twin: a signal that was ignored when the program started
+# (nohup's SIGHUP, SIGINT as a script's background job has it) leaves it running.
 #
 # Usage: signal_test.sh <kalvex executable>. A screenshot of the restarted journal and the
 # program's output stay in the current folder.
@@ -98,5 +99,26 @@ for signal in TERM INT HUP; do
     kx_wait_until 20 "the refusal's message box" kx_box_visible
     end_by "$signal" "while a message box is open"
 done
+# A person's rest, for a program that would end at the signal: it takes milliseconds (above).
+readonly still_running_after=2
+
+# ignored_by <signal> <starter> [starter's arguments]: the laboratory started through the starter,
+# which ignores the signal; the signal leaves it running, and SIGTERM still ends it.
+ignored_by() {
+    local signal=$1
+    shift
+    kx_start_program "$1" "$log" "${@:2}" "$exe"
+    kx_find_window
+    kill -"$signal" "$KX_PID"
+    sleep "$still_running_after"
+    kill -0 "$KX_PID" 2>/dev/null ||
+        kx_fail "SIG$signal, ignored by $1 at the start, ended the program"
+    kx_window_visible || kx_fail "SIG$signal, ignored by $1 at the start, took the window away"
+    echo "SIG$signal ignored by $1: the program still runs after $still_running_after s"
+    end_by TERM "after SIG$signal that $1 ignored"
+}
+
+ignored_by HUP nohup
+ignored_by INT env --ignore-signal=INT
 [ "$(kx_journal_runs)" -eq 6 ] || kx_fail "the journal holds $(kx_journal_runs) runs, not the 6 made"
 echo "signal test passed"

@@ -11,6 +11,32 @@
 
 namespace {
 
+// Sets a signal's action for its lifetime and puts the one before back: a test must not depend
+// on what its own starter ignored (ctest started from a script's background job has SIGINT
+// ignored).
+class CSignalAction {
+public:
+    CSignalAction(int signal, void (*handler)(int)) : m_nSignal(signal) {
+        struct sigaction action {};
+        action.sa_handler = handler;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signal, &action, &m_before);
+    }
+    ~CSignalAction() { ::sigaction(m_nSignal, &m_before, nullptr); }
+    CSignalAction(const CSignalAction&) = delete;
+    CSignalAction& operator=(const CSignalAction&) = delete;
+
+private:
+    int m_nSignal;
+    struct sigaction m_before {};
+};
+
+void (*HandlerOf(int signal))(int) {
+    struct sigaction now {};
+    ::sigaction(signal, nullptr, &now);
+    return now.sa_handler;
+}
+
 // What the watch told, and on which thread.
 struct CTold {
     std::vector<int> numbers;
@@ -20,6 +46,7 @@ struct CTold {
 // The process gets the signal, and lives on: the watch hears of it in the event loop.
 TEST(ToolkitSignalWatch, TakesEachEndSignalIntoTheEventLoop) {
     for (const int signal : CSignalWatch::kSignals) {
+        const CSignalAction byDefault(signal, SIG_DFL);
         CTold told;
         const CSignalWatch watch([&](int number) {
             told.numbers.push_back(number);
@@ -34,7 +61,25 @@ TEST(ToolkitSignalWatch, TakesEachEndSignalIntoTheEventLoop) {
     }
 }
 
+// nohup ignores SIGHUP; a script's background job has SIGINT ignored: the program must live on
+// as its starter asked, during the watch and after it.
+TEST(ToolkitSignalWatch, ASignalIgnoredBeforeStaysIgnored) {
+    for (const int signal : CSignalWatch::kSignals) {
+        const CSignalAction ignored(signal, SIG_IGN);
+        std::vector<int> told;
+        {
+            const CSignalWatch watch([&](int number) { told.push_back(number); });
+            EXPECT_EQ(HandlerOf(signal), SIG_IGN) << signal << " during the watch";
+            std::raise(signal);
+            QTest::qWait(50);
+        }
+        EXPECT_TRUE(told.empty()) << signal;
+        EXPECT_EQ(HandlerOf(signal), SIG_IGN) << signal << " after the watch";
+    }
+}
+
 TEST(ToolkitSignalWatch, SignalsThatCameTogetherAreToldOnceWithTheLast) {
+    const CSignalAction defaults[] = {{SIGHUP, SIG_DFL}, {SIGINT, SIG_DFL}, {SIGTERM, SIG_DFL}};
     std::vector<int> told;
     const CSignalWatch watch([&](int number) { told.push_back(number); });
     std::raise(SIGHUP);
