@@ -16,7 +16,11 @@ CJournalLink::~CJournalLink() {
 }
 
 void CJournalLink::KeepIn(const std::filesystem::path& file) {
-    m_pStore = std::make_unique<CJournalStore>(file);
+    KeepIn(file, CJournalLock::Take(file.parent_path()));
+}
+
+void CJournalLink::KeepIn(const std::filesystem::path& file, CJournalLock lock) {
+    m_pStore = std::make_unique<CJournalStore>(file, std::move(lock));
     m_pStore->Restore(m_journal);
     m_journal.SetChangeHandler([this] { Keep(); });
     m_pWindow->KeepingChanged(m_pStore->Keeping());

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "Journal.h"
+#include "JournalLock.h"
 #include "Messages.h"
 #include "RunReading.h"
 
@@ -54,6 +55,8 @@ public:
     // kept, leaves the runs in memory, and the journal's window says why. Once, before the
     // dialog's window is made.
     void KeepIn(const std::filesystem::path& file);
+    // The same with the folder's lock taken (or not) by the caller.
+    void KeepIn(const std::filesystem::path& file, CJournalLock lock);
     // At the end of the program, while the dialog's window is still there: a note being typed
     // in the journal's window goes into the journal, and the journal is written once more if
     // its last write failed.

@@ -2,6 +2,7 @@
 
 #include "JournalStore.h"
 #include "KalvexDlg.h"
+#include "SingleLaboratory.h"
 
 CKalvexApp::CKalvexApp() = default;
 
@@ -20,9 +21,15 @@ const MessageMap& CKalvexApp::GetMessageMap() const {
 BOOL CKalvexApp::InitInstance() {
     AfxEnableControlContainer();
     Enable3dControlsStatic();
+    const std::filesystem::path journal = CJournalStore::DefaultFile();
+    CSingleLaboratory single(journal.parent_path());
+    if (single.RaisedTheRunningOne()) {
+        return FALSE;
+    }
     CKalvexDlg dlg;
-    dlg.KeepJournalIn(CJournalStore::DefaultFile());
+    dlg.KeepJournalIn(journal, single.TakeLock());
     m_pMainWnd = &dlg;
+    single.ListenForLaterStarts();
     dlg.DoModal();
     m_pMainWnd = nullptr;
     return FALSE;

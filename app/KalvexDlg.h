@@ -30,6 +30,9 @@ public:
 
     // Keeps the lab journal in `file` (JournalLink::KeepIn); before the window is made.
     void KeepJournalIn(const std::filesystem::path& file) { m_journal.KeepIn(file); }
+    void KeepJournalIn(const std::filesystem::path& file, CJournalLock lock) {
+        m_journal.KeepIn(file, std::move(lock));
+    }
 
 protected:
     // Slider binding first, then h with its range check, then time, R and total mass: a refused

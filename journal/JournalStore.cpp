@@ -1,9 +1,6 @@
 #include "JournalStore.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -13,12 +10,12 @@
 #include "FileBytes.h"
 #include "Journal.h"
 #include "JournalFile.h"
+#include "PrivateFolder.h"
 
 namespace {
 
 constexpr const char* kFolderName = "kalvex";
 constexpr const char* kFileName = "journal.csv";
-constexpr const char* kLockName = "journal.lock";
 
 std::string Reason(int error) {
     return std::generic_category().message(error);
@@ -27,19 +24,6 @@ std::string Reason(int error) {
 std::filesystem::path FromEnvironment(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
-}
-
-// The data folder made as the XDG base directories ask: only its owner may enter it.
-std::optional<std::string> MakeFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    if (std::filesystem::is_directory(folder, error)) {
-        return std::nullopt;
-    }
-    std::filesystem::create_directories(folder.parent_path(), error);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        return Reason(errno);
-    }
-    return std::nullopt;
 }
 
 std::optional<std::chrono::system_clock::time_point> ChangeTime(const std::filesystem::path& file) {
@@ -79,41 +63,23 @@ std::filesystem::path CJournalStore::DefaultFile() {
     return data / kFolderName / kFileName;
 }
 
-CJournalStore::CJournalStore(std::filesystem::path file) {
+CJournalStore::CJournalStore(std::filesystem::path file)
+    : CJournalStore(file, CJournalLock::Take(file.parent_path())) {}
+
+CJournalStore::CJournalStore(std::filesystem::path file, CJournalLock lock)
+    : m_lock(std::move(lock)) {
     m_keeping.file = std::move(file);
-    Open();
-}
-
-CJournalStore::~CJournalStore() {
-    if (m_nLockFd >= 0) {
-        ::close(m_nLockFd);
-    }
-}
-
-void CJournalStore::Open() {
     if (m_keeping.file.empty()) {
         m_keeping.unavailable = "there is no data folder: neither XDG_DATA_HOME nor HOME is set";
-        return;
+    } else if (m_lock.State() != CJournalLock::EState::Held) {
+        m_keeping.unavailable = m_lock.Failure();
     }
-    const std::filesystem::path folder = m_keeping.file.parent_path();
-    if (const std::optional<std::string> failed = MakeFolder(folder)) {
-        m_keeping.unavailable = "its folder " + folder.string() + " cannot be made: " + *failed;
-        return;
-    }
-    const std::filesystem::path lock = folder / kLockName;
-    m_nLockFd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (m_nLockFd < 0) {
-        m_keeping.unavailable = "its lock " + lock.string() + " cannot be made: " + Reason(errno);
-        return;
-    }
-    if (::flock(m_nLockFd, LOCK_EX | LOCK_NB) != 0) {
-        m_keeping.unavailable =
-            errno == EWOULDBLOCK
-                ? "another Kalvex pendulum keeps its journal there"
-                : "its lock " + lock.string() + " cannot be taken: " + Reason(errno);
-        ::close(m_nLockFd);
-        m_nLockFd = -1;
-    }
+}
+
+CJournalStore::~CJournalStore() = default;
+
+bool CJournalStore::IsKeptByAnother() const {
+    return m_lock.State() == CJournalLock::EState::HeldByAnother;
 }
 
 void CJournalStore::Restore(CJournal& journal) {
@@ -151,6 +117,6 @@ void CJournalStore::Keep(const CJournal& journal) {
         return;
     }
     // The folder may have gone since the start.
-    MakeFolder(m_keeping.file.parent_path());
+    MakePrivateFolder(m_keeping.file.parent_path());
     m_keeping.writeFailure = CFileBytes::WriteAtomically(m_keeping.file, journal.Csv());
 }

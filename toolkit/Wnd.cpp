@@ -1,6 +1,7 @@
 #include "Wnd.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -222,6 +223,20 @@ BOOL CWnd::IsWindowVisible() const {
 
 BOOL CWnd::IsIconic() const {
     return m_pWidget != nullptr && m_pWidget->isMinimized() ? TRUE : FALSE;
+}
+
+BOOL CWnd::SetForegroundWindow() {
+    if (m_pWidget == nullptr || !m_pWidget->isVisible()) {
+        return FALSE;
+    }
+    QWidget* window = m_pWidget->window();
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr) {
+        window = modal;
+    }
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
+    return TRUE;
 }
 
 void CWnd::SetFocus() {

@@ -3,10 +3,11 @@
 // A window: the dialog, or one of the controls it holds, over the Qt widget that shows it.
 //
 // Implements: window handles and FromHandle, the dialog's controls by id, the client rectangle,
-// the window menu (GetSystemMenu), icons, ShowWindow and IsIconic, window text and focus,
-// SendMessage with the routing of messages to the message maps and the default window
-// procedure, Invalidate and InvalidateRect with the update region, UpdateData and DoDataExchange,
-// WinHelp, and the window's persistent client-area image on which the drawing surfaces draw.
+// the window menu (GetSystemMenu), icons, ShowWindow, IsIconic and SetForegroundWindow, window
+// text and focus, SendMessage with the routing of messages to the message maps and the default
+// window procedure, Invalidate and InvalidateRect with the update region, UpdateData and
+// DoDataExchange, WinHelp, and the window's persistent client-area image on which the drawing
+// surfaces draw.
 //
 // Threads: FromHandle and GetSafeHwnd may be called from any thread (the handle table has a
 // lock of its own), and so may GetClientImage, whose image guards itself; a worker that draws on
@@ -67,6 +68,10 @@ public:
     BOOL ShowWindow(int command);
     BOOL IsWindowVisible() const;
     BOOL IsIconic() const;
+    // Brings the window to the front, restored, with the input focus; where a modal window of
+    // the program is open (a message box), that one, as it is what takes the input, the way the
+    // classic call activates the last active popup. FALSE while the window is not shown.
+    BOOL SetForegroundWindow();
     void SetFocus();
 
     std::string GetWindowText() const;

@@ -52,8 +52,9 @@ kx_wait_still 20 "$traced"
 traces=$(pale_count "$traced")
 [ "$traces" -gt 0 ] || kx_fail "typing h and moving the slider left no traces to clear"
 
-# A second laboratory is the other window; it is laid over the whole of the first one.
-"${KX_ENV[@]}" "$exe" >"$cover_log" 2>&1 &
+# A second laboratory is the other window; it is laid over the whole of the first one. It keeps
+# a data folder of its own: on the same one, it would bring the first to the front and end.
+"${KX_ENV[@]}" XDG_DATA_HOME="$KX_DIR/cover-data" "$exe" >"$cover_log" 2>&1 &
 KX_OTHER_PIDS=($!)
 kx_wait_until 30 "a second window to lay over the first" other_window
 xdotool windowmove --sync "$cover_win" "$KX_WIN_X" "$KX_WIN_Y"

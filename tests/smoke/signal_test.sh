@@ -21,17 +21,12 @@ readonly bound=10
 # The controls, in dialog units (x, y, width, height) as the dialog template places them.
 readonly cargo60=(531 258 45 10)
 readonly start=(531 94 50 14)
-readonly stop=(531 110 50 14)
 readonly height=(541 140 40 14)
 
 kx_report_at_exit "$log" "$journal_shot"
 
 now_ms() {
     date +%s%3N
-}
-
-journal_has() {
-    [ "$(kx_journal_runs)" -ge "$1" ]
 }
 
 journal_window_visible() {
@@ -43,16 +38,11 @@ start_laboratory() {
     kx_find_window
 }
 
-# make_runs <count>: runs of the 60 g cargo between START and STOP, each kept in the journal.
+# make_runs <count>: runs of what is ticked, each kept in the journal.
 make_runs() {
     local i
     for ((i = 0; i < $1; ++i)); do
-        local before
-        before=$(kx_journal_runs)
-        kx_click "${start[@]}"
-        sleep 0.2
-        kx_click "${stop[@]}"
-        kx_wait_until 10 "run $((before + 1)) in the kept journal" journal_has $((before + 1))
+        kx_make_run
     done
 }
 

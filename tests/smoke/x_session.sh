@@ -235,6 +235,20 @@ kx_journal_runs() {
     fi
 }
 
+kx_journal_has() {
+    [ "$(kx_journal_runs)" -ge "$1" ]
+}
+
+# kx_make_run: one run of what is ticked, between START and STOP, kept in the journal.
+kx_make_run() {
+    local kx_before
+    kx_before=$(kx_journal_runs)
+    kx_click 531 94 50 14
+    sleep 0.2
+    kx_click 531 110 50 14
+    kx_wait_until 10 "run $((kx_before + 1)) in the kept journal" kx_journal_has $((kx_before + 1))
+}
+
 # kx_wait_program_end <seconds>: waits for the program to end and leaves its status in
 # KX_STATUS; fails if it still runs after the bound.
 kx_wait_program_end() {

@@ -1,0 +1,137 @@
+#include "InstanceChannel.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <system_error>
+
+namespace {
+
+constexpr char kRequest[] = "raise\n";
+constexpr char kAnswer[] = "raised\n";
+// A request is one short line; a peer that sends more is not the program.
+constexpr qint64 kLongestLine = 64;
+
+// Two spellings of one folder (a link, a trailing separator) name one channel.
+QByteArray FolderDigest(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::path canonical = std::filesystem::weakly_canonical(folder, error);
+    if (error) {
+        canonical = folder.lexically_normal();
+    }
+    if (!canonical.has_filename()) {
+        canonical = canonical.parent_path();
+    }
+    return QCryptographicHash::hash(QByteArray::fromStdString(canonical.string()),
+                                    QCryptographicHash::Sha256)
+        .toHex()
+        .left(32);
+}
+
+std::string ChannelName(const std::filesystem::path& folder) {
+    const QString digest = QString::fromLatin1(FolderDigest(folder));
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime) && QDir(runtime).exists()) {
+        return (runtime + QStringLiteral("/kalvex-") + digest).toStdString();
+    }
+    return (QDir::tempPath() + QStringLiteral("/kalvex-%1-%2").arg(::getuid()).arg(digest))
+        .toStdString();
+}
+
+QString QtName(const std::string& name) {
+    return QString::fromStdString(name);
+}
+
+// Whether the process at the other end of a connected local socket runs as this user.
+bool PeerIsThisUser(const QLocalSocket& socket) {
+    struct ucred peer {};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer,
+                        &size) == 0 &&
+           peer.uid == ::getuid();
+}
+
+// Reads until the buffer holds a whole line, within the deadline.
+bool ReadLine(QLocalSocket& socket, const QDeadlineTimer& deadline) {
+    while (!socket.canReadLine()) {
+        if (socket.bytesAvailable() > kLongestLine ||
+            !socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+CInstanceChannel::CInstanceChannel(const std::filesystem::path& folder)
+    : m_name(ChannelName(folder)) {}
+
+CInstanceChannel::~CInstanceChannel() = default;
+
+bool CInstanceChannel::AskToRaise(std::chrono::milliseconds bound) const {
+    const QDeadlineTimer deadline(bound);
+    QLocalSocket socket;
+    socket.connectToServer(QtName(m_name));
+    if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime())) ||
+        !PeerIsThisUser(socket)) {
+        return false;
+    }
+    socket.write(kRequest);
+    if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())) ||
+        !ReadLine(socket, deadline)) {
+        return false;
+    }
+    return socket.readLine(kLongestLine) == kAnswer;
+}
+
+bool CInstanceChannel::Listen(std::function<void()> onRaise) {
+    m_onRaise = std::move(onRaise);
+    m_pServer = std::make_unique<QLocalServer>();
+    m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
+    QLocalServer::removeServer(QtName(m_name));
+    QObject::connect(m_pServer.get(), &QLocalServer::newConnection, [this] { OnConnection(); });
+    if (!m_pServer->listen(QtName(m_name))) {
+        m_pServer.reset();
+        return false;
+    }
+    return true;
+}
+
+void CInstanceChannel::OnConnection() {
+    while (QLocalSocket* socket = m_pServer->nextPendingConnection()) {
+        QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!PeerIsThisUser(*socket)) {
+            socket->abort();
+            continue;
+        }
+        QObject::connect(socket, &QLocalSocket::readyRead, socket,
+                         [this, socket] { OnRequest(*socket); });
+        if (socket->bytesAvailable() > 0) {
+            OnRequest(*socket);
+        }
+    }
+}
+
+void CInstanceChannel::OnRequest(QLocalSocket& socket) {
+    if (!socket.canReadLine()) {
+        if (socket.bytesAvailable() > kLongestLine) {
+            socket.abort();
+        }
+        return;
+    }
+    if (socket.readLine(kLongestLine) != kRequest) {
+        socket.abort();
+        return;
+    }
+    if (m_onRaise) {
+        m_onRaise();
+    }
+    socket.write(kAnswer);
+    socket.disconnectFromServer();
+}
