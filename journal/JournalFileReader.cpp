@@ -238,12 +238,15 @@ CCsvDialect DialectOf(std::string_view text) {
 }
 
 // A fault of the CSV itself in a row of the table names the column's heading, as the row's own
-// checks do.
+// checks do; past the last column, the column it follows (most often a note that holds the
+// separator without the quotes it needs).
 CCsvRecord NextRecord(CCsvReader& reader, std::size_t columns, bool isRow = false) {
     CCsvRecord record;
     if (reader.Next(record, columns) == CCsvReader::Status::Error) {
         CReadError error = reader.Error();
-        if (isRow && error.column >= 1 && error.column <= Format::kColumnCount) {
+        if (isRow && error.column > Format::kColumnCount) {
+            error.heading = "after " + std::string(Format::kHeadings.back());
+        } else if (isRow && error.column >= 1) {
             error.heading = Format::kHeadings[static_cast<std::size_t>(error.column - 1)];
         }
         throw CFault{std::move(error)};

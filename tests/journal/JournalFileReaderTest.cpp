@@ -290,7 +290,8 @@ TEST(JournalFileReader, RefusesTheWholeFileAtItsFirstFaultWithItsLineAndColumn) 
     }
 }
 
-// In a row of the table, a fault of the CSV names its column as a field's check does.
+// In a row of the table, a fault of the CSV names its column as a field's check does; past the
+// last column it names the note, which a separator without quotes most often ends too soon.
 TEST(JournalFileReader, TheMessageNamesTheLineTheColumnAndItsHeading) {
     const struct {
         const char* name;
@@ -303,6 +304,9 @@ TEST(JournalFileReader, TheMessageNamesTheLineTheColumnAndItsHeading) {
          "line 4, column 16 (note): a quote inside a field that does not start with one"},
         {"a lone CR after a note", EndingIn("\r"),
          "line 4, column 16 (note): a CR that no LF follows, outside quotes"},
+        {"a note with a separator but no quotes", WithField(4, 16, "by eye, twice"),
+         "line 4, column 17 (after note): more than 16 columns (a field that holds \",\" goes "
+         "in double quotes)"},
         {"a heading, which is no row", WithField(2, 16, "no\"te"),
          "line 2, column 16: a quote inside a field that does not start with one"},
     };
