@@ -2,7 +2,7 @@
 
 #include <utility>
 
-CCsvReader::Status CCsvReader::Next(CCsvRecord& record, std::size_t maxFields) {
+CCsvReader::Status CCsvReader::Next(CCsvRecord& record, std::size_t columns) {
     record.fields.clear();
     record.line = m_line;
     if (m_bFailed) {
@@ -11,26 +11,26 @@ CCsvReader::Status CCsvReader::Next(CCsvRecord& record, std::size_t maxFields) {
     if (AtEnd()) {
         return Status::End;
     }
-    while (true) {
-        const int column = static_cast<int>(record.fields.size()) + 1;
-        if (record.fields.size() == maxFields) {
-            Fail(m_line, column, "more than " + std::to_string(maxFields) + " columns");
+    for (int column = 1;; ++column) {
+        const int line = m_line;
+        const bool kept = record.fields.size() < columns;
+        std::string& field = kept ? record.fields.emplace_back() : m_padding;
+        if (!ReadField(field, column)) {
             return Status::Error;
         }
-        std::string& field = record.fields.emplace_back();
-        const bool read =
-            !AtEnd() && Peek() == '"' ? ReadQuoted(field, column) : ReadPlain(field, column);
-        if (!read) {
+        if (!kept && !field.empty()) {
+            Fail(line, column,
+                 "more than " + std::to_string(columns) + " columns (a field that holds \"" +
+                     std::string(1, m_separator) + "\" goes in double quotes)");
             return Status::Error;
         }
         if (AtEnd()) {
             return Status::Record;
         }
-        if (Peek() == m_separator) {
-            ++m_at;
-            continue;
+        if (Peek() != m_separator) {
+            return ReadLineEnd(column) ? Status::Record : Status::Error;
         }
-        return ReadLineEnd(column) ? Status::Record : Status::Error;
+        ++m_at;
     }
 }
 
@@ -38,6 +38,11 @@ bool CCsvReader::Fail(int line, int column, std::string message) {
     m_bFailed = true;
     m_error = {line, column, std::move(message)};
     return false;
+}
+
+bool CCsvReader::ReadField(std::string& field, int column) {
+    field.clear();
+    return !AtEnd() && Peek() == '"' ? ReadQuoted(field, column) : ReadPlain(field, column);
 }
 
 // Up to the separator, a line end or the end of the text.

@@ -15,10 +15,13 @@ struct CCsvRecord {
 
 // Reads a CSV text record by record as RFC 4180 has it: fields between separators, a field in
 // double quotes holding anything (separators, line breaks, quotes doubled), records ending at
-// CR LF or LF (the last may end without). A quote inside an unquoted field, text after a closing
-// quote, a quoted field that never ends, a CR that no LF follows outside quotes, and a record of
-// more fields than its caller takes are refused with their place. One record at a time, so that
-// a refused text costs no more memory than its longest record.
+// CR LF or LF (the last may end without). A spreadsheet that saves a table pads every line with
+// empty fields to its widest line: empty fields past the count that the caller takes (quoted or
+// not) are that padding, and are dropped. A quote inside an unquoted field, text after a closing
+// quote, a quoted field that never ends, a CR that no LF follows outside quotes (a bare CR ends
+// no line in this dialect, not even at the end of the text), and a field with text past the
+// caller's count are refused with their place. One record at a time, and no padding kept, so
+// that a refused text costs no more memory than its longest record.
 //
 // Not shared between threads; the text must outlive the reader.
 class CCsvReader {
@@ -27,9 +30,9 @@ public:
 
     CCsvReader(std::string_view text, char separator) : m_text(text), m_separator(separator) {}
 
-    // The next record into `record`, of at most `maxFields` fields; Status::Error leaves the
-    // place and reason in Error(), and every later call says Error again.
-    Status Next(CCsvRecord& record, std::size_t maxFields);
+    // The next record into `record`, of at most `columns` fields, without its padding;
+    // Status::Error leaves the place and reason in Error(), and every later call says Error again.
+    Status Next(CCsvRecord& record, std::size_t columns);
     const CReadError& Error() const { return m_error; }
 
 private:
@@ -38,6 +41,7 @@ private:
     bool EndsField(char c) const { return c == m_separator || c == '\n' || c == '\r'; }
     bool Fail(int line, int column, std::string message);
 
+    bool ReadField(std::string& field, int column);
     bool ReadPlain(std::string& field, int column);
     bool ReadQuoted(std::string& field, int column);
     bool ReadLineEnd(int column);
@@ -48,4 +52,5 @@ private:
     int m_line = 1;
     bool m_bFailed = false;
     CReadError m_error;
+    std::string m_padding;  // the field being read past the caller's count
 };

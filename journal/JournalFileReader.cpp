@@ -20,6 +20,8 @@ namespace {
 using Format = CJournalFormat;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The format's line: its name and its version.
+constexpr std::size_t kFormatLineFields = 2;
 
 // The heaviest load: every cargo weight on the thread, as the apparatus sums it.
 double AllCargoMass() {
@@ -236,12 +238,15 @@ CCsvDialect DialectOf(std::string_view text) {
 }
 
 // A fault of the CSV itself in a row of the table names the column's heading, as the row's own
-// checks do.
-CCsvRecord NextRecord(CCsvReader& reader, bool isRow = false) {
+// checks do; past the last column, the column it follows (most often a note that holds the
+// separator without the quotes it needs).
+CCsvRecord NextRecord(CCsvReader& reader, std::size_t columns, bool isRow = false) {
     CCsvRecord record;
-    if (reader.Next(record, Format::kColumnCount) == CCsvReader::Status::Error) {
+    if (reader.Next(record, columns) == CCsvReader::Status::Error) {
         CReadError error = reader.Error();
-        if (isRow && error.column >= 1 && error.column <= Format::kColumnCount) {
+        if (isRow && error.column > Format::kColumnCount) {
+            error.heading = "after " + std::string(Format::kHeadings.back());
+        } else if (isRow && error.column >= 1) {
             error.heading = Format::kHeadings[static_cast<std::size_t>(error.column - 1)];
         }
         throw CFault{std::move(error)};
@@ -252,7 +257,7 @@ CCsvRecord NextRecord(CCsvReader& reader, bool isRow = false) {
 void CheckFormatLine(const CCsvRecord& record) {
     const std::string version =
         std::string(Format::kVersionPrefix) + std::to_string(Format::kVersion);
-    if (record.fields.size() != 2) {
+    if (record.fields.size() != kFormatLineFields) {
         Refuse(record.line, 0,
                "the format's line has " + std::to_string(record.fields.size()) +
                    " fields instead of 2: its name and \"" + version + "\"");
@@ -295,15 +300,15 @@ void CheckHeadings(const CCsvRecord& record) {
 std::vector<CJournalRow> ReadRows(std::string_view text, CCsvDialect dialect) {
     CCsvReader reader(text, dialect.separator);
     constexpr auto kColumns = static_cast<std::size_t>(Format::kColumnCount);
-    CheckFormatLine(NextRecord(reader));
-    const CCsvRecord headings = NextRecord(reader);
+    CheckFormatLine(NextRecord(reader, kFormatLineFields));
+    const CCsvRecord headings = NextRecord(reader, kColumns);
     if (headings.fields.empty()) {
         Refuse(headings.line, 0, "the headings are missing");
     }
     CheckHeadings(headings);
     std::vector<CJournalRow> rows;
-    for (CCsvRecord record = NextRecord(reader, true); !record.fields.empty();
-         record = NextRecord(reader, true)) {
+    for (CCsvRecord record = NextRecord(reader, kColumns, true); !record.fields.empty();
+         record = NextRecord(reader, kColumns, true)) {
         if (record.fields.size() != kColumns) {
             Refuse(record.line, 0,
                    "this line has " + std::to_string(record.fields.size()) +

@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <system_error>
+#include <variant>
 
 #include "FileBytes.h"
 #include "Journal.h"
@@ -34,19 +36,46 @@ std::optional<std::chrono::system_clock::time_point> ChangeTime(const std::files
     return std::chrono::system_clock::from_time_t(status.st_mtime);
 }
 
-// journal-unreadable-20240512-140301.csv, with -2, -3 ... when that is taken.
-std::filesystem::path AsideName(const std::filesystem::path& file) {
+// journal-unreadable-20240512-140301.csv, or with -2, -3 ... for the `n`th of that second.
+std::filesystem::path AsideName(const std::filesystem::path& file, const std::string& stamp,
+                                int n) {
+    const std::string suffix = n > 1 ? "-" + std::to_string(n) : "";
+    return file.parent_path() /
+           (file.stem().string() + "-unreadable-" + stamp + suffix + file.extension().string());
+}
+
+// Moves `file` to `aside` unless that name is taken, in one step of the kernel's: a check before
+// a plain rename could be outrun by another program, and it takes a link that leads nowhere for
+// a free name. Where the file system cannot rename so (NFS among others), a hard link makes the
+// new name, which fails as well when the name is taken; false with errno set otherwise (after a
+// link whose unlink failed, the file is under both names, unchanged).
+bool MoveToFreeName(const std::filesystem::path& file, const std::filesystem::path& aside) {
+    if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    return ::link(file.c_str(), aside.c_str()) == 0 && ::unlink(file.c_str()) == 0;
+}
+
+// The unreadable file under the first free one of its aside names; errno's reason otherwise.
+std::variant<std::filesystem::path, std::string> MoveAside(const std::filesystem::path& file) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string stem = file.stem().string() + "-unreadable-" + stamp;
-    std::filesystem::path aside = file.parent_path() / (stem + file.extension().string());
-    for (int n = 2; std::filesystem::exists(aside); ++n) {
-        aside = file.parent_path() / (stem + "-" + std::to_string(n) + file.extension().string());
+    constexpr int kNamesPerSecond = 1000;
+    for (int n = 1;; ++n) {
+        const std::filesystem::path aside = AsideName(file, stamp, n);
+        if (MoveToFreeName(file, aside)) {
+            return aside;
+        }
+        if (errno != EEXIST || n == kNamesPerSecond) {
+            return aside.string() + " (" + Reason(errno) + ")";
+        }
     }
-    return aside;
 }
 
 }  // namespace
@@ -103,13 +132,13 @@ void CJournalStore::Restore(CJournal& journal) {
 // be moved, nothing is written over it.
 void CJournalStore::SetAside(const std::string& reason) {
     m_keeping.unreadable = reason;
-    const std::filesystem::path aside = AsideName(m_keeping.file);
-    if (::rename(m_keeping.file.c_str(), aside.c_str()) != 0) {
-        m_keeping.unavailable = "its file could not be read (" + reason + ") nor set aside to " +
-                                aside.string() + " (" + Reason(errno) + ")";
+    const auto moved = MoveAside(m_keeping.file);
+    if (const std::string* failure = std::get_if<std::string>(&moved)) {
+        m_keeping.unavailable =
+            "its file could not be read (" + reason + ") nor set aside to " + *failure;
         return;
     }
-    m_keeping.setAside = aside;
+    m_keeping.setAside = std::get<std::filesystem::path>(moved);
 }
 
 void CJournalStore::Keep(const CJournal& journal) {

@@ -8,7 +8,8 @@ struct CReadError {
     int line = 0;    // 0: the file as a whole
     int column = 0;  // 0: the line as a whole
     std::string message;
-    std::string heading{};  // of the column, in a row of the table; empty elsewhere
+    // Of the column, in a row of the table ("after note" past its last); empty elsewhere.
+    std::string heading{};
 
     // "line 3, column 6 (t (s)): "abc" is not a number", without the place where it is 0.
     std::string Describe() const;

@@ -13,6 +13,7 @@
 #include "JournalFile.h"
 #include "JournalFileReader.h"
 #include "Rows.h"
+#include "SpreadsheetSave.h"
 #include "TableText.h"
 #include "TemporaryFolder.h"
 
@@ -77,26 +78,19 @@ std::string WithField(int line, int column, std::string text) {
     return Join(lines);
 }
 
-TEST(JournalFileReader, TakesWhatTheJournalWritesAndWhatSpreadsheetsMakeOfIt) {
-    const std::string written = Join(Base());
+// The base file without its last line end.
+std::string EndingIn(const std::string& end, const Lines& lines = Base()) {
+    const std::string text = Join(lines);
+    return text.substr(0, text.size() - 2) + end;
+}
+
+TEST(JournalFileReader, TakesWhatTheJournalWritesWithAnyDerivedValuesAndEnd) {
     const struct {
         const char* name;
         std::string text;
     } cases[] = {
-        {"CR LF line ends", written},
-        {"LF line ends", Join(Base(), ',', "\n")},
-        {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + written},
-        {"no line end after the last line", written.substr(0, written.size() - 2)},
-        {"every field quoted",
-         [] {
-             Lines lines = Base();
-             for (auto& fields : lines) {
-                 for (auto& field : fields) {
-                     field = "\"" + field + "\"";
-                 }
-             }
-             return Join(lines);
-         }()},
+        {"CR LF line ends", Join(Base())},
+        {"no line end after the last line", EndingIn("")},
         {"derived values of another time source or none", WithField(3, 10, "0.1288")},
         {"the decimal-comma dialect",
          [] {
@@ -138,6 +132,32 @@ TEST(JournalFileReader, WhatTheJournalWritesReadsBackAsTheSameRows) {
               CJournalFileReader::Read(CTableText::Csv({}, TimeSource::Stopwatch)).rows);
 }
 
+// A spreadsheet that opened the journal's file and saves it back pads every line to the widest
+// (the format's line of 2 fields to the table's 16), may quote every field, add a byte-order
+// mark and end lines with LF; each way alone and with the others gives back the rows it opened,
+// the empty notes at the end of a line among them.
+TEST(JournalFileReader, TakesWhatASpreadsheetSavesBackAsTheRowsItOpened) {
+    std::vector<CJournalRow> rows = BaseRows();
+    rows.push_back(RowOf(7, 0.09, 0.04, 0.25, 0.1234, 0.57));
+    rows[2].note = "twice, by eye;\r\n\"again\",,";
+    rows.push_back(RowOf(8, 0.1, 0.02, 0.05, 1.5, 2.0));
+    const std::vector<CJournalRow> journals[] = {rows, {}};
+    for (const std::vector<CJournalRow>& journal : journals) {
+        for (const CCsvDialect dialect : {CCsvDialect::Standard(), CCsvDialect::DecimalComma()}) {
+            const std::string written = CTableText::Csv(journal, TimeSource::Stopwatch, dialect);
+            for (const CSpreadsheetSave& save : CSpreadsheetSave::All()) {
+                SCOPED_TRACE(save.Name() + (dialect == CCsvDialect::Standard() ? "" : ", ';'") +
+                             ", " + std::to_string(journal.size()) + " rows");
+                const CJournalFileReading reading =
+                    CJournalFileReader::Read(save.Saved(written, dialect));
+                EXPECT_FALSE(reading.error) << reading.error->Describe();
+                EXPECT_EQ(journal, reading.rows);
+                EXPECT_EQ(dialect, reading.dialect);
+            }
+        }
+    }
+}
+
 struct RefusedCase {
     const char* name;
     std::string text;
@@ -160,7 +180,12 @@ TEST(JournalFileReader, RefusesTheWholeFileAtItsFirstFaultWithItsLineAndColumn) 
         {"another format", "name,age\r\nAda,36\r\n", 1, 1, "not a lab journal"},
         {"empty", "", 1, 1, "not a lab journal"},
         {"binary junk", Junk(), 1, 1, "not a lab journal"},
-        {"a format's line of 3 fields", WithField(1, 2, "version 1,x"), 1, 0, "3 fields"},
+        {"a format's line of 3 fields", WithField(1, 2, "version 1,x"), 1, 3,
+         "more than 2 columns"},
+        {"text past the format line's padding", WithField(1, 2, "version 1,,,x"), 1, 5,
+         "more than 2 columns"},
+        {"an empty field before the version", WithField(1, 2, ",version 1"), 1, 3,
+         "more than 2 columns"},
         {"an unknown version", WithField(1, 2, "version 2"), 1, 2, "version 2 of the"},
         {"no version", WithField(1, 2, "1"), 1, 2, "not the format's version"},
         {"a heading changed", WithField(2, 3, "r (cm)"), 2, 3, "\"r (cm)\" where \"r (m)\""},
@@ -173,6 +198,10 @@ TEST(JournalFileReader, RefusesTheWholeFileAtItsFirstFaultWithItsLineAndColumn) 
          }(),
          3, 0, "15 columns instead of 16"},
         {"a line of 17 columns", WithField(4, 16, "by eye,more"), 4, 17, "more than 16 columns"},
+        {"text past a line's padding", WithField(3, 16, ",,\"\",x"), 3, 19, "more than 16 columns"},
+        {"text past the headings' padding", WithField(2, 16, "note,,x"), 2, 18,
+         "more than 16 columns"},
+        {"a blank past the padding", WithField(3, 16, ", "), 3, 17, "more than 16 columns"},
         {"run not a number", WithField(3, 1, "one"), 3, 1, "not a run number"},
         {"run 0", WithField(3, 1, "0"), 3, 1, "not a run number"},
         {"run with a fraction", WithField(3, 1, "1.5"), 3, 1, "not a run number"},
@@ -210,6 +239,30 @@ TEST(JournalFileReader, RefusesTheWholeFileAtItsFirstFaultWithItsLineAndColumn) 
         {"text after a closing quote", WithField(4, 16, "\"by\" eye"), 4, 16, "after the closing"},
         {"a quoted field that never ends", WithField(4, 16, "\"by eye"), 4, 16, "never ends"},
         {"a CR without LF", WithField(4, 16, "by\reye"), 4, 16, "a CR that no LF follows"},
+        {"a lone CR at the end of the file", EndingIn("\r"), 4, 16, "a CR that no LF follows"},
+        {"a lone CR after a quoted note at the end",
+         [] {
+             Lines lines = Base();
+             lines[3][15] = "\"by eye\"";
+             return EndingIn("\r", lines);
+         }(),
+         4, 16, "a CR that no LF follows"},
+        {"a lone CR after padding at the end",
+         [] {
+             Lines lines = Base();
+             lines[3].resize(18);
+             return EndingIn("\r", lines);
+         }(),
+         4, 18, "a CR that no LF follows"},
+        {"a lone CR after the headings at the end",
+         [] {
+             Lines lines = Base();
+             lines.resize(2);
+             return EndingIn("\r", lines);
+         }(),
+         2, 16, "a CR that no LF follows"},
+        {"a lone CR after the format's line at the end", EndingIn("\r", {Base()[0]}), 1, 2,
+         "a CR that no LF follows"},
         {"a fault after a note of two lines",
          [] {
              Lines lines = Base();
@@ -237,10 +290,31 @@ TEST(JournalFileReader, RefusesTheWholeFileAtItsFirstFaultWithItsLineAndColumn) 
     }
 }
 
+// In a row of the table, a fault of the CSV names its column as a field's check does; past the
+// last column it names the note, which a separator without quotes most often ends too soon.
 TEST(JournalFileReader, TheMessageNamesTheLineTheColumnAndItsHeading) {
-    const CJournalFileReading reading = CJournalFileReader::Read(WithField(4, 6, "abc"));
-    ASSERT_TRUE(reading.error);
-    EXPECT_EQ("line 4, column 6 (t (s)): \"abc\" is not a number", reading.error->Describe());
+    const struct {
+        const char* name;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"a field's check", WithField(4, 6, "abc"),
+         "line 4, column 6 (t (s)): \"abc\" is not a number"},
+        {"a quote inside a note", WithField(4, 16, "by \"eye\""),
+         "line 4, column 16 (note): a quote inside a field that does not start with one"},
+        {"a lone CR after a note", EndingIn("\r"),
+         "line 4, column 16 (note): a CR that no LF follows, outside quotes"},
+        {"a note with a separator but no quotes", WithField(4, 16, "by eye, twice"),
+         "line 4, column 17 (after note): more than 16 columns (a field that holds \",\" goes "
+         "in double quotes)"},
+        {"a heading, which is no row", WithField(2, 16, "no\"te"),
+         "line 2, column 16: a quote inside a field that does not start with one"},
+    };
+    for (const auto& c : cases) {
+        const CJournalFileReading reading = CJournalFileReader::Read(c.text);
+        ASSERT_TRUE(reading.error) << c.name;
+        EXPECT_EQ(c.message, reading.error->Describe()) << c.name;
+    }
 }
 
 // Read from the disk, a file is refused whole before it is read when it is larger than a journal

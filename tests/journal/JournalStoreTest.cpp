@@ -4,12 +4,14 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "FileSizeLimit.h"
 #include "Journal.h"
@@ -128,6 +130,44 @@ TEST_F(JournalStoreTest, AnUnreadableFileIsSetAsideUnchanged) {
     store.Keep(journal);
     EXPECT_EQ(journal.Csv(), Contents(file));
     EXPECT_EQ("kalvex lab journal,version 7\r\n", Contents(aside));
+}
+
+// Set aside within the same second as another, or where a name is taken by a link that leads
+// nowhere (which a check for the name's file would take for free), a file gets a name of its own.
+TEST_F(JournalStoreTest, NothingSetAsideIsEverWrittenOver) {
+    std::filesystem::create_directories(file.parent_path());
+    // Links to nowhere under the names of the seconds this test may take.
+    std::vector<std::filesystem::path> links;
+    const std::time_t start = std::time(nullptr);
+    for (std::time_t second = start; second < start + 10; ++second) {
+        std::tm local{};
+        localtime_r(&second, &local);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+        for (const std::string suffix : {"", "-2"}) {
+            links.push_back(file.parent_path() /
+                            ("journal-unreadable-" + std::string(stamp) + suffix + ".csv"));
+            std::filesystem::create_symlink("nowhere", links.back());
+        }
+    }
+    std::vector<std::filesystem::path> setAside;
+    for (const std::string version : {"7", "8", "9"}) {
+        std::ofstream(file, std::ios::binary) << "kalvex lab journal,version " + version;
+        CJournal restarted;
+        CJournalStore store(file);
+        store.Restore(restarted);
+        ASSERT_FALSE(store.Keeping().unavailable) << *store.Keeping().unavailable;
+        setAside.push_back(store.Keeping().setAside);
+    }
+    for (std::size_t i = 0; i < setAside.size(); ++i) {
+        EXPECT_EQ("kalvex lab journal,version " + std::to_string(7 + i), Contents(setAside[i]))
+            << setAside[i];
+    }
+    for (const std::filesystem::path& link : links) {
+        std::error_code error;
+        EXPECT_EQ(std::filesystem::path("nowhere"), std::filesystem::read_symlink(link, error))
+            << link;
+    }
 }
 
 TEST_F(JournalStoreTest, AFailedWriteIsNotedAndTheNextChangeTriesAgain) {
