@@ -1,10 +1,18 @@
 // "Save report as PDF...": the document a student hands in, read back as a PDF reader does with
-// poppler's tools: its text, its pages, and that its plots are vectors, not pictures.
+// poppler's tools: its text, its pages, that its plots are vectors, not pictures, and the colour
+// of its rows as a reader sees them.
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
 
 #include "JournalExports.h"
 #include "JournalViewFixture.h"
@@ -45,6 +53,91 @@ int ImageCount(const QString& path) {
         ToolOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
             .split('\n', Qt::SkipEmptyParts);
     return static_cast<int>(lines.size()) - 2;
+}
+
+// A word of a page as poppler finds it, with its box in points from the page's top-left corner.
+struct Word {
+    QRectF box;
+    QString text;
+};
+// The words of a line of text, from left to right.
+using Line = std::vector<Word>;
+
+// The first page's lines of text, from top to bottom.
+std::vector<Line> FirstPageLines(const QString& path) {
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" )re"
+                       R"re(yMax="([\d.]+)">([^<]*)</word>)re"));
+    const QString boxes =
+        ToolOutput(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                    QStringLiteral("1"), QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    std::map<long, Line> byTop;  // in hundredths of a point
+    for (const QRegularExpressionMatch& found : word.globalMatch(boxes)) {
+        const QPointF topLeft(found.captured(1).toDouble(), found.captured(2).toDouble());
+        const QPointF bottomRight(found.captured(3).toDouble(), found.captured(4).toDouble());
+        byTop[std::lround(topLeft.y() * 100)].push_back(
+            {QRectF(topLeft, bottomRight), found.captured(5)});
+    }
+    std::vector<Line> lines;
+    for (auto& [top, line] : byTop) {
+        std::sort(line.begin(), line.end(),
+                  [](const Word& a, const Word& b) { return a.box.left() < b.box.left(); });
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool Holds(const Line& line, const QString& text) {
+    return std::any_of(line.begin(), line.end(), [&](const Word& w) { return w.text == text; });
+}
+
+// A table's rows of runs: the lines from the one holding `heading` to the next one holding `end`
+// whose first word is a run's number, by that number. The lines that go on a wrapped cell are
+// left out.
+std::map<int, Line> RunRows(const std::vector<Line>& lines, const QString& heading,
+                            const QString& end) {
+    std::map<int, Line> rows;
+    auto line =
+        std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return Holds(l, heading); });
+    for (; line != lines.end() && !Holds(*line, end); ++line) {
+        bool number = false;
+        const int run = line->front().text.toInt(&number);
+        if (number) {
+            rows[run] = *line;
+        }
+    }
+    return rows;
+}
+
+// The first page as a reader shows it, `kDotsPerPoint` pixels to a point.
+constexpr double kDotsPerPoint = 2;
+QImage FirstPage(const QString& path, const QDir& folder) {
+    const QString base = folder.filePath(QStringLiteral("page"));
+    ToolOutput(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                QStringLiteral("1"), QStringLiteral("-r"), QString::number(72 * kDotsPerPoint),
+                QStringLiteral("-png"), QStringLiteral("-singlefile"), path, base});
+    return QImage(base + QStringLiteral(".png"));
+}
+
+// The grey level (0 black, 255 white) of the darkest pixel within the words of `line`: the
+// colour of its text where a letter's stroke covers whole pixels.
+int DarkestInk(const QImage& page, const Line& line) {
+    int darkest = 255;
+    for (const Word& word : line) {
+        const QRect pixels =
+            QRectF(word.box.topLeft() * kDotsPerPoint, word.box.bottomRight() * kDotsPerPoint)
+                .toAlignedRect()
+                .adjusted(1, 1, -1, -1)
+                .intersected(page.rect());
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                darkest = std::min(darkest, qGray(page.pixel(x, y)));
+            }
+        }
+    }
+    return darkest;
 }
 
 const QDateTime kMade(QDate(2026, 3, 9), QTime(10, 45));
@@ -111,6 +204,49 @@ TEST_F(LabReport, FiveRunsGiveTheSetUpsTablesPlotsAndFormulas) {
     }
     EXPECT_EQ(2, PageCount(prompts.path)) << text.toStdString();
     EXPECT_EQ(0, ImageCount(prompts.path)) << "the plots are drawn as vectors";
+}
+
+// The runs that do not count stay in the report, legible but grey, and every cell of their rows
+// is: in the table of runs and in that of their derived values. The others are black.
+TEST_F(LabReport, TheRunsThatDoNotCountAreGreyAndTheOthersBlack) {
+    RunFive();
+    SaveReport();
+    const std::vector<Line> lines = FirstPageLines(prompts.path);
+    const QImage page = FirstPage(prompts.path, QDir(folder.path()));
+    ASSERT_FALSE(page.isNull()) << "the first page was not rendered";
+
+    const std::map<int, Line> runs =
+        RunRows(lines, QStringLiteral("validity"), QStringLiteral("derived"));
+    std::set<int> counted;
+    for (const auto& [run, line] : runs) {
+        if (Holds(line, QStringLiteral("valid"))) {
+            counted.insert(run);
+        }
+    }
+    ASSERT_EQ(runs.size(), 5u) << "the rows of the table of runs";
+    ASSERT_EQ(counted, (std::set<int>{1, 2, 3, 4})) << "the runs that count";
+
+    struct Table {
+        const char* name;
+        std::map<int, Line> rows;
+    };
+    const Table tables[] = {
+        {"the runs", runs},
+        {"the values derived from each run",
+         RunRows(lines, QStringLiteral("difference"), QStringLiteral("deviations"))},
+    };
+    for (const Table& table : tables) {
+        EXPECT_EQ(table.rows.size(), 5u) << table.name << ": its rows";
+        for (const auto& [run, line] : table.rows) {
+            const int ink = DarkestInk(page, line);
+            if (counted.count(run) != 0) {
+                EXPECT_LT(ink, 64) << table.name << ", run " << run << ": not black";
+            } else {
+                EXPECT_TRUE(ink >= 96 && ink <= 176)
+                    << table.name << ", run " << run << ": not grey but " << ink;
+            }
+        }
+    }
 }
 
 TEST_F(LabReport, RunsOverSeveralPagesRepeatTheTablesHeadings) {

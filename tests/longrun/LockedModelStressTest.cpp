@@ -36,10 +36,27 @@ struct Laboratory {
     int tornFrames = 0;  // frames whose erase did not draw what their drawing drew
     std::string firstTear;
 
-    std::mutex doneMutex;
-    std::condition_variable doneChanged;
+    // The worker's progress, for this thread to wait on.
+    std::mutex progressMutex;
+    std::condition_variable progressChanged;
+    bool firstFrameDrawn = false;
     bool done = false;
 };
+
+// Tells this thread that the worker got as far as `reached`.
+void Announce(Laboratory& lab, bool Laboratory::*reached) {
+    {
+        std::lock_guard lock(lab.progressMutex);
+        lab.*reached = true;
+    }
+    lab.progressChanged.notify_all();
+}
+
+// Whether the worker got as far as `reached` within kWorkerBound.
+bool AwaitWorker(Laboratory& lab, bool Laboratory::*reached) {
+    std::unique_lock lock(lab.progressMutex);
+    return lab.progressChanged.wait_for(lock, kWorkerBound, [&] { return lab.*reached; });
+}
 
 // One frame as the worker draws it, without the 10 ms wait: the erase must cover the drawing
 // exactly, which it does only if nobody changed the model in between.
@@ -68,17 +85,16 @@ unsigned Worker(void* parameter) {
     CRecordingDC erased;
     while (lab.bRunning.load() == 1) {
         Frame(lab, drawn, erased, drawingPen, erasePen);
+        if (lab.frames == 1) {
+            Announce(lab, &Laboratory::firstFrameDrawn);
+        }
     }
     {
         CMutexLock lock(lab.hMutex);
         drawn.Clear();
         lab.device.Draw(&drawn);
     }
-    {
-        std::lock_guard lock(lab.doneMutex);
-        lab.done = true;
-    }
-    lab.doneChanged.notify_all();
+    Announce(lab, &Laboratory::done);
     return 0;
 }
 
@@ -116,6 +132,13 @@ TEST(LockedModel, HandlersAndAWorkerTakeTurnsWithoutTearingAFrame) {
         lab.device.Layout(CRect(0, 0, 882, 640));
     }
     ASSERT_NE(AfxBeginThread(Worker, &lab), nullptr);
+    // The handlers' turns begin once the worker is drawing, so that the two take turns at the
+    // lock: on a loaded machine the thread may start only after all the turns are over.
+    if (!AwaitWorker(lab, &Laboratory::firstFrameDrawn)) {
+        lab.bRunning.store(0);
+        AfxWaitForThreads();
+        FAIL() << "the worker drew no frame within " << kWorkerBound.count() << " s";
+    }
 
     CRecordingDC dc;
     int turns = 0;
@@ -126,11 +149,8 @@ TEST(LockedModel, HandlersAndAWorkerTakeTurnsWithoutTearingAFrame) {
         ReleaseMutex(lab.hMutex);
     }
     lab.bRunning.store(0);
-    {
-        std::unique_lock lock(lab.doneMutex);
-        ASSERT_TRUE(lab.doneChanged.wait_for(lock, kWorkerBound, [&] { return lab.done; }))
-            << "the worker did not finish after the run was stopped";
-    }
+    ASSERT_TRUE(AwaitWorker(lab, &Laboratory::done))
+        << "the worker did not finish after the run was stopped";
     AfxWaitForThreads();
 
     EXPECT_EQ(turns, kHandlerTurns);

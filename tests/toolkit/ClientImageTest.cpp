@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <atomic>
@@ -405,6 +407,74 @@ TEST(ClientImageTest, AfterARunTheWindowShowsWhatAPlainImageGetsFromTheSameDrawi
     }
     EXPECT_EQ(FirstDifference(image.Snapshot(), plain), "") << "the image";
     EXPECT_EQ(FirstDifference(ScreenImage(view), plain), "") << "the window";
+}
+
+// The scale of the screen (QT_SCALE_FACTOR), which the dialog gives its image.
+double ScreenScale() {
+    return QGuiApplication::primaryScreen()->devicePixelRatio();
+}
+
+// After each change, shown a changed part at a time, the window shows the whole image as a paint
+// of all of it would: the client-area pixels that a change repaints hold all of the image's
+// pixels that it changed, also at the right and bottom edges where, at a scale of 1.25 or 1.5, a
+// pixel of the client area holds parts of two or three of the image's. Each figure steps a pixel
+// at a time, erased before it is drawn at the next step, so that those edges fall on every
+// fraction of a client-area pixel.
+TEST(ClientImageAtScale, AfterEachChangeTheWindowShowsTheWholeImage) {
+    struct Row {
+        const char* name;
+        std::function<void(CDC& dc, int step)> draw;
+    };
+    const Row rows[] = {
+        {"a square stepping right and down",
+         [](CDC& dc, int step) {
+             dc.Rectangle(CRect(20 + step, 20 + step, 50 + step, 50 + step));
+         }},
+        {"a square stepping left and up",
+         [](CDC& dc, int step) {
+             dc.Rectangle(CRect(40 - step, 40 - step, 70 - step, 70 - step));
+         }},
+        {"an ellipse growing",
+         [](CDC& dc, int step) { dc.Ellipse(CRect(20, 20, 41 + 3 * step, 31 + 5 * step)); }},
+        {"an ellipse shrinking",
+         [](CDC& dc, int step) { dc.Ellipse(CRect(20, 20, 81 - 3 * step, 71 - 5 * step)); }},
+        {"a line turning about its start",
+         [](CDC& dc, int step) {
+             dc.MoveTo(10, 10);
+             dc.LineTo(100 - 7 * step, 20 + 7 * step);
+         }},
+    };
+    constexpr int kSteps = 8;
+    const double scale = ScreenScale();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CClientImage image(120, 88, kErasePenColor, CClientImage::kQuietTime, scale);
+        // In the corner of a window twice its size, so that the grab holds all of it (see
+        // ScreenImage).
+        QWidget window;
+        window.resize(2 * image.Width(), 2 * image.Height());
+        CClientView view(image, &window);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_EQ(view.devicePixelRatioF(), scale);
+        ASSERT_TRUE(WaitUntilShown(image));
+        const QRect viewPixels(QPoint(0, 0), image.Snapshot().size());
+        CPen pen(PS_SOLID, 2, kDrawingPenColor);
+        CPen erase(PS_SOLID, 2, kErasePenColor);
+        const std::unique_ptr<CRasterDC> surface = image.OpenSurface();
+        for (int step = 0; step <= kSteps; ++step) {
+            if (step > 0) {
+                surface->SelectObject(&erase);
+                row.draw(*surface, step - 1);
+            }
+            surface->SelectObject(&pen);
+            row.draw(*surface, step);
+            ASSERT_TRUE(WaitUntilShown(image)) << "step " << step;
+            EXPECT_EQ(FirstDifference(ScreenImage(view).copy(viewPixels), image.Snapshot()), "")
+                << "the window at scale " << scale << " after step " << step;
+        }
+        surface->SelectObject(nullptr);
+    }
 }
 
 TEST(ClientImageTest, DestroyedWithAShowPending) {

@@ -7,7 +7,10 @@
 #include <QImage>
 #include <QWidget>
 
-// The window of `widget`, in Format_RGB32; a null image when it has none on screen.
+// The window of `widget`, in Format_RGB32; a null image when it has none on screen. At a scale
+// other than 1 the offscreen platform hands out only the window's top-left corner, as many of its
+// pixels as the window has pixels of its own: a test that needs all of a widget's pixels puts the
+// widget in the corner of a window large enough.
 QImage ScreenImage(QWidget& widget);
 
 // Serves events until a pending show of the image has been taken and the repaints it asked for
