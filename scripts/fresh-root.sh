@@ -7,18 +7,22 @@
 # pass. CI runs the suite this way (.ci/run); a developer can too, before a change to the set-up
 # lands: scripts/fresh-root.sh ./run.sh, say, which builds and then finds no display.
 #
+# The packages come from the Debian archive that this machine's apt already uses, as its sources
+# list them (apt-get indextargets), so that a school behind a mirror or a proxy of its own
+# reaches the same one.
+#
 # Where no root can be made (not root, no mmdebstrap and none to install, no Debian archive), it
 # says so in one line and runs the command in place.
 #
 # Usage, as root, from anywhere in the checkout: scripts/fresh-root.sh [command]
-# Environment: KALVEX_MIRROR, the Debian archive (http://deb.debian.org/debian); TMPDIR, where
-# the root is made (/var/tmp), a few GB for the packages and the builds.
+# Environment: KALVEX_MIRROR, a Debian archive to take bookworm and bookworm-updates from in place
+# of the machine's; TMPDIR, where the root is made (/var/tmp), a few GB for the packages and the
+# builds.
 set -euo pipefail
 
 readonly command=${1:-./test.sh}
 readonly suite=bookworm
-readonly mirror=${KALVEX_MIRROR:-http://deb.debian.org/debian}
-readonly security=http://deb.debian.org/debian-security
+readonly mirror=${KALVEX_MIRROR:-}
 checkout=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 readonly checkout
 root=
@@ -49,12 +53,36 @@ have_mmdebstrap() {
             mmdebstrap >/dev/null 2>&1
 }
 
+# The machine's own bookworm sources, one "deb URI suite component" line each.
+machine_sources() {
+    apt-get indextargets 'Created-By: Packages' 2>/dev/null | grep -q . ||
+        apt-get update -qq >/dev/null 2>&1 || true
+    apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Created-By: Packages' \
+        2>/dev/null | awk -v suite="$suite" '$2 ~ "^" suite { print "deb " $1 " " $2 " " $3 }' |
+        sort -u
+}
+
+# The sources of the fresh root: the machine's, or KALVEX_MIRROR's bookworm and bookworm-updates
+# with the machine's security archive.
+root_sources() {
+    if [ -z "$mirror" ]; then
+        machine_sources
+        return
+    fi
+    echo "deb $mirror $suite main"
+    echo "deb $mirror $suite-updates main"
+    machine_sources | grep -- "-security " || true
+}
+
 make_root() {
-    local log=$1
-    mmdebstrap --variant=minbase --include=ca-certificates,sudo "$suite" "$root" \
-        "deb $mirror $suite main" \
-        "deb $mirror $suite-updates main" \
-        "deb $security $suite-security main" >"$log" 2>&1
+    local log=$1 sources
+    mapfile -t sources < <(root_sources)
+    [ "${#sources[@]}" -gt 0 ] || {
+        echo "this machine's apt has no $suite source, and KALVEX_MIRROR is not set" >"$log"
+        return 1
+    }
+    mmdebstrap --variant=minbase --include=ca-certificates,sudo "$suite" "$root" "${sources[@]}" \
+        >"$log" 2>&1
 }
 
 mount_file_systems() {
@@ -80,7 +108,7 @@ main() {
         tail -n 5 "$log" | sed 's/^/  mmdebstrap: /'
         rm -rf --one-file-system "$root"
         root=
-        in_place "mmdebstrap could not make $suite from $mirror, log $log"
+        in_place "mmdebstrap could not make $suite, log $log"
     fi
     rm -f "$log"
     say "made a minimal $suite in ${SECONDS} s"
