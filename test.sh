@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs the whole test suite through CTest; then the whole
 # suite again under the address and undefined-behaviour sanitizers, the threaded tests without Qt
 # under the thread sanitizer, and bounded fuzz runs of the dialog number reader and the journal's
-# file reader. Each build has its own folder.
+# file reader; and the program with its tests compiled by clang as well, so that it builds with
+# either compiler. Each build has its own folder.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -30,4 +31,6 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 echo "== fuzzing the dialog number reader and the journal's file reader (${SECONDS} s so far)"
 kalvex_build build-fuzz -DKALVEX_WERROR=ON -DKALVEX_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14
 ctest --test-dir build-fuzz --output-on-failure -j 2
+echo "== the program and its tests compiled with clang (${SECONDS} s so far)"
+kalvex_build build-clang -DKALVEX_WERROR=ON -DKALVEX_TESTS=ON -DCMAKE_CXX_COMPILER=clang++-14
 echo "== all passed in ${SECONDS} s"

@@ -48,7 +48,7 @@
 #include "TextLayouts.h"
 #include "WakeTimer.h"
 
-class CClientImage : private CRasterDC::Guard {
+class CClientImage final : private CRasterDC::Guard {
 public:
     static constexpr std::chrono::microseconds kQuietTime{1000};
 

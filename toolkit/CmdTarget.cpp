@@ -8,6 +8,10 @@ template <class... Visitors>
 struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
+// Aggregates deduce their arguments in C++20, but not every compiler of the language's version
+// does yet (clang 14).
+template <class... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 bool Matches(const MessageMapEntry& entry, UINT message, UINT code, UINT id) {
     if (entry.message != message) {

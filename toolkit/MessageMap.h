@@ -74,7 +74,7 @@ struct MessageMap {
     MessageMap& operator=(const MessageMap&) = delete;
 
     const MessageMap* const base = nullptr;  // searched after this table; nullptr at the root
-    const std::vector<MessageMapEntry> entries;
+    const std::vector<MessageMapEntry> entries{};
 };
 
 // The shape a handler of each window message has. A message without a shape here cannot be
