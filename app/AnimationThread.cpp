@@ -15,14 +15,6 @@ namespace {
 
 constexpr int kFrameMilliseconds = 10;  // model time of one step, and the least real time
 
-// Holding the lock, so that the frame stays on screen for its wait: until the tick counter has
-// advanced by a frame from t0. It sleeps to that moment instead of reading the counter in a loop:
-// a frame is drawn in a fraction of a millisecond, and a core held for the rest of it would cost
-// every run a whole processor.
-void WaitFrom(DWORD t0) {
-    WaitForTickCount(t0, static_cast<DWORD>(kFrameMilliseconds));
-}
-
 // One more frame would take the run's model time past the int range of g_nElapsed (24.8 days).
 bool AtElapsedBound() {
     return g_nElapsed > INT_MAX - kFrameMilliseconds;
@@ -40,7 +32,11 @@ UINT AnimationThreadProc(LPVOID param) {
         const CMutexLock lock(g_hMutex);
         dc.SelectObject(&drawingPen);
         g_device.Draw(&dc);
-        WaitFrom(t0);
+        // Holding the lock, so that the frame stays on screen for its wait: until the tick
+        // counter has advanced by a frame from t0. The wait sleeps to that moment instead of
+        // reading the counter in a loop: a frame is drawn in a fraction of a millisecond, and a
+        // core held for the rest of it would cost every run a whole processor.
+        WaitForTickCount(t0, static_cast<DWORD>(kFrameMilliseconds));
         t0 = GetTickCount();
         dc.SelectObject(&erasePen);
         g_device.Draw(&dc);

@@ -5,7 +5,8 @@
 #include "Pen.h"
 #include "Rect.h"
 
-// The icon image behind an icon handle; the window toolkit defines it.
+// The image behind an icon handle: whatever shows the pictures defines it, and the pictures only
+// hand the handle on.
 struct IconImage;
 using HICON = const IconImage*;
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "TurnedOutline.h"
+
 void CRodWeight::Layout(int x, int y, int distance, double angle) {
     m_ptAxis = CPoint(x, y);
     m_nDistance = distance;
@@ -31,9 +33,5 @@ void CRodWeight::Rotate(double angle) {
 
 void CRodWeight::Draw(CDC* dc, double angle) {
     Rotate(angle);
-    dc->MoveTo(m_ptCorner4.x, m_ptCorner4.y);
-    dc->LineTo(m_ptCorner3.x, m_ptCorner3.y);
-    dc->LineTo(m_ptCorner2.x, m_ptCorner2.y);
-    dc->LineTo(m_ptCorner1.x, m_ptCorner1.y);
-    dc->LineTo(m_ptCorner4.x, m_ptCorner4.y);
+    DrawTurnedOutline(dc, m_ptCorner1, m_ptCorner2, m_ptCorner3, m_ptCorner4);
 }

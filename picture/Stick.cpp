@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "TurnedOutline.h"
+
 void CStick::Layout(CRect rect, CPoint center, double angle) {
     const int width = rect.Width();
     m_nLength = static_cast<int>(width / 2.5);
@@ -33,9 +35,5 @@ void CStick::Rotate(double angle) {
 
 void CStick::Draw(CDC* dc, double angle) {
     Rotate(angle);
-    dc->MoveTo(m_ptCorner4.x, m_ptCorner4.y);
-    dc->LineTo(m_ptCorner3.x, m_ptCorner3.y);
-    dc->LineTo(m_ptCorner2.x, m_ptCorner2.y);
-    dc->LineTo(m_ptCorner1.x, m_ptCorner1.y);
-    dc->LineTo(m_ptCorner4.x, m_ptCorner4.y);
+    DrawTurnedOutline(dc, m_ptCorner1, m_ptCorner2, m_ptCorner3, m_ptCorner4);
 }

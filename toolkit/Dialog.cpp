@@ -42,9 +42,6 @@ QColor ToQColor(COLORREF color) {
     return {GetRValue(color), GetGValue(color), GetBValue(color)};
 }
 
-// The classic dialog has a fixed light background, so its controls need colours that read on
-// it whatever the desktop's palette is (a dark one would give them light text): every role comes
-// from the dialog style's own light palette, and the background is the classic one.
 // The client view is the dialog's picture: a screen reader presents it as an image, not as the
 // unnamed filler that a plain widget is.
 QAccessibleInterface* ClientViewAccessible(const QString& /*className*/, QObject* object) {
@@ -60,6 +57,9 @@ void InstallClientViewAccessible() {
     static_cast<void>(installed);
 }
 
+// The classic dialog has a fixed light background, so its controls need colours that read on
+// it whatever the desktop's palette is (a dark one would give them light text): every role comes
+// from the dialog style's own light palette, and the background is the classic one.
 QPalette DialogPalette() {
     QPalette palette = QApplication::style()->standardPalette();
     palette.setColor(QPalette::Window, ToQColor(kDialogBackground));
@@ -80,8 +80,10 @@ Qt::WindowFlags WindowFlagsOf(const DialogTemplate& dialogTemplate) {
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_nTemplateId(templateId), m_pParentWnd(parent) {}
 
+// A destructor calls no override: this is the dialog's own DestroyWindow, said so, as the derived
+// part is gone by now.
 CDialog::~CDialog() {
-    DestroyWindow();
+    CDialog::DestroyWindow();
 }
 
 const MessageMap& CDialog::GetMessageMap() const {

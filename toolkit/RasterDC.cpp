@@ -14,7 +14,7 @@ namespace {
 
 constexpr QRgb kBlack = 0xFF000000u;
 
-// Qt pens kept per surface, likewise; a frame uses three.
+// The most Qt pens that a surface keeps made; a frame uses three.
 constexpr std::size_t kMaxMadePens = 16;
 
 QRgb ToRgb(COLORREF color) {

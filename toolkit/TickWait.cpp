@@ -5,16 +5,13 @@
 #include <cerrno>
 #include <chrono>
 
+#include "MonotonicTime.h"
+
 namespace {
 
-// The steady clock of the standard library is CLOCK_MONOTONIC, the clock of the tick counter.
+// The steady clock is the clock of the tick counter.
 void SleepUntil(std::chrono::steady_clock::time_point deadline) {
-    const auto since = deadline.time_since_epoch();
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since);
-    timespec until{};
-    until.tv_sec = static_cast<time_t>(seconds.count());
-    until.tv_nsec = static_cast<long>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(since - seconds).count());
+    const timespec until = MonotonicTimespec(deadline);
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
     }
 }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "MonotonicTime.h"
+
 CWakeTimer::CWakeTimer(std::function<void()> onFire, bool timerFile)
     : m_onFire(std::move(onFire)),
       m_fd(timerFile ? timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC) : -1),
@@ -30,19 +32,14 @@ CWakeTimer::~CWakeTimer() {
     }
 }
 
-// The steady clock of the standard library is CLOCK_MONOTONIC.
 void CWakeTimer::SetAt(Clock::time_point when) {
     if (m_fd < 0) {
         SetQueued(when);
         return;
     }
     // A zero time would disarm the timer; a time in the past fires at once.
-    const auto since = std::max(when.time_since_epoch(), Clock::duration(1));
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since);
     itimerspec setting{};
-    setting.it_value.tv_sec = static_cast<time_t>(seconds.count());
-    setting.it_value.tv_nsec = static_cast<long>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(since - seconds).count());
+    setting.it_value = MonotonicTimespec(std::max(when, Clock::time_point(Clock::duration(1))));
     timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &setting, nullptr);
 }
 

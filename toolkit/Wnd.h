@@ -27,8 +27,9 @@ class CClientImage;
 class CDataExchange;
 class CMenu;
 
-struct HWND__;
-using HWND = HWND__*;
+// A window's handle: an opaque pointer, never dereferenced, that FromHandle maps to its window.
+struct CWindowHandleTag;
+using HWND = CWindowHandleTag*;
 
 // ShowWindow commands.
 constexpr int SW_HIDE = 0;
@@ -95,8 +96,9 @@ public:
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
     bool IsExchangingData() const { return m_nExchangeDepth > 0; }
 
-    // No help system is installed, so no command has anything to end or to show; HELP_QUIT in
-    // particular has nothing to shut down.
+    // The classic toolkit's help engine, which the program does not use: its help is the
+    // handbook's window (HelpWindow.h, through the application's OnHelp). So no command has
+    // anything to end or to show here; HELP_QUIT in particular has nothing to shut down.
     BOOL WinHelp(DWORD_PTR data, UINT command);
 
     virtual BOOL DestroyWindow();
