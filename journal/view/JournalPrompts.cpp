@@ -1,11 +1,11 @@
 #include "JournalPrompts.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <algorithm>
 
+#include "JournalFileDialog.h"
 #include "JournalSettings.h"
 #include "SaveFileDialog.h"
 
@@ -30,22 +30,20 @@ CSaveChoice AskSaveChoice(QWidget* parent, const QString& title, const QString& 
     dialog.selectNameFilter(filters.value(0));
     dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
     dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (dialog.exec() != QDialog::Accepted) {
         return {};
     }
-    const QString path = dialog.selectedFiles().front();
+    const QString path = dialog.ChosenPath();
     KeepFolderOf(path);
     return {path, std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())))};
 }
 
 QString AskOpenPath(QWidget* parent, const QString& title, const QString& filter) {
-    QFileDialog dialog(parent, title, StartFolder(), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    CJournalFileDialog dialog(parent, title, StartFolder(), filter, QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted) {
         return {};
     }
-    const QString path = dialog.selectedFiles().front();
+    const QString path = dialog.ChosenPath();
     KeepFolderOf(path);
     return path;
 }

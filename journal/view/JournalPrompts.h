@@ -13,9 +13,10 @@ struct CSaveChoice {
 };
 
 // The questions the journal's window asks the student, replaceable so that tests can answer
-// them. Standard() asks with Qt's file dialogs and message boxes, modal to `parent`; its save
-// dialogs refuse a name with a double quote (SaveFileDialog.h), and all its file dialogs open in
-// the folder where the student last saved or opened a file.
+// them. Standard() asks with Qt's file dialogs and message boxes, modal to `parent`: its file
+// dialogs take the name typed or pasted into them (JournalFileDialog.h), its save dialogs refuse
+// a name with a double quote (SaveFileDialog.h), and all open in the folder where the student
+// last saved or opened a file.
 struct CJournalPrompts {
     // The file to write, or an empty string when the student cancelled. `suggested` is a file
     // name whose suffix is added when the student types none; `filter` as for QFileDialog.

@@ -1,14 +1,10 @@
 #include "SaveFileDialog.h"
 
 #include <QLineEdit>
-#include <QMessageBox>
 
 CSaveFileDialog::CSaveFileDialog(QWidget* parent, const QString& title, const QString& folder,
                                  const QString& filter)
-    : QFileDialog(parent, title, folder, filter) {
-    setAcceptMode(QFileDialog::AcceptSave);
-    setFileMode(QFileDialog::AnyFile);
-}
+    : CJournalFileDialog(parent, title, folder, filter, AcceptSave) {}
 
 QString CSaveFileDialog::RefusalText(const QString& name) {
     return QStringLiteral(
@@ -18,13 +14,11 @@ QString CSaveFileDialog::RefusalText(const QString& name) {
         .arg(name);
 }
 
-// The dialog's own name field; a native dialog of the desktop has none, and takes names as
-// they are.
 void CSaveFileDialog::accept() {
-    const auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QLineEdit* name = NameField();
     if (name != nullptr && name->text().contains(QLatin1Char('"'))) {
-        QMessageBox::warning(this, windowTitle(), RefusalText(name->text()));
+        Warn(RefusalText(name->text()));
         return;
     }
-    QFileDialog::accept();
+    CJournalFileDialog::accept();
 }
