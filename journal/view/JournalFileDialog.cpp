@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <array>
 
 namespace {
@@ -59,6 +60,9 @@ CJournalFileDialog::CJournalFileDialog(QWidget* parent, const QString& title, co
     : QFileDialog(parent, title, folder, filter) {
     setAcceptMode(mode);
     setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
+    if (QLineEdit* field = NameField(); field != nullptr) {
+        KeepTheStudentsEdits(*field);
+    }
 }
 
 // An entry of the folder named like a tilde path ("~notes") is that entry, as in Qt's dialog.
@@ -108,6 +112,19 @@ void CJournalFileDialog::Warn(const QString& text) {
     QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+// A line edit tells of the student's edit before it tells of the change, and Qt's dialog rewrites
+// the field while it handles the change; the last of the field's slots puts the edit back.
+void CJournalFileDialog::KeepTheStudentsEdits(QLineEdit& field) {
+    connect(&field, &QLineEdit::textEdited, this, [this](const QString& text) { m_edited = text; });
+    connect(&field, &QLineEdit::textChanged, this, [this, &field] {
+        if (m_edited && field.text() != *m_edited) {
+            const QSignalBlocker quiet(field);
+            field.setText(*m_edited);
+        }
+        m_edited.reset();
+    });
 }
 
 // A name without a suffix gets the default one, as in Qt's dialog.

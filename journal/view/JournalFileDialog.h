@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFileDialog>
+#include <optional>
 
 class QFileInfo;
 class QLineEdit;
@@ -16,7 +17,11 @@ class QLineEdit;
 // grabs and releases the keyboard, so a folder could stay selected: Enter then went to that
 // folder (its own, so nowhere), emptied the name, left the popup open and opened nothing, and so
 // again at every Enter. Here the typed name alone decides, by the dialog's rules: relative to the
-// dialog's folder, `~` for the home folder, one name in double quotes as that name.
+// dialog's folder, `~` for the home folder, one name in double quotes as that name. And while the
+// name field lacks that focus, Qt's dialog writes the names of the files selected in its list
+// into the field, also in the middle of a key of the student's that selected one: what was typed
+// gave way to the bare name ("sub/a.csv" became "a.csv", and a quote typed next went after it).
+// Here the student's own edit stands.
 //
 // User-interface thread only.
 class CJournalFileDialog : public QFileDialog {
@@ -39,10 +44,13 @@ protected:
     void Warn(const QString& text);
 
 private:
+    void KeepTheStudentsEdits(QLineEdit& field);
     QString TypedPath(const QLineEdit& field) const;
     // Whether `file` may be taken: an existing file to open; to save, a name in an existing
     // folder, and an existing file only once the student agreed to replace it.
     bool Takes(const QFileInfo& file);
 
     QString m_chosen;
+    // The name field's text as the student's last edit left it, until the field has told of it.
+    std::optional<QString> m_edited;
 };
