@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The lab journal's file dialogs take the name typed into them at Enter, every time: under a
+# window manager, typed key by key at a person's speed and fast, with the completer's popup left
+# up or closed first, as an absolute path, relative to the dialog's folder, in the home folder
+# with ~, and with blanks. "Open journal..." is checked by the runs that the journal then keeps;
+# "Save journal as...", "Export CSV..." and "Save report as PDF..." by the files they write.
+#
+# Usage: journal_file_dialog_test.sh <kalvex executable>   (KX_ROUNDS: rounds of each form, 2)
+set -euo pipefail
+
+exe=$1
+rounds=${KX_ROUNDS:-2}
+# shellcheck source=SCRIPTDIR/x_session.sh
+source "$(dirname "$0")/x_session.sh"
+
+readonly log=$PWD/journal-file-dialog-kalvex.log
+readonly shot=$PWD/journal-file-dialog.png
+kx_report_at_exit "$log" "$shot"
+
+# The controls, in dialog units (x, y, width, height) as the dialog template places them.
+readonly cargo60=(531 258 45 10)
+readonly start=(531 94 50 14)
+readonly stop=(531 110 50 14)
+
+KX_DIALOG=
+named_window() {
+    KX_DIALOG=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -n "$KX_DIALOG" ]
+}
+
+no_window() {
+    ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
+}
+
+journal_has_exactly() {
+    [ "$(kx_journal_runs)" -eq "$1" ]
+}
+
+# The program's visible windows, the completer's popup among them while it is up.
+window_count() {
+    xdotool search --onlyvisible --pid "$KX_PID" 2>/dev/null | wc -l
+}
+
+make_run() {
+    local before
+    before=$(kx_journal_runs)
+    xdotool windowactivate --sync "$KX_WIN"
+    kx_click "${start[@]}"
+    sleep 0.2
+    kx_click "${stop[@]}"
+    kx_wait_until 10 "run $((before + 1)) in the kept journal" journal_has_exactly $((before + 1))
+}
+
+# answer <dialog title> <name> <key delay ms> <popup: up|closed>: types the name in place of the
+# dialog's and presses Enter; the dialog must be gone within the bound.
+answer() {
+    local title=$1 name=$2 delay=$3 popup=$4 before
+    kx_wait_until 20 "the dialog \"$title\"" named_window "$title"
+    xdotool windowactivate --sync "$KX_DIALOG"
+    xdotool key --clearmodifiers ctrl+a
+    before=$(window_count)
+    xdotool type --delay "$delay" "$name"
+    if [ "$popup" = closed ] && [ "$(window_count)" -gt "$before" ]; then
+        xdotool key Escape
+    fi
+    xdotool key Return
+    if ! kx_wait_until 10 "the dialog \"$title\" closed by Enter on \"$name\"" no_window "$title"; then
+        import -window root "$shot"
+        return 1
+    fi
+}
+
+# in_journal <keys>: presses the keys in the journal's window.
+in_journal() {
+    xdotool windowactivate --sync "$KX_JOURNAL_WIN"
+    xdotool key --clearmodifiers "$@"
+}
+
+kx_start_xvfb
+kx_start_window_manager
+home=$KX_DIR/home
+folder=$home/journals
+mkdir -p "$folder"
+HOME=$home kx_start_program "$exe" "$log"
+kx_find_window
+kx_click "${cargo60[@]}" 6
+make_run
+kx_key ctrl+j
+kx_wait_until 20 "the lab journal's window" named_window "$KX_JOURNAL_TITLE"
+KX_JOURNAL_WIN=$KX_DIALOG
+
+# Two journals told apart by their runs: one of one run, one of two.
+in_journal ctrl+s
+answer 'Save the journal as' "$folder/one run.csv" 20 up
+make_run
+in_journal ctrl+s
+answer 'Save the journal as' two.csv 20 up
+[ -f "$folder/one run.csv" ] && [ -f "$folder/two.csv" ] || kx_fail "the two journals were not saved"
+
+forms=("$folder/one run.csv" two.csv "~/journals/one run.csv" "$folder/two.csv")
+runs=(1 2 1 2)
+opened=0
+for ((round = 0; round < rounds; ++round)); do
+    for delay in 60 5; do
+        for popup in up closed; do
+            for i in "${!forms[@]}"; do
+                in_journal ctrl+o
+                answer 'Open a lab journal' "${forms[$i]}" "$delay" "$popup"
+                kx_wait_until 10 "the ${runs[$i]} runs of \"${forms[$i]}\" in the journal" \
+                    journal_has_exactly "${runs[$i]}"
+                opened=$((opened + 1))
+            done
+        done
+    done
+done
+echo "opened $opened of $opened journals by Enter on a typed name"
+
+saved=0
+# save <keys> <title> <name typed> <file written>
+save() {
+    in_journal "$1"
+    answer "$2" "$3" "$4" "$5"
+    kx_wait_until 20 "the file \"$6\"" test -s "$6"
+    saved=$((saved + 1))
+}
+for ((round = 0; round < rounds; ++round)); do
+    for popup in up closed; do
+        save ctrl+s 'Save the journal as' "~/journals/saved $round $popup.csv" 60 "$popup" \
+            "$folder/saved $round $popup.csv"
+        save alt+e 'Export the journal as CSV' "export $round $popup.csv" 5 "$popup" \
+            "$folder/export $round $popup.csv"
+        save alt+r 'Save the lab report as PDF' "$folder/report $round $popup" 5 "$popup" \
+            "$folder/report $round $popup.pdf"
+    done
+done
+echo "saved $saved of $saved files by Enter on a typed name"
+echo "journal file dialog test passed"
