@@ -9,6 +9,8 @@ int ShowWindowMessageBox(std::string_view text, unsigned /*type*/) {
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(AfxGetAppName()),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                     QMessageBox::Ok, QApplication::activeWindow());
+    // The classic box shows its text as it is: no markup is guessed at.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
     return IDOK;
 }

@@ -127,12 +127,13 @@ void CJournalFileDialog::KeepTheStudentsEdits(QLineEdit& field) {
     });
 }
 
-// A name without a suffix gets the default one, as in Qt's dialog.
+// A name without a suffix gets the default one, as in Qt's dialog. The dot that starts a hidden
+// file's name (".notes") begins no suffix.
 QString CJournalFileDialog::TypedPath(const QLineEdit& field) const {
     const QString path = Resolve(field.text(), directory().absolutePath());
     const QFileInfo file(path);
-    const bool addSuffix =
-        !defaultSuffix().isEmpty() && !file.isDir() && !file.fileName().contains(QLatin1Char('.'));
+    const bool addSuffix = !defaultSuffix().isEmpty() && !file.isDir() &&
+                           file.fileName().lastIndexOf(QLatin1Char('.')) <= 0;
     return addSuffix ? path + QLatin1Char('.') + defaultSuffix() : path;
 }
 

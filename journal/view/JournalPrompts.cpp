@@ -48,13 +48,20 @@ QString AskOpenPath(QWidget* parent, const QString& title, const QString& filter
     return path;
 }
 
+// The texts hold file names and quote files' fields: plain text, never Qt's guess at rich text,
+// which would lay out (and load the images of) whatever markup a file holds.
 bool AskConfirm(QWidget* parent, const QString& question) {
-    return QMessageBox::question(parent, kTitle, question, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, kTitle, question, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void Report(QWidget* parent, const QString& message) {
-    QMessageBox::warning(parent, kTitle, message);
+    QMessageBox box(QMessageBox::Warning, kTitle, message, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 }  // namespace
 

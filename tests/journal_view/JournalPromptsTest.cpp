@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "JournalPrompts.h"
 #include "SaveFileDialog.h"
@@ -53,8 +55,9 @@ void TypeAndEnter(QFileDialog& dialog, const QString& name) {
 }
 
 // Qt's file dialog reads a typed name with double quotes as a list of quoted names: "a\"b.csv"
-// would be saved as b.csv, and "my \"q\" x.csv" as q.csv.
-TEST(JournalViewPrompts, ASaveNameWithADoubleQuoteIsRefusedAndAnyOtherTakenAsTyped) {
+// would be saved as b.csv. A pasted line break or tab would make a name that no file manager
+// shows as typed, and "*.csv" is a pattern, which Qt's dialog would save as a file of that name.
+TEST(JournalViewPrompts, ASaveNameThatNamesNoFileIsRefusedAndAnyOtherTakenAsTyped) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const struct {
@@ -64,8 +67,14 @@ TEST(JournalViewPrompts, ASaveNameWithADoubleQuoteIsRefusedAndAnyOtherTakenAsTyp
     } cases[] = {
         {"a quote inside", "a\"b.csv", ""},
         {"a word in quotes", "my \"q\" x.csv", ""},
+        {"a line break pasted", "runs\nof monday.csv", ""},
+        {"a tab pasted", "runs\t2.csv", ""},
+        {"a pattern", "*.csv", ""},
+        {"a pattern of one letter", "run?.csv", ""},
         {"blanks", "my q x.csv", "my q x.csv"},
         {"no suffix", "runs", "runs.csv"},
+        {"a hidden name without a suffix", ".runs", ".runs.csv"},
+        {"a hidden name with one", ".runs.csv", ".runs.csv"},
     };
     const CJournalPrompts prompts = CJournalPrompts::Standard();
     for (const auto& c : cases) {
@@ -113,6 +122,37 @@ TEST(JournalViewPrompts, TheSaveDialogWithAChoiceTellsWhichKindWasChosen) {
     }
 }
 
+// A name typed without an ending gets the ending of the kind chosen, not of the one offered first.
+TEST(JournalViewPrompts, ANameWithoutAnEndingGetsTheChosenKindsEnding) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QStringList kinds = {"PNG images (*.png)", "SVG drawings (*.svg)"};
+    const CJournalPrompts prompts = CJournalPrompts::Standard();
+    const struct {
+        const char* name;
+        std::vector<Qt::Key> keys;  // on the dialog's list of kinds
+        const char* saved;
+    } cases[] = {
+        {"the kind offered", {}, "plot.png"},
+        {"SVG chosen", {Qt::Key_Down}, "plot.svg"},
+        {"SVG chosen, then PNG again", {Qt::Key_Down, Qt::Key_Up}, "plot.png"},
+    };
+    for (const auto& c : cases) {
+        WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
+            auto* kindList = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(kindList, nullptr);
+            for (const Qt::Key key : c.keys) {
+                QTest::keyClick(kindList, key);
+            }
+            TypeAndEnter(dialog, folder.filePath("plot"));
+        });
+        const CSaveChoice choice = prompts.saveChoosing(nullptr, "Save plot", "plot.png", kinds);
+        EXPECT_EQ(choice.path.toStdString(), folder.filePath(c.saved).toStdString()) << c.name;
+    }
+    EXPECT_EQ(CSaveFileDialog::SuffixOf("CSV, decimal comma (*.csv)"), "csv");
+    EXPECT_EQ(CSaveFileDialog::SuffixOf("All files (*)"), "");
+}
+
 // The next file dialog, also of a program started anew, opens where the last file went.
 TEST(JournalViewPrompts, FileDialogsOpenInTheFolderOfTheLastFile) {
     QTemporaryDir folder;
@@ -130,6 +170,32 @@ TEST(JournalViewPrompts, FileDialogsOpenInTheFolderOfTheLastFile) {
     const CJournalPrompts afterARestart = CJournalPrompts::Standard();
     EXPECT_TRUE(afterARestart.openPath(nullptr, "Open", "*.csv").isEmpty());
     EXPECT_EQ(opensIn, QDir(folder.path()).absolutePath());
+}
+
+// A message that names a file or quotes its field shows that text as it is: Qt's guess at rich
+// text would lay out the markup and load its images from the disk (a named pipe hangs it).
+TEST(JournalViewPrompts, MessagesShowFileTextAsPlainText) {
+    const QString hostile = QStringLiteral("<b>lab.csv</b>: line 3, column 1: <img src=/dev/zero>");
+    const CJournalPrompts prompts = CJournalPrompts::Standard();
+    const struct {
+        const char* name;
+        std::function<void()> ask;
+    } cases[] = {
+        {"a report", [&] { prompts.report(nullptr, hostile); }},
+        {"a question", [&] { prompts.confirm(nullptr, hostile); }},
+    };
+    for (const auto& c : cases) {
+        Qt::TextFormat format = Qt::AutoText;
+        QString text;
+        WhenBoxShows([&](QMessageBox& box) {
+            format = box.textFormat();
+            text = box.text();
+            box.reject();
+        });
+        c.ask();
+        EXPECT_EQ(format, Qt::PlainText) << c.name;
+        EXPECT_EQ(text.toStdString(), hostile.toStdString()) << c.name;
+    }
 }
 
 TEST(JournalViewPrompts, ConfirmationIsYesOnlyWhenTheStudentSaysSo) {

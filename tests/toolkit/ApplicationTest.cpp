@@ -55,6 +55,7 @@ TEST(ToolkitApplication, TheRealMessageBoxWarnsUnderTheApplicationsNameWithOneOK
     std::string title;
     std::string text;
     QMessageBox::StandardButtons buttons;
+    Qt::TextFormat format = Qt::AutoText;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) {
@@ -64,6 +65,7 @@ TEST(ToolkitApplication, TheRealMessageBoxWarnsUnderTheApplicationsNameWithOneOK
         title = box->windowTitle().toStdString();
         text = box->text().toStdString();
         buttons = box->standardButtons();
+        format = box->textFormat();
         box->button(QMessageBox::Ok)->click();
     });
     QTimer guard;
@@ -82,6 +84,7 @@ TEST(ToolkitApplication, TheRealMessageBoxWarnsUnderTheApplicationsNameWithOneOK
     EXPECT_EQ(title, "kalvex");
     EXPECT_EQ(text, "Please enter a number.");
     EXPECT_EQ(buttons, QMessageBox::Ok);
+    EXPECT_EQ(format, Qt::PlainText) << "the text as it is, never guessed to be markup";
 }
 
 TEST(ToolkitApplication, LoadsIconsAndStringsFromTheResourceTable) {
