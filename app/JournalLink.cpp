@@ -1,18 +1,29 @@
 #include "JournalLink.h"
 
 #include <cstddef>
+#include <iostream>
 #include <string>
+#include <variant>
 
 #include "Device.h"
 #include "Dialog.h"
 #include "JournalStore.h"
 #include "JournalWindowHolder.h"
 #include "Menu.h"
+#include "WinApp.h"
+
+namespace {
+std::string Runs(std::size_t count) {
+    return count == 1 ? "1 run" : std::to_string(count) + " runs";
+}
+}  // namespace
 
 CJournalLink::CJournalLink() : m_pWindow(std::make_unique<CJournalWindowHolder>(m_journal)) {}
 
+// The store goes first: its writer may post to the window's holder until then.
 CJournalLink::~CJournalLink() {
     m_journal.SetChangeHandler(nullptr);
+    m_pStore.reset();
 }
 
 void CJournalLink::KeepIn(const std::filesystem::path& file) {
@@ -21,23 +32,94 @@ void CJournalLink::KeepIn(const std::filesystem::path& file) {
 
 void CJournalLink::KeepIn(const std::filesystem::path& file, CJournalLock lock) {
     m_pStore = std::make_unique<CJournalStore>(file, std::move(lock));
+    m_pStore->SetWrittenHandler([this] { m_pWindow->Post([this] { TakeWriteOutcome(); }); });
     m_pStore->Restore(m_journal);
     m_journal.SetChangeHandler([this] { Keep(); });
     m_pWindow->KeepingChanged(m_pStore->Keeping());
 }
 
-void CJournalLink::OnProgramEnd() {
-    if (CJournalWindow* window = m_pWindow->Existing(); window != nullptr) {
-        window->CommitEdits();
-    }
-    if (m_pStore != nullptr && m_pStore->Keeping().writeFailure) {
-        Keep();
+void CJournalLink::Keep() {
+    m_bUnkeptChange = m_bUnkeptChange || !m_pStore->IsKeeping();
+    m_pStore->Keep(m_journal);
+}
+
+void CJournalLink::TakeWriteOutcome() {
+    if (m_pStore != nullptr) {
+        m_pStore->TakeOutcome();
+        m_pWindow->KeepingChanged(m_pStore->Keeping());
     }
 }
 
-void CJournalLink::Keep() {
-    m_pStore->Keep(m_journal);
+bool CJournalLink::WaitForKeeping(std::chrono::milliseconds bound) {
+    if (m_pStore == nullptr) {
+        return true;
+    }
+    const bool done = m_pStore->WaitForWrites(bound);
     m_pWindow->KeepingChanged(m_pStore->Keeping());
+    return done;
+}
+
+// A write that failed is tried once more; one that does not finish in time counts as failed.
+void CJournalLink::SettleKeeping() {
+    if (CJournalWindow* window = m_pWindow->Existing(); window != nullptr) {
+        window->CommitEdits();
+    }
+    if (m_pStore == nullptr) {
+        return;
+    }
+    if (m_pStore->WaitForWrites(kEndBound) && m_pStore->Keeping().writeFailure &&
+        m_pStore->IsKeeping()) {
+        m_pStore->Keep(m_journal);
+        m_pStore->WaitForWrites(kEndBound);
+    }
+}
+
+bool CJournalLink::WouldLoseRuns() const {
+    if (m_pStore == nullptr || m_bDiscarded || !m_journal.HasUnexportedRows()) {
+        return false;
+    }
+    return m_pStore->IsKeeping() ? m_pStore->Keeping().writeFailure.has_value() : m_bUnkeptChange;
+}
+
+std::string CJournalLink::WhyNotKept() const {
+    const CJournalKeeping& keeping = m_pStore->Keeping();
+    return keeping.unavailable.value_or(keeping.writeFailure.value_or(""));
+}
+
+bool CJournalLink::MayEnd() {
+    SettleKeeping();
+    if (!WouldLoseRuns()) {
+        return true;
+    }
+    switch (m_pWindow->OfferToSaveBeforeClosing(WhyNotKept())) {
+        case CJournalFileBar::EBeforeClosing::Saved:
+            return true;
+        case CJournalFileBar::EBeforeClosing::Discarded:
+            m_bDiscarded = true;
+            return true;
+        case CJournalFileBar::EBeforeClosing::Cancelled:
+            break;
+    }
+    m_pWindow->KeepingChanged(m_pStore->Keeping());
+    return false;
+}
+
+void CJournalLink::OnProgramEnd() {
+    SettleKeeping();
+    if (!WouldLoseRuns()) {
+        return;
+    }
+    const std::string runs = Runs(m_journal.GetRows().size());
+    const CJournalStore::Elsewhere saved = m_pStore->SaveElsewhere(m_journal);
+    std::cerr << AfxGetAppName() << ": the lab journal could not be kept (" << WhyNotKept()
+              << "); ";
+    if (const auto* path = std::get_if<std::filesystem::path>(&saved)) {
+        std::cerr << "its " << runs << " were saved to " << path->string() << '\n';
+        m_journal.MarkExported();
+    } else {
+        std::cerr << "its " << runs << " could not be saved anywhere else either ("
+                  << std::get<std::string>(saved) << ")\n";
+    }
 }
 
 // The window, made on first use, belongs to the dialog's, so that it takes input while the

@@ -5,15 +5,21 @@
 // Ctrl+J shortcut that show the window, the set-up of the apparatus as the handlers last left it
 // (its mass included, as the apparatus sums it) and the reading at STOP; and the journal's file
 // in the user's data folder, brought back at the start and written after every change, so that
-// closing the program loses nothing and asks nothing.
+// closing the program loses nothing and asks nothing. Where runs would be lost all the same (the
+// journal not kept, or its last write failed), the end that can wait asks whether to save them
+// to a file first; the end that cannot (a signal, the session's end) saves them elsewhere and
+// says where on the standard error.
 //
 // User-interface thread only. Nothing here takes the drawing lock or touches g_device:
 // NoteSetUp reads the device it is given while its caller holds the lock, and every other call
 // works on the journal alone, so the handlers that report to it are never held up. Keeping the
-// journal costs each change one write of its file and a sync to the disk.
+// journal costs each change a copy of its rows: the store's writer builds, writes and syncs the
+// file on its own thread, and its outcome is posted back to this thread for the window.
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "Journal.h"
 #include "JournalLock.h"
@@ -57,10 +63,28 @@ public:
     void KeepIn(const std::filesystem::path& file);
     // The same with the folder's lock taken (or not) by the caller.
     void KeepIn(const std::filesystem::path& file, CJournalLock lock);
+    // How long an end waits for the journal's last write.
+    static constexpr std::chrono::seconds kEndBound{10};
+
+    // The end of the program that the student asked for (OK, Cancel, Esc, the close box), while
+    // the dialog's window is still there: the journal is settled as OnProgramEnd settles it,
+    // and where runs would be lost the student is asked whether to save them to a file first
+    // ("Save...", "Discard", "Cancel"). False when the laboratory stays open.
+    bool MayEnd();
     // At the end of the program, while the dialog's window is still there: a note being typed
-    // in the journal's window goes into the journal, and the journal is written once more if
-    // its last write failed.
+    // in the journal's window goes into the journal, the last write is waited for (within
+    // kEndBound), and the journal is written once more if that write failed. Runs that would
+    // still be lost, and that the student did not discard, are saved under a new name beside
+    // the journal or elsewhere (CJournalStore::SaveElsewhere), and one line on the standard
+    // error says where.
     void OnProgramEnd();
+    // Waits until every write of the journal handed over so far is done, up to `bound`, and
+    // shows their outcome at once; false when the bound passed first. Without a store, true.
+    bool WaitForKeeping(std::chrono::milliseconds bound);
+    // Runs would be lost at the end: the journal changed where it is not kept, or its last
+    // write failed, and they are not in a file of the student's either. Never for a journal
+    // that was not told where to keep (KeepIn).
+    bool WouldLoseRuns() const;
 
     // The cargo flags, the pulley step, r, R and the mass m as `device` has them now (m as its
     // SumMass gives it: the mass field is the program's output, and its text counts for nothing
@@ -87,9 +111,16 @@ public:
 
 private:
     void Keep();
+    // On the user-interface thread, after the writer told of a write.
+    void TakeWriteOutcome();
+    void SettleKeeping();
+    // Why the runs could not be kept, in the journal's words.
+    std::string WhyNotKept() const;
 
     CJournal m_journal;                               // destroyed last: the window refers to it
     std::unique_ptr<CJournalStore> m_pStore;          // the journal's file; nullptr: not kept
     std::unique_ptr<CJournalWindowHolder> m_pWindow;  // owned by the dialog's window once made
-    CRunReading m_setUp;  // the cargo flags, the pulley step, r, R and m
+    CRunReading m_setUp;           // the cargo flags, the pulley step, r, R and m
+    bool m_bUnkeptChange = false;  // a change was made while the store did not keep the journal
+    bool m_bDiscarded = false;     // the student chose to lose the runs at the end
 };

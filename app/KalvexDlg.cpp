@@ -12,6 +12,7 @@
 #include "PaintDC.h"
 #include "Resource.h"
 #include "ResourceLoad.h"
+#include "SessionEnd.h"
 #include "SystemMetrics.h"
 
 namespace {
@@ -158,6 +159,25 @@ void CKalvexDlg::OnSysCommand(UINT id, LPARAM parameter) {
         dlgAbout.DoModal();
     } else {
         CDialog::OnSysCommand(id, parameter);
+    }
+}
+
+// A close on request may come while the question is open: that closes the question unanswered,
+// and the laboratory closes all the same.
+bool CKalvexDlg::MayClose() {
+    return AfxIsClosingOnRequest() || m_journal.MayEnd() || AfxIsClosingOnRequest();
+}
+
+// The question comes only for an end that would happen: after the fields' exchange.
+void CKalvexDlg::OnOK() {
+    if (UpdateData(TRUE) && MayClose()) {
+        CDialog::OnOK();
+    }
+}
+
+void CKalvexDlg::OnCancel() {
+    if (MayClose()) {
+        CDialog::OnCancel();
     }
 }
 

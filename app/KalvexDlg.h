@@ -12,7 +12,9 @@
 // The handlers report what took effect to the lab journal (JournalLink.h) after their own work;
 // the journal's window opens from the window menu and with Ctrl+J. Kept in a file, the journal
 // loses nothing when the program ends, so OK, Cancel, Esc and the close box close at once, as
-// the base dialog has them.
+// the base dialog has them; only where runs would be lost (the journal not kept, or its last
+// write failed) do they first ask whether to save them (JournalLink::MayEnd). A close on
+// request (a signal) cannot wait for an answer: its end saves them elsewhere instead.
 
 #include <filesystem>
 
@@ -42,11 +44,17 @@ protected:
     // drawing lock and the apparatus's layout; draws nothing (the first paint does).
     BOOL OnInitDialog() override;
 
+    // The base dialog's OK (the fields' exchange first) and Cancel, once the journal lets the
+    // laboratory close.
+    void OnOK() override;
+    void OnCancel() override;
+
     // Any id whose low four bits aside are IDM_JOURNAL shows the journal, IDM_ABOUTBOX opens the
     // About box; every other command gets the dialog's own handling.
     void OnSysCommand(UINT id, LPARAM parameter);
-    // Ends a run and waits for its worker, takes a note being typed into the journal, and
-    // writes the journal once more if its last write failed; then the window goes.
+    // Ends a run and waits for its worker, and ends the journal (JournalLink::OnProgramEnd):
+    // a note being typed goes into it, its last write is waited for, and runs that would be
+    // lost are saved elsewhere; then the window goes.
     void OnDestroy();
     // The program ends without its window closing (its display went away): a run ends and its
     // worker is waited for here, and the journal is written as OnDestroy writes it, since
@@ -91,6 +99,8 @@ protected:
     std::string m_strSetUpWords;  // the set-up in words, as the handlers last noted it
 
 private:
+    // Whether the laboratory may close now: asks the journal unless the close came on request.
+    bool MayClose();
     void AppendAboutEntry();
     // The picture's description for screen readers: the set-up as the handlers left it (under the
     // drawing lock), then with the run's state added (no lock needed).

@@ -93,6 +93,10 @@ std::string CJournal::Csv(CCsvDialect dialect) const {
     return CTableText::Csv(m_rows, m_timeSource, dialect);
 }
 
+std::function<std::string()> CJournal::CsvMaker() const {
+    return [rows = m_rows, source = m_timeSource] { return CTableText::Csv(rows, source); };
+}
+
 std::string CJournal::TabSeparated() const {
     return CTableText::TabSeparated(m_rows, m_timeSource);
 }

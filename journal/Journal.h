@@ -58,6 +58,9 @@ public:
     // The journal's file (TableText.h), in the standard dialect unless told otherwise.
     std::string Csv(CCsvDialect dialect = CCsvDialect::Standard()) const;
     std::string TabSeparated() const;
+    // Csv() as the journal is now, made when the result is called, on any thread: it holds a copy
+    // of the rows, so that the text of a big journal can be built away from the window.
+    std::function<std::string()> CsvMaker() const;
     // The caller has saved Csv() to a file of the student's: what is in the table now is there.
     void MarkExported();
     // True while the table holds rows that changed since they were last saved to a file of the

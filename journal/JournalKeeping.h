@@ -11,12 +11,16 @@
 struct CJournalKeeping {
     std::filesystem::path file;  // the journal's file in the user's data folder
     // Why the journal is not kept this session (no data folder, another laboratory keeps it
-    // there, its file was unreadable and could not be set aside); its runs stay in memory.
+    // there, no file can be made in its folder, its file was unreadable and could not be set
+    // aside); its runs stay in memory.
     std::optional<std::string> unavailable;
+    // The journal was read from its folder, which can only be read: shown, not kept.
+    bool readOnly = false;
     std::size_t restoredRuns = 0;  // rows brought back at the start
     // When the rows brought back were kept: the file's last change.
     std::optional<std::chrono::system_clock::time_point> restoredFrom;
-    // The file could not be read at the start: why, and where it was set aside, unchanged.
+    // The file could not be read at the start: why, and where it was set aside, unchanged
+    // (empty where it could not be, and was left as it is).
     std::optional<std::string> unreadable;
     std::filesystem::path setAside;
     // The last write failed: why. The runs stay in memory, and the next change tries again.

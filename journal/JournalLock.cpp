@@ -2,71 +2,191 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <system_error>
 #include <utility>
 
 #include "PrivateFolder.h"
 
 namespace {
+
 constexpr const char* kLockName = "journal.lock";
+constexpr const char* kHeldByAnother = "another Kalvex pendulum keeps its journal there";
+// A holder that ends removes its file between a start's open and its lock; the start then
+// tries the new file. A few tries are more than two starts at once can need.
+constexpr int kRuntimeTries = 8;
 
 std::string Reason(int error) {
     return std::generic_category().message(error);
 }
+
+// Two spellings of one folder (a link, a trailing separator) name one lock. FNV-1a: the name
+// must stay the same from one build of the program to the next, which std::hash does not
+// promise.
+std::string FolderDigest(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::path canonical = std::filesystem::weakly_canonical(folder, error);
+    if (error) {
+        canonical = folder.lexically_normal();
+    }
+    if (!canonical.has_filename()) {
+        canonical = canonical.parent_path();
+    }
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char byte : canonical.string()) {
+        hash = (hash ^ byte) * 1099511628211ull;
+    }
+    char digest[17];
+    std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(hash));
+    return digest;
+}
+
+// The runtime folder's lock file of `folder`; where the user has no runtime folder, the same
+// name with the user's id in the temporary folder.
+std::filesystem::path RuntimeLockFile(const std::filesystem::path& folder) {
+    const std::string name = FolderDigest(folder) + ".lock";
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    if (runtime != nullptr && std::filesystem::path(runtime).is_absolute() &&
+        std::filesystem::is_directory(runtime, error)) {
+        return std::filesystem::path(runtime) / ("kalvex-" + name);
+    }
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+    if (error) {
+        return {};
+    }
+    return temporary / ("kalvex-" + std::to_string(::getuid()) + "-" + name);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+enum class ERuntimeLock { Held, HeldByAnother, Unavailable };
+
+// Locks `file` and sets `fd` to it. Unavailable where no such file can be had, or one that
+// another user made (in the shared temporary folder) stands in its place: the folder's own
+// lock then serves alone.
+ERuntimeLock LockRuntimeFile(const std::filesystem::path& file, int& fd) {
+    if (file.empty()) {
+        return ERuntimeLock::Unavailable;
+    }
+    for (int attempt = 0; attempt < kRuntimeTries; ++attempt) {
+        const int opened = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        struct stat status {};
+        if (opened < 0 || ::fstat(opened, &status) != 0 || status.st_uid != ::getuid()) {
+            if (opened >= 0) {
+                ::close(opened);
+            }
+            return ERuntimeLock::Unavailable;
+        }
+        if (::flock(opened, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(opened);
+            return error == EWOULDBLOCK ? ERuntimeLock::HeldByAnother : ERuntimeLock::Unavailable;
+        }
+        struct stat named {};
+        if (::stat(file.c_str(), &named) == 0 && SameFile(status, named)) {
+            ::fchmod(opened, S_ISVTX | 0600);
+            fd = opened;
+            return ERuntimeLock::Held;
+        }
+        ::close(opened);  // its holder removed it meanwhile: the next one is made anew
+    }
+    return ERuntimeLock::Unavailable;
+}
+
+// A lock file that cannot be made for these reasons leaves the folder readable.
+bool LeavesFolderReadable(int error) {
+    return error == EACCES || error == EPERM || error == EROFS || error == ENOSPC ||
+           error == EDQUOT;
+}
+
 }  // namespace
 
 CJournalLock CJournalLock::Take(const std::filesystem::path& folder) {
     if (folder.empty()) {
-        return {EState::Failed, "there is no data folder", -1};
+        return {EState::Failed, "there is no data folder"};
+    }
+    CJournalLock lock(EState::Held, {});
+    lock.m_runtimeFile = RuntimeLockFile(folder);
+    switch (LockRuntimeFile(lock.m_runtimeFile, lock.m_nRuntimeFd)) {
+        case ERuntimeLock::Held:
+            break;
+        case ERuntimeLock::HeldByAnother:
+            return {EState::HeldByAnother, kHeldByAnother};
+        case ERuntimeLock::Unavailable:
+            lock.m_runtimeFile.clear();
+            break;
     }
     if (const std::optional<std::string> failed = MakePrivateFolder(folder)) {
-        return {EState::Failed, "its folder " + folder.string() + " cannot be made: " + *failed,
-                -1};
+        return {EState::Failed, "its folder " + folder.string() + " cannot be made: " + *failed};
     }
-    const std::filesystem::path lock = folder / kLockName;
-    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const std::filesystem::path file = folder / kLockName;
+    // Read access is enough for flock, and opens a lock file that a read-only folder holds.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
-        return {EState::Failed, "its lock " + lock.string() + " cannot be made: " + Reason(errno),
-                -1};
+        const int error = errno;
+        if (LeavesFolderReadable(error)) {
+            lock.m_state = EState::ReadOnly;
+            lock.m_failure =
+                "no file can be made in its folder " + folder.string() + ": " + Reason(error);
+            return lock;
+        }
+        return {EState::Failed, "its lock " + file.string() + " cannot be made: " + Reason(error)};
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        return {EState::Held, {}, fd};
+        lock.m_nFd = fd;
+        return lock;
     }
     const int error = errno;
     ::close(fd);
     if (error == EWOULDBLOCK) {
-        return {EState::HeldByAnother, "another Kalvex pendulum keeps its journal there", -1};
+        return {EState::HeldByAnother, kHeldByAnother};
     }
-    return {EState::Failed, "its lock " + lock.string() + " cannot be taken: " + Reason(error), -1};
+    return {EState::Failed, "its lock " + file.string() + " cannot be taken: " + Reason(error)};
 }
 
-CJournalLock::CJournalLock(EState state, std::string failure, int fd)
-    : m_state(state), m_failure(std::move(failure)), m_nFd(fd) {}
+CJournalLock::CJournalLock(EState state, std::string failure)
+    : m_state(state), m_failure(std::move(failure)) {}
 
 CJournalLock::CJournalLock(CJournalLock&& other) noexcept
-    : m_state(other.m_state),
+    : m_state(std::exchange(other.m_state, EState::Failed)),
       m_failure(std::move(other.m_failure)),
-      m_nFd(std::exchange(other.m_nFd, -1)) {
-    other.m_state = EState::Failed;
-}
+      m_nFd(std::exchange(other.m_nFd, -1)),
+      m_nRuntimeFd(std::exchange(other.m_nRuntimeFd, -1)),
+      m_runtimeFile(std::move(other.m_runtimeFile)) {}
 
 CJournalLock& CJournalLock::operator=(CJournalLock&& other) noexcept {
     if (this != &other) {
-        if (m_nFd >= 0) {
-            ::close(m_nFd);
-        }
+        Release();
         m_state = std::exchange(other.m_state, EState::Failed);
         m_failure = std::move(other.m_failure);
         m_nFd = std::exchange(other.m_nFd, -1);
+        m_nRuntimeFd = std::exchange(other.m_nRuntimeFd, -1);
+        m_runtimeFile = std::move(other.m_runtimeFile);
     }
     return *this;
 }
 
 CJournalLock::~CJournalLock() {
+    Release();
+}
+
+// The runtime file goes while its lock is still held, so that no start locks a file that is no
+// longer under its name.
+void CJournalLock::Release() {
+    if (m_nRuntimeFd >= 0) {
+        ::unlink(m_runtimeFile.c_str());
+        ::close(std::exchange(m_nRuntimeFd, -1));
+    }
     if (m_nFd >= 0) {
-        ::close(m_nFd);
+        ::close(std::exchange(m_nFd, -1));
     }
 }

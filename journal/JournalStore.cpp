@@ -10,10 +10,12 @@
 #include <ctime>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include "FileBytes.h"
 #include "Journal.h"
 #include "JournalFile.h"
+#include "JournalWriter.h"
 #include "PrivateFolder.h"
 
 namespace {
@@ -38,12 +40,24 @@ std::optional<std::chrono::system_clock::time_point> ChangeTime(const std::files
     return std::chrono::system_clock::from_time_t(status.st_mtime);
 }
 
-// journal-unreadable-20240512-140301.csv, or with -2, -3 ... for the `n`th of that second.
-std::filesystem::path AsideName(const std::filesystem::path& file, const std::string& stamp,
-                                int n) {
+// The local time to the second, as the names of files set aside carry it: 20240512-140301.
+std::string Stamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return stamp;
+}
+
+// For `name` journal.csv: journal-<why>-20240512-140301.csv in `folder`, or with -2, -3 ... for
+// the `n`th of that second.
+std::filesystem::path AsideName(const std::filesystem::path& folder,
+                                const std::filesystem::path& name, const std::string& why,
+                                const std::string& stamp, int n) {
     const std::string suffix = n > 1 ? "-" + std::to_string(n) : "";
-    return file.parent_path() /
-           (file.stem().string() + "-unreadable-" + stamp + suffix + file.extension().string());
+    return folder /
+           (name.stem().string() + "-" + why + "-" + stamp + suffix + name.extension().string());
 }
 
 // Moves `file` to `aside` unless that name is taken, in one step of the kernel's: a check before
@@ -61,16 +75,15 @@ bool MoveToFreeName(const std::filesystem::path& file, const std::filesystem::pa
     return ::link(file.c_str(), aside.c_str()) == 0 && ::unlink(file.c_str()) == 0;
 }
 
-// The unreadable file under the first free one of its aside names; errno's reason otherwise.
-std::variant<std::filesystem::path, std::string> MoveAside(const std::filesystem::path& file) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+// `file` under the first free one of the aside names of `name` for `why` in `folder`; errno's
+// reason otherwise.
+std::variant<std::filesystem::path, std::string> MoveToFreeAsideName(
+    const std::filesystem::path& file, const std::filesystem::path& folder,
+    const std::filesystem::path& name, const std::string& why) {
+    const std::string stamp = Stamp();
     constexpr int kNamesPerSecond = 1000;
     for (int n = 1;; ++n) {
-        const std::filesystem::path aside = AsideName(file, stamp, n);
+        const std::filesystem::path aside = AsideName(folder, name, why, stamp, n);
         if (MoveToFreeName(file, aside)) {
             return aside;
         }
@@ -78,6 +91,56 @@ std::variant<std::filesystem::path, std::string> MoveAside(const std::filesystem
             return aside.string() + " (" + Reason(errno) + ")";
         }
     }
+}
+
+// The writer's work: the folder may have gone since the start.
+CJournalWriter::Write WriteTo(const std::filesystem::path& file) {
+    return [file](const std::string& text) -> std::optional<std::string> {
+        if (const std::optional<std::string> failed = MakePrivateFolder(file.parent_path())) {
+            return "its folder cannot be made: " + *failed;
+        }
+        return CFileBytes::WriteAtomically(file, text);
+    };
+}
+
+// The folders where runs that could not be kept go at an end that cannot ask, in this order.
+std::vector<std::filesystem::path> ElsewhereFolders(const std::filesystem::path& dataFolder) {
+    std::vector<std::filesystem::path> folders;
+    if (!dataFolder.empty()) {
+        folders.push_back(dataFolder);
+    }
+    const std::filesystem::path home = FromEnvironment("HOME");
+    std::filesystem::path state = FromEnvironment("XDG_STATE_HOME");
+    if (!state.is_absolute() && home.is_absolute()) {
+        state = home / ".local" / "state";
+    }
+    if (state.is_absolute()) {
+        folders.push_back(state / kFolderName);
+    }
+    if (home.is_absolute()) {
+        folders.push_back(home);
+    }
+    return folders;
+}
+
+// `text` in `folder` under a free name: written whole to a name of this process's first, then
+// moved to one that takes no file's place.
+std::variant<std::filesystem::path, std::string> WriteToFreeName(
+    const std::filesystem::path& folder, const std::filesystem::path& name,
+    const std::string& text) {
+    if (const std::optional<std::string> failed = MakePrivateFolder(folder)) {
+        return *failed;
+    }
+    const std::filesystem::path own =
+        folder / (".journal-unsaved-" + std::to_string(::getpid()) + ".csv");
+    if (const std::optional<std::string> failed = CFileBytes::WriteAtomically(own, text)) {
+        return *failed;
+    }
+    auto moved = MoveToFreeAsideName(own, folder, name, "unsaved");
+    if (std::holds_alternative<std::string>(moved)) {
+        ::unlink(own.c_str());
+    }
+    return moved;
 }
 
 }  // namespace
@@ -104,6 +167,7 @@ CJournalStore::CJournalStore(std::filesystem::path file, CJournalLock lock)
         m_keeping.unavailable = "there is no data folder: neither XDG_DATA_HOME nor HOME is set";
     } else if (m_lock.State() != CJournalLock::EState::Held) {
         m_keeping.unavailable = m_lock.Failure();
+        m_keeping.readOnly = m_lock.State() == CJournalLock::EState::ReadOnly;
     }
 }
 
@@ -115,7 +179,7 @@ bool CJournalStore::IsKeptByAnother() const {
 
 void CJournalStore::Restore(CJournal& journal) {
     std::error_code error;
-    if (!IsKeeping() || !std::filesystem::exists(m_keeping.file, error)) {
+    if ((!IsKeeping() && !m_keeping.readOnly) || !std::filesystem::exists(m_keeping.file, error)) {
         return;
     }
     const CJournalFileReading reading = CJournalFile::Load(m_keeping.file);
@@ -131,10 +195,14 @@ void CJournalStore::Restore(CJournal& journal) {
 }
 
 // The unreadable file goes aside, unchanged, so that the student can look at it; if it cannot
-// be moved, nothing is written over it.
+// be moved, nothing is written over it. A read-only folder keeps it where it is.
 void CJournalStore::SetAside(const std::string& reason) {
     m_keeping.unreadable = reason;
-    const auto moved = MoveAside(m_keeping.file);
+    if (m_keeping.readOnly) {
+        return;
+    }
+    const auto moved = MoveToFreeAsideName(m_keeping.file, m_keeping.file.parent_path(),
+                                           m_keeping.file.filename(), "unreadable");
     if (const std::string* failure = std::get_if<std::string>(&moved)) {
         m_keeping.unavailable =
             "its file could not be read (" + reason + ") nor set aside to " + *failure;
@@ -147,7 +215,43 @@ void CJournalStore::Keep(const CJournal& journal) {
     if (!IsKeeping()) {
         return;
     }
-    // The folder may have gone since the start.
-    MakePrivateFolder(m_keeping.file.parent_path());
-    m_keeping.writeFailure = CFileBytes::WriteAtomically(m_keeping.file, journal.Csv());
+    if (m_pWriter == nullptr) {
+        m_pWriter = std::make_unique<CJournalWriter>(WriteTo(m_keeping.file), m_written);
+    }
+    m_pWriter->Submit(journal.CsvMaker());
+}
+
+bool CJournalStore::WaitForWrites(std::chrono::milliseconds bound) {
+    if (m_pWriter == nullptr) {
+        return true;
+    }
+    const bool done = m_pWriter->Wait(bound);
+    TakeOutcome();
+    if (!done) {
+        m_keeping.writeFailure = "its last write did not finish within " +
+                                 std::to_string((bound.count() + 999) / 1000) + " s";
+    }
+    return done;
+}
+
+void CJournalStore::TakeOutcome() {
+    if (m_pWriter != nullptr) {
+        m_keeping.writeFailure = m_pWriter->Current().failure;
+    }
+}
+
+CJournalStore::Elsewhere CJournalStore::SaveElsewhere(const CJournal& journal) const {
+    const std::string text = journal.Csv();
+    const std::filesystem::path name =
+        m_keeping.file.empty() ? std::filesystem::path(kFileName) : m_keeping.file.filename();
+    std::string failures;
+    for (const std::filesystem::path& folder : ElsewhereFolders(m_keeping.file.parent_path())) {
+        auto written = WriteToFreeName(folder, name, text);
+        if (std::holds_alternative<std::filesystem::path>(written)) {
+            return written;
+        }
+        failures += (failures.empty() ? "" : "; ") + folder.string() + ": " +
+                    std::get<std::string>(written);
+    }
+    return failures.empty() ? std::string("there is no folder to write to") : failures;
 }

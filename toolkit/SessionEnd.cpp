@@ -17,6 +17,7 @@ constexpr int kClosingStepMs = 10;  // between the closing's steps
 
 bool g_bSessionOpen = false;         // a CSession exists
 bool g_bToldEnd = false;             // the main window has had its WM_ENDSESSION
+bool g_bClosingOnRequest = false;    // AfxCloseOnRequest was called in this session
 std::unique_ptr<QTimer> g_pClosing;  // steps of a close on request, while one goes on
 
 void TellMainWindow() {
@@ -60,6 +61,7 @@ void CloseStep() {
 CSession::CSession() {
     g_bSessionOpen = true;
     g_bToldEnd = false;
+    g_bClosingOnRequest = false;
     AfxSetExitHook(&TellMainWindow);
 }
 
@@ -67,6 +69,7 @@ CSession::~CSession() {
     g_pClosing.reset();
     AfxSetExitHook(nullptr);
     g_bSessionOpen = false;
+    g_bClosingOnRequest = false;
 }
 
 void AfxEndSession(int status) {
@@ -75,6 +78,7 @@ void AfxEndSession(int status) {
 }
 
 void AfxCloseOnRequest() {
+    g_bClosingOnRequest = true;
     if (g_pClosing != nullptr && g_pClosing->isActive()) {
         return;
     }
@@ -82,4 +86,8 @@ void AfxCloseOnRequest() {
     g_pClosing->setInterval(kClosingStepMs);
     QObject::connect(g_pClosing.get(), &QTimer::timeout, &CloseStep);
     g_pClosing->start();
+}
+
+bool AfxIsClosingOnRequest() {
+    return g_bClosingOnRequest;
 }

@@ -16,7 +16,7 @@
 //   WM_SYSCOMMAND SC_CLOSE.
 //
 // Implements: CSession, the scope of AfxWinMain's run in which such ends are told,
-// AfxEndSession and AfxCloseOnRequest. User-interface thread only.
+// AfxEndSession, AfxCloseOnRequest and AfxIsClosingOnRequest. User-interface thread only.
 
 // While one exists, an exit() from inside the run (Qt's, when its display goes away) tells the
 // main window before the exit-time join of the worker threads, and a close on request goes on.
@@ -37,3 +37,7 @@ public:
 // closing goes on in the event loop, in steps a few milliseconds apart. A request while one is
 // going on changes nothing. Without a main window the application's own event loop ends.
 void AfxCloseOnRequest();
+
+// True from a close on request to the end of the session: the main window's close then comes
+// from outside, and nobody is there to answer a question (each one would be closed unanswered).
+bool AfxIsClosingOnRequest();

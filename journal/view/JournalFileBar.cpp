@@ -97,8 +97,17 @@ QString CJournalFileBar::KeepingText(const CJournalKeeping& keeping) {
                      "The kept journal could not be read (%1); it was set aside "
                      "unchanged as %2.")
                      .arg(QString::fromStdString(*keeping.unreadable), Native(keeping.setAside));
+    } else if (keeping.unreadable) {
+        lines << QStringLiteral("The kept journal %1 could not be read (%2); it was left as it is.")
+                     .arg(Native(keeping.file), QString::fromStdString(*keeping.unreadable));
     }
-    if (keeping.unavailable) {
+    if (keeping.unavailable && keeping.readOnly) {
+        lines << QStringLiteral(
+                     "This journal is read from %1, not kept there: %2. Its changes and new "
+                     "runs are in memory only; save them with Save journal as... before "
+                     "closing.")
+                     .arg(Native(keeping.file), QString::fromStdString(*keeping.unavailable));
+    } else if (keeping.unavailable) {
         lines << QStringLiteral(
                      "This journal is not kept: %1. Its runs are in memory only; "
                      "save them with Save journal as... before closing.")
@@ -172,18 +181,48 @@ void CJournalFileBar::OpenJournal() {
 }
 
 void CJournalFileBar::SaveJournalAs() {
-    const QString path =
-        m_prompts.savePath(this, QStringLiteral("Save the journal as"), FileName(), kFilter);
+    const QString path = SaveWithPrompts(m_journal, m_prompts, this, FileName());
     if (path.isEmpty()) {
         return;
     }
-    if (const std::optional<QString> reason =
-            CExportFile::Write(path, QByteArray::fromStdString(m_journal.Csv()))) {
-        m_prompts.report(this, QStringLiteral("The journal could not be saved as %1:\n%2")
-                                   .arg(QDir::toNativeSeparators(path), *reason));
-        return;
-    }
-    m_journal.MarkExported();
     m_file = path;
     m_changed();
+}
+
+QString CJournalFileBar::SaveWithPrompts(CJournal& journal, const CJournalPrompts& prompts,
+                                         QWidget* parent, const QString& suggested) {
+    const QString path =
+        prompts.savePath(parent, QStringLiteral("Save the journal as"), suggested, kFilter);
+    if (path.isEmpty()) {
+        return {};
+    }
+    if (const std::optional<QString> reason =
+            CExportFile::Write(path, QByteArray::fromStdString(journal.Csv()))) {
+        prompts.report(parent, QStringLiteral("The journal could not be saved as %1:\n%2")
+                                   .arg(QDir::toNativeSeparators(path), *reason));
+        return {};
+    }
+    journal.MarkExported();
+    return path;
+}
+
+CJournalFileBar::EBeforeClosing CJournalFileBar::OfferToSave(CJournal& journal,
+                                                             const CJournalPrompts& prompts,
+                                                             QWidget* parent, const QString& why) {
+    const QString question = QStringLiteral("Save the %1 to a file before the laboratory closes?")
+                                 .arg(Runs(journal.GetRows().size()));
+    const QString detail =
+        QStringLiteral("They could not be kept in the data folder: %1. Discard loses them.")
+            .arg(why);
+    switch (prompts.beforeClosing(parent, question, detail)) {
+        case EClosingAnswer::Save:
+            return SaveWithPrompts(journal, prompts, parent, kSuggested).isEmpty()
+                       ? EBeforeClosing::Cancelled
+                       : EBeforeClosing::Saved;
+        case EClosingAnswer::Discard:
+            return EBeforeClosing::Discarded;
+        case EClosingAnswer::Cancel:
+            break;
+    }
+    return EBeforeClosing::Cancelled;
 }

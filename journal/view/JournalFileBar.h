@@ -35,6 +35,15 @@ public:
     // Whether `keeping` holds something that went wrong.
     static bool HasProblem(const CJournalKeeping& keeping);
 
+    // What the student chose when the laboratory closes with runs that would be lost.
+    enum class EBeforeClosing { Saved, Discarded, Cancelled };
+    // Asks, with `prompts` and owned by `parent`, whether to save the journal's runs to a file
+    // before the laboratory closes, saying `why` they would be lost. Save... asks for the file
+    // and writes it; a file not chosen, or not written (the student is told why), counts as
+    // Cancelled, so that nothing is lost.
+    static EBeforeClosing OfferToSave(CJournal& journal, const CJournalPrompts& prompts,
+                                      QWidget* parent, const QString& why);
+
     void NewJournal();
     void OpenJournal();
     void SaveJournalAs();
@@ -42,6 +51,10 @@ public:
 private:
     void MakeShortcuts();
     QString FileName() const;
+    // Saves the journal to a file the student picks, suggesting `suggested`, and marks it
+    // saved; the file, or empty when the student cancelled or it could not be written.
+    static QString SaveWithPrompts(CJournal& journal, const CJournalPrompts& prompts,
+                                   QWidget* parent, const QString& suggested);
 
     CJournal& m_journal;
     const CJournalPrompts& m_prompts;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <algorithm>
 
 #include "JournalFileDialog.h"
@@ -63,6 +64,21 @@ void Report(QWidget* parent, const QString& message) {
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
+
+EClosingAnswer AskBeforeClosing(QWidget* parent, const QString& question, const QString& detail) {
+    QMessageBox box(QMessageBox::Warning, kTitle, question, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(detail);
+    QPushButton* save = box.addButton(QStringLiteral("&Save..."), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(save);
+    box.exec();
+    if (box.clickedButton() == save) {
+        return EClosingAnswer::Save;
+    }
+    return box.clickedButton() == discard ? EClosingAnswer::Discard : EClosingAnswer::Cancel;
+}
 }  // namespace
 
 CJournalPrompts CJournalPrompts::Standard() {
@@ -70,5 +86,5 @@ CJournalPrompts CJournalPrompts::Standard() {
                              const QString& filter) {
         return AskSaveChoice(parent, title, suggested, filter.split(QStringLiteral(";;"))).path;
     };
-    return {savePath, &AskSaveChoice, &AskOpenPath, &AskConfirm, &Report};
+    return {savePath, &AskSaveChoice, &AskOpenPath, &AskConfirm, &Report, &AskBeforeClosing};
 }

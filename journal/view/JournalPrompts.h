@@ -12,6 +12,9 @@ struct CSaveChoice {
     int kind = 0;  // index into the offered filters
 };
 
+// The answers to the question before the laboratory closes with runs that would be lost.
+enum class EClosingAnswer { Save, Discard, Cancel };
+
 // The questions the journal's window asks the student, replaceable so that tests can answer
 // them. Standard() asks with Qt's file dialogs and message boxes, modal to `parent`: its file
 // dialogs take the name typed or pasted into them (JournalFileDialog.h), its save dialogs refuse
@@ -33,6 +36,10 @@ struct CJournalPrompts {
     std::function<bool(QWidget* parent, const QString& question)> confirm;
     // Tells of a failure; the student acknowledges it.
     std::function<void(QWidget* parent, const QString& message)> report;
+    // Asks `question`, with `detail` below it, before the laboratory closes: "Save...",
+    // "Discard" or "Cancel" (also Esc).
+    std::function<EClosingAnswer(QWidget* parent, const QString& question, const QString& detail)>
+        beforeClosing;
 
     static CJournalPrompts Standard();
 };

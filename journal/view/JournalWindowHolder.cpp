@@ -58,6 +58,17 @@ void CJournalWindowHolder::KeepingChanged(const CJournalKeeping& keeping) {
     }
 }
 
+CJournalFileBar::EBeforeClosing CJournalWindowHolder::OfferToSaveBeforeClosing(
+    const std::string& why) {
+    return CJournalFileBar::OfferToSave(m_journal, m_prompts, m_pOwner.data(),
+                                        QString::fromStdString(why));
+}
+
+// A queued call is dropped with its context object, which the holder owns.
+void CJournalWindowHolder::Post(std::function<void()> work) const {
+    QMetaObject::invokeMethod(m_pContext.get(), std::move(work), Qt::QueuedConnection);
+}
+
 void CJournalWindowHolder::ShowForProblem() {
     if (CJournalWindow* window = Get(); window != nullptr) {
         window->ShowAndRaise();

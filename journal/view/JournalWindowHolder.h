@@ -5,6 +5,10 @@
 #include <QWidget>
 #include <memory>
 
+#include <functional>
+#include <string>
+
+#include "JournalFileBar.h"
 #include "JournalKeeping.h"
 #include "JournalPrompts.h"
 #include "JournalWindow.h"
@@ -15,7 +19,7 @@ class CJournal;
 // top-level window that the owner widget owns (deleted with it, and taking input while the owner
 // runs modally), forgotten once Qt has deleted it, deleted with the holder if still there.
 //
-// User-interface thread only.
+// User-interface thread only, but for Post.
 class CJournalWindowHolder {
 public:
     // `journal` is not owned and must outlive the holder.
@@ -42,6 +46,13 @@ public:
     // its file set aside) shows the window, so that the student learns of it once; the same
     // problem again only changes its line.
     void KeepingChanged(const CJournalKeeping& keeping);
+    // Asks the student whether to save the journal's runs to a file before the laboratory
+    // closes, in front of the owner (CJournalFileBar::OfferToSave).
+    CJournalFileBar::EBeforeClosing OfferToSaveBeforeClosing(const std::string& why);
+
+    // From any thread: `work` runs on the user-interface thread once its event loop gets to it,
+    // unless the holder has gone by then. The caller makes sure that the holder outlives the call.
+    void Post(std::function<void()> work) const;
 
 private:
     void ShowForProblem();

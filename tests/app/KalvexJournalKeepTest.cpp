@@ -146,6 +146,7 @@ TEST_F(KalvexJournalKeep, TheEndOfTheProgramWritesAJournalWhoseLastWriteFailed) 
             const CFileSizeLimit fullDisk(100);
             ASSERT_TRUE(fullDisk.IsSet());
             RecordRuns(dialog);
+            ASSERT_TRUE(dialog.m_journal.WaitForKeeping(kBound)) << row.name;
         }
         ASSERT_NE(dialog.JournalWindow(), nullptr) << row.name << ": the failure was not shown";
         EXPECT_TRUE(Notice(dialog).contains("File too large")) << Notice(dialog).toStdString();
@@ -167,6 +168,7 @@ TEST_F(KalvexJournalKeep, AFailureToWriteShowsTheJournalsWindowOnceWithItsReason
     dialog.Click(IDC_CARGO60);
     const auto shownAfterARun = [&] {
         RunFrames(dialog, 1);
+        EXPECT_TRUE(dialog.m_journal.WaitForKeeping(kBound));
         return dialog.JournalWindow() != nullptr && dialog.JournalWindow()->isVisible();
     };
     {

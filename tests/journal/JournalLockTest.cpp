@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +60,33 @@ TEST_F(JournalLockTest, AKilledHolderLeavesTheFolderFree) {
     EXPECT_EQ(EState::Held, CJournalLock::Take(folder).State());
     ::close(ready[0]);
     ::close(ready[1]);
+}
+
+// The student deletes the data folder while the laboratory runs: a later start still finds the
+// folder kept, by the laboratory that will make it again at its next write.
+TEST_F(JournalLockTest, TheLockOutlivesItsFolder) {
+    const CJournalLock held = CJournalLock::Take(folder);
+    ASSERT_EQ(EState::Held, held.State()) << held.Failure();
+
+    std::filesystem::remove_all(folder);
+
+    const CJournalLock later = CJournalLock::Take(folder);
+    EXPECT_EQ(EState::HeldByAnother, later.State());
+    EXPECT_EQ("another Kalvex pendulum keeps its journal there", later.Failure());
+}
+
+// The runtime folder's clean-up skips files with the sticky bit; the holder removes its own.
+TEST_F(JournalLockTest, TheRuntimeFileStaysWhileHeldAndGoesWithItsHolder) {
+    std::filesystem::path file;
+    {
+        const CJournalLock held = CJournalLock::Take(folder);
+        file = held.RuntimeFile();
+        struct stat status {};
+        ASSERT_EQ(0, ::stat(file.c_str(), &status)) << file;
+        EXPECT_TRUE(status.st_mode & S_ISVTX);
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(EState::Held, CJournalLock::Take(folder).State());
 }
 
 TEST_F(JournalLockTest, TheStoreKeepsWithTheLockItIsGiven) {

@@ -19,8 +19,11 @@
 #include "JournalStore.h"
 #include "Readings.h"
 #include "TemporaryFolder.h"
+#include "UnwritableFolder.h"
 
 namespace {
+
+constexpr std::chrono::seconds kBound{10};
 
 std::string Contents(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -89,6 +92,7 @@ TEST_F(JournalStoreTest, KeepsTheJournalInItsFolderAndBringsItBack) {
         store.Restore(journal);
         EXPECT_EQ(0u, store.Keeping().restoredRuns) << "nothing kept yet";
         store.Keep(journal);
+        ASSERT_TRUE(store.WaitForWrites(kBound));
         EXPECT_FALSE(store.Keeping().writeFailure);
     }
     struct stat folder {};
@@ -128,6 +132,7 @@ TEST_F(JournalStoreTest, AnUnreadableFileIsSetAsideUnchanged) {
     EXPECT_EQ("kalvex lab journal,version 7\r\n", Contents(aside));
     EXPECT_TRUE(store.IsKeeping());
     store.Keep(journal);
+    ASSERT_TRUE(store.WaitForWrites(kBound));
     EXPECT_EQ(journal.Csv(), Contents(file));
     EXPECT_EQ("kalvex lab journal,version 7\r\n", Contents(aside));
 }
@@ -173,17 +178,20 @@ TEST_F(JournalStoreTest, NothingSetAsideIsEverWrittenOver) {
 TEST_F(JournalStoreTest, AFailedWriteIsNotedAndTheNextChangeTriesAgain) {
     CJournalStore store(file);
     store.Keep(journal);
+    ASSERT_TRUE(store.WaitForWrites(kBound));
     const std::string kept = Contents(file);
     journal.SetNote(0, std::string(8000, 'n'));
     {
         const CFileSizeLimit fullDisk(4096);
         ASSERT_TRUE(fullDisk.IsSet());
         store.Keep(journal);
+        ASSERT_TRUE(store.WaitForWrites(kBound));
     }
     EXPECT_EQ("File too large", store.Keeping().writeFailure.value_or(""));
     EXPECT_EQ(kept, Contents(file)) << "the last good file stays";
 
     store.Keep(journal);
+    ASSERT_TRUE(store.WaitForWrites(kBound));
     EXPECT_FALSE(store.Keeping().writeFailure);
     EXPECT_EQ(journal.Csv(), Contents(file));
 }
@@ -192,6 +200,7 @@ TEST_F(JournalStoreTest, AFailedWriteIsNotedAndTheNextChangeTriesAgain) {
 TEST_F(JournalStoreTest, OneLaboratoryAtATimeKeepsAFoldersJournal) {
     auto first = std::make_unique<CJournalStore>(file);
     first->Keep(journal);
+    ASSERT_TRUE(first->WaitForWrites(kBound));
     CJournal other;
     other.Clear();
     {
@@ -206,6 +215,149 @@ TEST_F(JournalStoreTest, OneLaboratoryAtATimeKeepsAFoldersJournal) {
     first.reset();
     CJournalStore next(file);
     EXPECT_TRUE(next.IsKeeping()) << "the lock goes with its store";
+}
+
+// Changes come faster than the disk writes them: the file ends with the newest, and the writes
+// were the store's writer's, not the caller's.
+TEST_F(JournalStoreTest, TheNewestChangeIsTheOneKept) {
+    CJournalStore store(file);
+    for (int i = 0; i < 50; ++i) {
+        journal.SetNote(1, "note " + std::to_string(i));
+        store.Keep(journal);
+    }
+    ASSERT_TRUE(store.WaitForWrites(kBound));
+    EXPECT_EQ(journal.Csv(), Contents(file));
+}
+
+// The folder can only be read (its owner took the write permission away, or it is on a
+// read-only disk) and holds no lock file: its journal is shown, and says why it is not kept.
+TEST_F(JournalStoreTest, AReadOnlyFolderIsReadNotKept) {
+    const struct {
+        const char* name;
+        bool readable;
+    } cases[] = {{"readable runs", true}, {"an unreadable file", false}};
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(file.parent_path());
+        {
+            CJournalStore writer(file);
+            writer.Keep(journal);
+        }
+        std::filesystem::remove(file.parent_path() / "journal.lock");
+        if (!c.readable) {
+            std::ofstream(file, std::ios::binary) << "name,age\n";
+        }
+        const std::string before = Contents(file);
+        const CUnwritableFolder readOnly(file.parent_path());
+        ASSERT_TRUE(readOnly.IsSet()) << c.name;
+        CJournal restarted;
+        CJournalStore store(file);
+
+        store.Restore(restarted);
+        restarted.OnStart();
+        restarted.OnStop(ReadingOf({kAllCargo, 1, 20, 6.3}, 1200));
+        store.Keep(restarted);
+
+        const std::size_t restored = c.readable ? journal.GetRows().size() : 0;
+        EXPECT_EQ(restored, store.Keeping().restoredRuns) << c.name;
+        EXPECT_EQ(restored + 1, restarted.GetRows().size()) << c.name;
+        EXPECT_FALSE(store.IsKeeping()) << c.name;
+        EXPECT_TRUE(store.Keeping().readOnly) << c.name;
+        EXPECT_EQ("no file can be made in its folder " + file.parent_path().string() + ": " +
+                      readOnly.Reason(),
+                  store.Keeping().unavailable.value_or(""))
+            << c.name;
+        EXPECT_EQ(!c.readable, store.Keeping().unreadable.has_value()) << c.name;
+        EXPECT_TRUE(store.Keeping().setAside.empty()) << c.name;
+        EXPECT_EQ(before, Contents(file)) << c.name << ": the file stays as it was";
+    }
+}
+
+// The folder and what holds it can be deleted while the laboratory runs: the next write makes
+// them again.
+TEST_F(JournalStoreTest, AFolderDeletedMeanwhileIsMadeAgain) {
+    CJournalStore store(file);
+    store.Keep(journal);
+    ASSERT_TRUE(store.WaitForWrites(kBound));
+    std::filesystem::remove_all(data.Path());
+
+    journal.SetNote(0, "after the folder went");
+    store.Keep(journal);
+    ASSERT_TRUE(store.WaitForWrites(kBound));
+
+    EXPECT_FALSE(store.Keeping().writeFailure) << *store.Keeping().writeFailure;
+    EXPECT_EQ(journal.Csv(), Contents(file));
+}
+
+// A folder that cannot be made says why, in the system's words for the folder that stopped it.
+TEST(JournalStoreFolder, AFolderThatCannotBeMadeSaysWhy) {
+    CTemporaryFolder data;
+    ASSERT_TRUE(data.IsValid());
+    const CUnwritableFolder locked(data.Path());
+    ASSERT_TRUE(locked.IsSet());
+    const std::filesystem::path folder = data / "share" / "kalvex";
+    const CJournalStore store(folder / "journal.csv");
+    EXPECT_EQ("its folder " + folder.string() + " cannot be made: " + locked.Reason(),
+              store.Keeping().unavailable.value_or(""));
+}
+
+// At an end of the program that cannot ask where (a signal), runs that could not be kept go under
+// a new name: beside the journal's file, else in the state folder, else in the home folder.
+TEST_F(JournalStoreTest, RunsThatCouldNotBeKeptGoElsewhereUnderANewName) {
+    const std::filesystem::path folder = file.parent_path();
+    const std::filesystem::path state = data / "state";
+    const std::filesystem::path home = data / "home";
+    const CEnvironment stateHome("XDG_STATE_HOME", state.c_str());
+    const CEnvironment homeFolder("HOME", home.c_str());
+    const struct {
+        const char* name;
+        std::vector<std::filesystem::path> unwritable;
+        std::filesystem::path expected;  // empty: nowhere
+    } cases[] = {
+        {"the data folder", {}, folder},
+        {"the state folder", {folder}, state / "kalvex"},
+        {"the home folder", {folder, state / "kalvex"}, home},
+        {"nowhere", {folder, state / "kalvex", home}, {}},
+    };
+    CJournalStore keeper(file);
+    keeper.Keep(journal);
+    ASSERT_TRUE(keeper.WaitForWrites(kBound));
+    const std::string kept = Contents(file);
+    CJournal other;
+    other.OnStart();
+    other.OnStop(ReadingOf({kCargo20, 2, 60, 80.0}, 2500));
+    const CJournalStore second(file);
+    ASSERT_TRUE(second.IsKeptByAnother());
+    for (const auto& c : cases) {
+        std::filesystem::create_directories(state / "kalvex");
+        std::filesystem::create_directories(home);
+        std::vector<std::unique_ptr<CUnwritableFolder>> locked;
+        for (const std::filesystem::path& place : c.unwritable) {
+            locked.push_back(std::make_unique<CUnwritableFolder>(place));
+            ASSERT_TRUE(locked.back()->IsSet()) << c.name << ": " << place;
+        }
+
+        const CJournalStore::Elsewhere first = second.SaveElsewhere(other);
+        const CJournalStore::Elsewhere again = second.SaveElsewhere(other);
+
+        if (c.expected.empty()) {
+            const std::string* why = std::get_if<std::string>(&first);
+            ASSERT_NE(why, nullptr) << c.name;
+            for (const std::filesystem::path& place : {folder, state / "kalvex", home}) {
+                EXPECT_NE(std::string::npos, why->find(place.string() + ": ")) << *why;
+            }
+            continue;
+        }
+        for (const CJournalStore::Elsewhere& saved : {first, again}) {
+            const auto* path = std::get_if<std::filesystem::path>(&saved);
+            ASSERT_NE(path, nullptr) << c.name << ": " << std::get<std::string>(saved);
+            EXPECT_EQ(c.expected, path->parent_path()) << c.name;
+            EXPECT_EQ(0u, path->filename().string().find("journal-unsaved-")) << *path;
+            EXPECT_EQ(other.Csv(), Contents(*path)) << c.name;
+        }
+        EXPECT_NE(std::get<std::filesystem::path>(first), std::get<std::filesystem::path>(again))
+            << c.name << ": the second took the first's place";
+        EXPECT_EQ(kept, Contents(file)) << c.name << ": the kept journal is the keeper's";
+    }
 }
 
 TEST_F(JournalStoreTest, WithoutADataFolderNothingIsKept) {

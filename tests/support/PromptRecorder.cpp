@@ -18,5 +18,10 @@ CJournalPrompts CPromptRecorder::Prompts() {
         return confirmation;
     };
     prompts.report = [this](QWidget*, const QString& message) { reports << message; };
+    prompts.beforeClosing = [this](QWidget*, const QString& question, const QString& detail) {
+        questions << question;
+        details << detail;
+        return closing;
+    };
     return prompts;
 }

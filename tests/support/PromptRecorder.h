@@ -15,9 +15,13 @@ public:
     int kind = 0;      // the kind of file a save dialog with a choice picks
     QString openPath;  // the file every open dialog picks; empty: the student cancels
     bool confirmation = false;
+    // The answer to the question before closing; Discard, so that a laboratory that asks where
+    // a test did not expect it still closes (the question is in `questions`).
+    EClosingAnswer closing = EClosingAnswer::Discard;
 
     QStringList suggestedNames;  // of every save dialog, in order
     QStringList offeredKinds;    // of every save dialog with a choice, in order
-    QStringList questions;       // of confirm
+    QStringList questions;       // of confirm and of the question before closing
+    QStringList details;         // of the question before closing
     QStringList reports;
 };
