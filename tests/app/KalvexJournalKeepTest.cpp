@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@
 #include "Laboratory.h"
 #include "Resource.h"
 #include "RunTable.h"
+#include "SessionEnd.h"
+#include "UnwritableFolder.h"
 
 namespace {
 
@@ -260,6 +264,330 @@ TEST_F(KalvexJournalKeep, AnUnkeptDialogWritesNoFile) {
     RecordRuns(dialog);
     Close(dialog);
     EXPECT_FALSE(std::filesystem::exists(JournalFile().parent_path()));
+}
+
+// Laboratories that keep their journal in a temporary data folder, and the ends where runs would
+// be lost.
+class KalvexJournalEnd : public KalvexJournalKeep {
+protected:
+    std::filesystem::path Folder() const { return JournalFile().parent_path(); }
+
+    // The journal's runs in the file the student saved them to; empty if there is none.
+    std::vector<CJournalRow> SavedRuns() const {
+        return CJournalFile::Load(ExportPath().toStdString()).rows;
+    }
+
+    // The files that an end which could not ask saved the runs to, in the data folder.
+    std::vector<std::filesystem::path> SavedElsewhere() const {
+        std::vector<std::filesystem::path> files;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(Folder(), error)) {
+            if (entry.path().filename().string().starts_with("journal-unsaved-")) {
+                files.push_back(entry.path());
+            }
+        }
+        return files;
+    }
+
+    // The program's own lines among what was written to the standard error (Qt's platform
+    // writes there too).
+    static std::vector<std::string> ProgramLines(const std::string& written) {
+        std::vector<std::string> lines;
+        std::istringstream in(written);
+        for (std::string line; std::getline(in, line);) {
+            if (line.starts_with("kalvex: ")) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+};
+
+struct WayOfClosing {
+    const char* name;
+    std::function<void(CJournalLabDlg&)> close;
+};
+
+const WayOfClosing kWaysOfClosing[] = {
+    {"OK", [](CJournalLabDlg& dialog) { dialog.Click(IDOK); }},
+    {"Cancel", [](CJournalLabDlg& dialog) { dialog.Click(IDCANCEL); }},
+    {"Esc",
+     [](CJournalLabDlg& dialog) { QTest::keyClick(dialog.Button(IDC_START), Qt::Key_Escape); }},
+    {"close box", [](CJournalLabDlg& dialog) { dialog.GetWidget()->close(); }},
+};
+
+// Why the runs cannot be kept: set up before the laboratory keeps its journal, or after, and
+// held until the end.
+struct LossCase {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> before;
+    std::function<void(const std::filesystem::path& file)> after;
+    const char* detail;  // what the question says of why
+};
+
+// The four ways of closing that can wait for an answer ask, for each reason the runs could not
+// be kept: Cancel, and Save... with no file chosen, keep the laboratory open; Save... with a
+// file saves the runs there and closes.
+TEST_F(KalvexJournalEnd, RunsThatCouldNotBeKeptAreOfferedToBeSavedBeforeClosing) {
+    std::unique_ptr<CJournalStore> other;
+    std::unique_ptr<CUnwritableFolder> readOnly;
+    const auto none = [](const std::filesystem::path&) {};
+    const auto lockFolder = [&](const std::filesystem::path& file) {
+        std::filesystem::create_directories(file.parent_path());
+        readOnly = std::make_unique<CUnwritableFolder>(file.parent_path());
+        ASSERT_TRUE(readOnly->IsSet());
+    };
+    const LossCase cases[] = {
+        {"the data folder read-only from the start", lockFolder, none,
+         "no file can be made in its folder"},
+        {"the data folder made read-only while it runs", none, lockFolder, ""},
+        {"another laboratory keeps the journal",
+         [&](const std::filesystem::path& file) { other = std::make_unique<CJournalStore>(file); },
+         none, "another Kalvex pendulum keeps its journal there"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const LossCase& row = cases[i];
+        const WayOfClosing& way = kWaysOfClosing[i % std::size(kWaysOfClosing)];
+        const std::string name = std::string(row.name) + ", closed by " + way.name;
+        std::filesystem::remove_all(Folder());
+        std::filesystem::remove(ExportPath().toStdString());
+        m_prompts.questions.clear();
+        m_prompts.details.clear();
+        row.before(JournalFile());
+        {
+            CJournalLabDlg dialog;
+            Open(dialog);
+            dialog.KeepJournalIn(JournalFile());
+            row.after(JournalFile());
+            RecordRuns(dialog);
+
+            m_prompts.closing = EClosingAnswer::Cancel;
+            way.close(dialog);
+            EXPECT_TRUE(dialog.IsWindowVisible()) << name << ": Cancel";
+            m_prompts.closing = EClosingAnswer::Save;
+            m_prompts.path.clear();
+            way.close(dialog);
+            EXPECT_TRUE(dialog.IsWindowVisible()) << name << ": no file chosen";
+            EXPECT_TRUE(SavedRuns().empty()) << name;
+            m_prompts.path = ExportPath();
+            way.close(dialog);
+            EXPECT_FALSE(dialog.IsWindowVisible()) << name << ": saved";
+
+            EXPECT_EQ(QStringList(3, "Save the 2 runs to a file before the laboratory closes?"),
+                      m_prompts.questions)
+                << name;
+            EXPECT_TRUE(m_prompts.details.value(0).contains(
+                readOnly != nullptr ? QString::fromStdString(readOnly->Reason()) : row.detail))
+                << name << ": " << m_prompts.details.value(0).toStdString();
+            EXPECT_EQ(dialog.Rows(), SavedRuns()) << name;
+            testing::internal::CaptureStderr();
+            Close(dialog);
+            EXPECT_TRUE(ProgramLines(testing::internal::GetCapturedStderr()).empty())
+                << name << ": nothing more";
+        }
+        readOnly.reset();
+        other.reset();
+        EXPECT_TRUE(SavedElsewhere().empty()) << name;
+    }
+}
+
+// The disk is full while the runs are made and still at the end: the end asks; a file on the
+// same disk cannot be written either, which the student is told, and the laboratory stays open;
+// with room again the end writes the journal and asks nothing more.
+TEST_F(KalvexJournalEnd, OnAFullDiskTheEndAsksAndASaveThatFailsKeepsTheLaboratoryOpen) {
+    CJournalLabDlg dialog;
+    Open(dialog);
+    dialog.KeepJournalIn(JournalFile());
+    {
+        const CFileSizeLimit fullDisk(100);
+        ASSERT_TRUE(fullDisk.IsSet());
+        RecordRuns(dialog);
+        m_prompts.closing = EClosingAnswer::Save;
+        dialog.Click(IDCANCEL);
+        EXPECT_TRUE(dialog.IsWindowVisible());
+        ASSERT_EQ(1, m_prompts.questions.size());
+        EXPECT_TRUE(m_prompts.details.front().contains("File too large"))
+            << m_prompts.details.front().toStdString();
+        ASSERT_EQ(1, m_prompts.reports.size());
+        EXPECT_TRUE(m_prompts.reports.front().startsWith("The journal could not be saved as "))
+            << m_prompts.reports.front().toStdString();
+    }
+    dialog.Click(IDCANCEL);
+
+    EXPECT_FALSE(dialog.IsWindowVisible());
+    EXPECT_EQ(1, m_prompts.questions.size());
+    EXPECT_EQ(dialog.Rows(), CJournalFile::Load(JournalFile()).rows);
+    Close(dialog);
+}
+
+TEST_F(KalvexJournalEnd, DiscardClosesAndLosesTheRuns) {
+    const CJournalStore other(JournalFile());
+    CJournalLabDlg dialog;
+    Open(dialog);
+    dialog.KeepJournalIn(JournalFile());
+    RecordRuns(dialog);
+    m_prompts.closing = EClosingAnswer::Discard;
+
+    QTest::keyClick(dialog.Button(IDC_START), Qt::Key_Escape);
+    testing::internal::CaptureStderr();
+    Close(dialog);
+
+    EXPECT_EQ(1, m_prompts.questions.size());
+    EXPECT_TRUE(ProgramLines(testing::internal::GetCapturedStderr()).empty());
+    EXPECT_TRUE(SavedRuns().empty());
+    EXPECT_TRUE(SavedElsewhere().empty());
+}
+
+// Nothing would be lost: a journal read from a read-only folder and left as it was, runs that
+// were saved to a file of the student's, no runs at all.
+TEST_F(KalvexJournalEnd, NothingIsAskedWhereNoRunWouldBeLost) {
+    {
+        CJournalLabDlg writer;
+        writer.KeepJournalIn(JournalFile());
+        Open(writer);
+        RecordRuns(writer);
+        Close(writer);
+    }
+    std::filesystem::remove(Folder() / "journal.lock");
+    const struct {
+        const char* name;
+        std::function<void(CJournalLabDlg&)> use;
+    } cases[] = {
+        {"the read-only journal as it was", [](CJournalLabDlg&) {}},
+        {"runs saved as a file of the student's",
+         [this](CJournalLabDlg& dialog) {
+             RunFrames(dialog, 2);
+             dialog.SendMessage(WM_SYSCOMMAND, IDM_JOURNAL);
+             dialog.JournalWindow()->findChild<QPushButton*>("saveJournalAs")->click();
+         }},
+        {"no runs", [](CJournalLabDlg& dialog) { dialog.m_journal.GetJournal().Clear(); }},
+    };
+    const CUnwritableFolder readOnly(Folder());
+    ASSERT_TRUE(readOnly.IsSet());
+    for (const auto& row : cases) {
+        m_prompts.questions.clear();
+        CJournalLabDlg dialog;
+        dialog.KeepJournalIn(JournalFile());
+        Open(dialog);
+        row.use(dialog);
+        QTest::keyClick(dialog.Button(IDC_START), Qt::Key_Escape);
+        EXPECT_FALSE(dialog.IsWindowVisible()) << row.name;
+        EXPECT_TRUE(m_prompts.questions.isEmpty()) << row.name;
+        Close(dialog);
+    }
+}
+
+// The runs of a read-only data folder are shown, and the window says why they are not kept.
+TEST_F(KalvexJournalEnd, AReadOnlyJournalIsShownAndSaysWhyItIsNotKept) {
+    {
+        CJournalLabDlg writer;
+        writer.KeepJournalIn(JournalFile());
+        Open(writer);
+        RecordRuns(writer);
+        Close(writer);
+    }
+    std::filesystem::remove(Folder() / "journal.lock");
+    const CUnwritableFolder readOnly(Folder());
+    ASSERT_TRUE(readOnly.IsSet());
+    CJournalLabDlg dialog;
+    dialog.KeepJournalIn(JournalFile());
+    Open(dialog);
+
+    ASSERT_EQ(2u, dialog.Rows().size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.JournalWindow() != nullptr; }, 5000));
+    EXPECT_EQ(2, RunTable(dialog.JournalWindow())->rowCount());
+    EXPECT_TRUE(Notice(dialog).startsWith("This journal is read from " +
+                                          QString::fromStdString(JournalFile().string()) +
+                                          ", not kept there: no file can be made in its folder"))
+        << Notice(dialog).toStdString();
+    EXPECT_TRUE(Notice(dialog).contains(QString::fromStdString(readOnly.Reason())));
+    Close(dialog);
+}
+
+// A failed write on the writer's thread reaches the window's notice by itself.
+TEST_F(KalvexJournalEnd, AFailedWriteReachesTheWindowWithoutBeingAskedFor) {
+    CJournalLabDlg dialog;
+    Open(dialog);
+    dialog.KeepJournalIn(JournalFile());
+    {
+        const CFileSizeLimit fullDisk(100);
+        ASSERT_TRUE(fullDisk.IsSet());
+        dialog.Click(IDC_CARGO60);
+        RunFrames(dialog, 1);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return dialog.JournalWindow() != nullptr &&
+                       Notice(dialog).contains("File too large");
+            },
+            5000));
+        EXPECT_TRUE(dialog.m_journal.WaitForKeeping(kBound));
+    }
+    Close(dialog);
+}
+
+struct UnaskedEndCase {
+    const char* name;
+    std::function<void(CJournalLabDlg&, CPromptRecorder&)> end;
+};
+
+// A signal's close and the loss of the display cannot wait for an answer: the runs go under a
+// new name beside the journal, and one line on the standard error says where. A signal that
+// comes while the question is open closes it unanswered, and the same follows.
+TEST_F(KalvexJournalEnd, AnEndThatCannotAskSavesTheRunsElsewhereAndSaysWhere) {
+    const UnaskedEndCase cases[] = {
+        {"a signal", [](CJournalLabDlg&, CPromptRecorder&) { AfxCloseOnRequest(); }},
+        {"a signal while the question is open",
+         [this](CJournalLabDlg& dialog, CPromptRecorder&) {
+             CJournalPrompts prompts = m_prompts.Prompts();
+             prompts.beforeClosing = [](QWidget*, const QString&, const QString&) {
+                 AfxCloseOnRequest();
+                 return EClosingAnswer::Cancel;  // as the close on request leaves it
+             };
+             dialog.m_journal.SetPrompts(prompts);
+             dialog.Click(IDCANCEL);
+         }},
+        {"the display lost",
+         [](CJournalLabDlg& dialog, CPromptRecorder&) { dialog.SendMessage(WM_ENDSESSION, TRUE); }},
+    };
+    const CJournalStore other(JournalFile());
+    for (const UnaskedEndCase& row : cases) {
+        for (const std::filesystem::path& file : SavedElsewhere()) {
+            std::filesystem::remove(file);
+        }
+        m_prompts.questions.clear();
+        std::vector<CJournalRow> recorded;
+        std::string said;
+        {
+            const CSession session;
+            CJournalLabDlg dialog;
+            m_app.m_pMainWnd = &dialog;
+            dialog.KeepJournalIn(JournalFile());
+            RunModal(dialog, [&] {
+                AnswerFor(dialog);
+                RecordRuns(dialog);
+                recorded = dialog.Rows();
+                testing::internal::CaptureStderr();
+                row.end(dialog, m_prompts);
+                if (dialog.IsWindowVisible()) {
+                    dialog.EndDialog(IDCANCEL);  // the display lost: the process would end here
+                }
+            });
+            said = testing::internal::GetCapturedStderr();
+            m_app.m_pMainWnd = nullptr;
+        }
+        ResetLaboratory();
+
+        const std::vector<std::filesystem::path> saved = SavedElsewhere();
+        ASSERT_EQ(1u, saved.size()) << row.name << ": " << said;
+        EXPECT_EQ(recorded, CJournalFile::Load(saved.front()).rows) << row.name;
+        EXPECT_EQ(std::vector<std::string>{"kalvex: the lab journal could not be kept (another "
+                                           "Kalvex pendulum keeps its journal there); its 2 runs "
+                                           "were saved to " +
+                                           saved.front().string()},
+                  ProgramLines(said))
+            << row.name;
+        EXPECT_TRUE(m_prompts.questions.isEmpty()) << row.name;
+    }
 }
 
 }  // namespace
