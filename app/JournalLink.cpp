@@ -109,15 +109,16 @@ void CJournalLink::OnProgramEnd() {
     if (!WouldLoseRuns()) {
         return;
     }
-    const std::string runs = Runs(m_journal.GetRows().size());
+    const std::size_t count = m_journal.GetRows().size();
     const CJournalStore::Elsewhere saved = m_pStore->SaveElsewhere(m_journal);
     std::cerr << AfxGetAppName() << ": the lab journal could not be kept (" << WhyNotKept()
               << "); ";
     if (const auto* path = std::get_if<std::filesystem::path>(&saved)) {
-        std::cerr << "its " << runs << " were saved to " << path->string() << '\n';
+        std::cerr << "its " << Runs(count) << (count == 1 ? " was" : " were") << " saved to "
+                  << path->string() << '\n';
         m_journal.MarkExported();
     } else {
-        std::cerr << "its " << runs << " could not be saved anywhere else either ("
+        std::cerr << "its " << Runs(count) << " could not be saved anywhere else either ("
                   << std::get<std::string>(saved) << ")\n";
     }
 }

@@ -5,7 +5,9 @@
 // no runs are made where they could not be kept. A laboratory that was killed leaves nothing in
 // the way (the kernel let go of its lock): the next start takes the folder over, its journal
 // with it. One that holds the lock but does not answer within the bound (hung, stopped) keeps
-// the folder; this start then runs with its journal in memory and says why.
+// the folder; this start then runs with its journal in memory and says why, and its runs are
+// not lost at its end (JournalLink.h). The folder's lock lives outside the folder
+// (JournalLock.h), so a folder deleted under the running laboratory is still its own.
 //
 // User-interface thread only, with the Qt application made.
 

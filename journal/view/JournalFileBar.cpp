@@ -101,7 +101,7 @@ QString CJournalFileBar::KeepingText(const CJournalKeeping& keeping) {
         lines << QStringLiteral("The kept journal %1 could not be read (%2); it was left as it is.")
                      .arg(Native(keeping.file), QString::fromStdString(*keeping.unreadable));
     }
-    if (keeping.unavailable && keeping.readOnly) {
+    if (keeping.unavailable && keeping.readOnly && keeping.restoredRuns > 0) {
         lines << QStringLiteral(
                      "This journal is read from %1, not kept there: %2. Its changes and new "
                      "runs are in memory only; save them with Save journal as... before "

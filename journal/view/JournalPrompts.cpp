@@ -1,5 +1,6 @@
 #include "JournalPrompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -65,10 +66,12 @@ void Report(QWidget* parent, const QString& message) {
     box.exec();
 }
 
+// The laboratory's own question, titled as its message boxes are: after the program. The
+// detail names folders, so all of it is plain text (an informative text would be Qt's guess).
 EClosingAnswer AskBeforeClosing(QWidget* parent, const QString& question, const QString& detail) {
-    QMessageBox box(QMessageBox::Warning, kTitle, question, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                    question + QStringLiteral("\n\n") + detail, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(detail);
     QPushButton* save = box.addButton(QStringLiteral("&Save..."), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
     box.addButton(QMessageBox::Cancel);
