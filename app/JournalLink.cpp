@@ -111,16 +111,16 @@ void CJournalLink::OnProgramEnd() {
     }
     const std::size_t count = m_journal.GetRows().size();
     const CJournalStore::Elsewhere saved = m_pStore->SaveElsewhere(m_journal);
-    std::cerr << AfxGetAppName() << ": the lab journal could not be kept (" << WhyNotKept()
-              << "); ";
+    std::string line = AfxGetAppName() + ": the lab journal could not be kept (" + WhyNotKept() +
+                       "); its " + Runs(count);
     if (const auto* path = std::get_if<std::filesystem::path>(&saved)) {
-        std::cerr << "its " << Runs(count) << (count == 1 ? " was" : " were") << " saved to "
-                  << path->string() << '\n';
+        line += (count == 1 ? " was" : " were") + std::string(" saved to ") + path->string();
         m_journal.MarkExported();
     } else {
-        std::cerr << "its " << Runs(count) << " could not be saved anywhere else either ("
-                  << std::get<std::string>(saved) << ")\n";
+        line += " could not be saved anywhere else either (" + std::get<std::string>(saved) + ")";
     }
+    // One write, so that nothing else on the standard error comes between its parts.
+    std::cerr << line + '\n';
 }
 
 // The window, made on first use, belongs to the dialog's, so that it takes input while the

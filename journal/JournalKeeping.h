@@ -23,6 +23,7 @@ struct CJournalKeeping {
     // (empty where it could not be, and was left as it is).
     std::optional<std::string> unreadable;
     std::filesystem::path setAside;
-    // The last write failed: why. The runs stay in memory, and the next change tries again.
+    // The last write failed (or, at the end, did not finish in time): why. The runs stay in
+    // memory, and the next change tries again.
     std::optional<std::string> writeFailure;
 };

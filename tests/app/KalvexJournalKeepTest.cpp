@@ -289,6 +289,16 @@ protected:
         return files;
     }
 
+    // The data folder as a laboratory left it, less its lock file: two runs in its journal.
+    void KeepTwoRunsWithoutALockFile() {
+        CJournalLabDlg writer;
+        writer.KeepJournalIn(JournalFile());
+        Open(writer);
+        RecordRuns(writer);
+        Close(writer);
+        std::filesystem::remove(Folder() / "journal.lock");
+    }
+
     // The program's own lines among what was written to the standard error (Qt's platform
     // writes there too).
     static std::vector<std::string> ProgramLines(const std::string& written) {
@@ -441,14 +451,7 @@ TEST_F(KalvexJournalEnd, DiscardClosesAndLosesTheRuns) {
 // Nothing would be lost: a journal read from a read-only folder and left as it was, runs that
 // were saved to a file of the student's, no runs at all.
 TEST_F(KalvexJournalEnd, NothingIsAskedWhereNoRunWouldBeLost) {
-    {
-        CJournalLabDlg writer;
-        writer.KeepJournalIn(JournalFile());
-        Open(writer);
-        RecordRuns(writer);
-        Close(writer);
-    }
-    std::filesystem::remove(Folder() / "journal.lock");
+    KeepTwoRunsWithoutALockFile();
     const struct {
         const char* name;
         std::function<void(CJournalLabDlg&)> use;
@@ -479,14 +482,7 @@ TEST_F(KalvexJournalEnd, NothingIsAskedWhereNoRunWouldBeLost) {
 
 // The runs of a read-only data folder are shown, and the window says why they are not kept.
 TEST_F(KalvexJournalEnd, AReadOnlyJournalIsShownAndSaysWhyItIsNotKept) {
-    {
-        CJournalLabDlg writer;
-        writer.KeepJournalIn(JournalFile());
-        Open(writer);
-        RecordRuns(writer);
-        Close(writer);
-    }
-    std::filesystem::remove(Folder() / "journal.lock");
+    KeepTwoRunsWithoutALockFile();
     const CUnwritableFolder readOnly(Folder());
     ASSERT_TRUE(readOnly.IsSet());
     CJournalLabDlg dialog;
