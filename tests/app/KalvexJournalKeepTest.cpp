@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -583,6 +585,60 @@ TEST_F(KalvexJournalEnd, AnEndThatCannotAskSavesTheRunsElsewhereAndSaysWhere) {
                   ProgramLines(said))
             << row.name;
         EXPECT_TRUE(m_prompts.questions.isEmpty()) << row.name;
+    }
+}
+
+// The real question, titled after the program: Esc is Cancel, Enter is Save..., and Discard is
+// its own button.
+TEST_F(KalvexJournalEnd, TheRealQuestionAnswersAsItsButtonsSay) {
+    const struct {
+        const char* name;
+        std::function<void(QMessageBox&)> answer;
+        EClosingAnswer expected;
+    } cases[] = {
+        {"Esc", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+         EClosingAnswer::Cancel},
+        {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); },
+         EClosingAnswer::Save},
+        {"Discard",
+         [](QMessageBox& box) {
+             for (QAbstractButton* button : box.buttons()) {
+                 if (button->text() == "&Discard") {
+                     button->click();
+                 }
+             }
+         },
+         EClosingAnswer::Discard},
+    };
+    for (const auto& row : cases) {
+        QString title;
+        QString text;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                title = box->windowTitle();
+                text = box->text();
+                row.answer(*box);
+            }
+        });
+        poll.start(10);
+        QTimer guard;  // a box that never shows, or never closes, fails instead of hanging
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+            }
+        });
+        guard.start(5000);
+
+        const EClosingAnswer answer = CJournalPrompts::Standard().beforeClosing(
+            nullptr, "Save the 2 runs to a file before the laboratory closes?", "<b>why</b>");
+
+        EXPECT_EQ(row.expected, answer) << row.name;
+        EXPECT_EQ(QCoreApplication::applicationName(), title) << row.name;
+        EXPECT_EQ("Save the 2 runs to a file before the laboratory closes?\n\n<b>why</b>", text)
+            << row.name;
     }
 }
 
