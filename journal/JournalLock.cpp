@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "PrivateFolder.h"
+#include "RuntimePath.h"
 
 namespace {
 
@@ -26,42 +27,9 @@ std::string Reason(int error) {
     return std::generic_category().message(error);
 }
 
-// Two spellings of one folder (a link, a trailing separator) name one lock. FNV-1a: the name
-// must stay the same from one build of the program to the next, which std::hash does not
-// promise.
-std::string FolderDigest(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::path canonical = std::filesystem::weakly_canonical(folder, error);
-    if (error) {
-        canonical = folder.lexically_normal();
-    }
-    if (!canonical.has_filename()) {
-        canonical = canonical.parent_path();
-    }
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const unsigned char byte : canonical.string()) {
-        hash = (hash ^ byte) * 1099511628211ull;
-    }
-    char digest[17];
-    std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(hash));
-    return digest;
-}
-
-// The runtime folder's lock file of `folder`; where the user has no runtime folder, the same
-// name with the user's id in the temporary folder.
+// The runtime folder's lock file of `folder`.
 std::filesystem::path RuntimeLockFile(const std::filesystem::path& folder) {
-    const std::string name = FolderDigest(folder) + ".lock";
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::error_code error;
-    if (runtime != nullptr && std::filesystem::path(runtime).is_absolute() &&
-        std::filesystem::is_directory(runtime, error)) {
-        return std::filesystem::path(runtime) / ("kalvex-" + name);
-    }
-    const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
-    if (error) {
-        return {};
-    }
-    return temporary / ("kalvex-" + std::to_string(::getuid()) + "-" + name);
+    return RuntimePathFor(folder, ".lock");
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) {

@@ -3,12 +3,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <system_error>
+
+#include "RuntimePath.h"
 
 namespace {
 
@@ -16,32 +15,6 @@ constexpr char kRequest[] = "raise\n";
 constexpr char kAnswer[] = "raised\n";
 // A request is one short line; a peer that sends more is not the program.
 constexpr qint64 kLongestLine = 64;
-
-// Two spellings of one folder (a link, a trailing separator) name one channel.
-QByteArray FolderDigest(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::path canonical = std::filesystem::weakly_canonical(folder, error);
-    if (error) {
-        canonical = folder.lexically_normal();
-    }
-    if (!canonical.has_filename()) {
-        canonical = canonical.parent_path();
-    }
-    return QCryptographicHash::hash(QByteArray::fromStdString(canonical.string()),
-                                    QCryptographicHash::Sha256)
-        .toHex()
-        .left(32);
-}
-
-std::string ChannelName(const std::filesystem::path& folder) {
-    const QString digest = QString::fromLatin1(FolderDigest(folder));
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(runtime) && QDir(runtime).exists()) {
-        return (runtime + QStringLiteral("/kalvex-") + digest).toStdString();
-    }
-    return (QDir::tempPath() + QStringLiteral("/kalvex-%1-%2").arg(::getuid()).arg(digest))
-        .toStdString();
-}
 
 QString QtName(const std::string& name) {
     return QString::fromStdString(name);
@@ -70,7 +43,7 @@ bool ReadLine(QLocalSocket& socket, const QDeadlineTimer& deadline) {
 }  // namespace
 
 CInstanceChannel::CInstanceChannel(const std::filesystem::path& folder)
-    : m_name(ChannelName(folder)) {}
+    : m_name(RuntimePathFor(folder, ".socket").string()) {}
 
 CInstanceChannel::~CInstanceChannel() = default;
 

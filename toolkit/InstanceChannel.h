@@ -22,8 +22,7 @@ class QLocalSocket;
 
 class CInstanceChannel {
 public:
-    // The channel of the data in `folder`: $XDG_RUNTIME_DIR/kalvex-<digest of the folder>, or
-    // the same name, with the user's id, in the temporary folder without a runtime folder.
+    // The channel of the data in `folder`: a socket at RuntimePathFor(folder, ".socket").
     explicit CInstanceChannel(const std::filesystem::path& folder);
     ~CInstanceChannel();
     CInstanceChannel(const CInstanceChannel&) = delete;

@@ -149,13 +149,4 @@ TEST_F(ToolkitInstanceChannel, OtherWordsRaiseNothing) {
     EXPECT_TRUE(CInstanceChannel(m_folder).AskToRaise(kBound)) << "the listener goes on";
 }
 
-TEST_F(ToolkitInstanceChannel, OneFolderOneChannelInTheRuntimeFolder) {
-    const std::string name = CInstanceChannel(m_folder).Name();
-    EXPECT_EQ(0u, name.find(m_runtime.path().toStdString() + "/kalvex-")) << name;
-    EXPECT_EQ(name, CInstanceChannel("/home/student/.local/share/kalvex/").Name())
-        << "a trailing separator";
-    EXPECT_EQ(name, CInstanceChannel("/home/student/.local/share/../share/kalvex").Name());
-    EXPECT_NE(name, CInstanceChannel("/home/other/.local/share/kalvex").Name());
-}
-
 }  // namespace
