@@ -36,6 +36,27 @@ private:
     int m_fd;
 };
 
+// Why a path that is there is not a file to read or replace, in the words of what it is;
+// nothing for a regular file.
+std::optional<std::string> NotAFile(mode_t mode) {
+    if (S_ISREG(mode)) {
+        return std::nullopt;
+    }
+    if (S_ISDIR(mode)) {
+        return "it is a folder, not a file";
+    }
+    if (S_ISFIFO(mode)) {
+        return "it is a named pipe, not a file";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "it is a device, not a file";
+    }
+    if (S_ISSOCK(mode)) {
+        return "it is a socket, not a file";
+    }
+    return "it is not a file";
+}
+
 // The file the bytes are for: a link's target, so that the link stays a link.
 std::filesystem::path Target(const std::filesystem::path& file) {
     std::error_code error;
@@ -123,16 +144,31 @@ std::optional<std::string> CFileBytes::WriteAtomically(const std::filesystem::pa
     return std::nullopt;
 }
 
+// The file open for reading. Its kind is looked at before it is opened, so that a device is never
+// opened at all, and the open does not wait either: a named pipe put in the file's place in
+// between would otherwise wait in open() for a writer, and no signal could end the wait.
 CFileBytes::Reading CFileBytes::Read(const std::filesystem::path& file, long long maxBytes) {
     Reading reading;
-    CDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) {
+        reading.error = Reason(errno);
+        return reading;
+    }
+    if ((reading.error = NotAFile(status.st_mode))) {
+        return reading;
+    }
+    CDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0 || ::fstat(fd.Get(), &status) != 0) {
         reading.error = Reason(errno);
         return reading;
     }
-    if (!S_ISREG(status.st_mode)) {
-        reading.error = Reason(S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+    if ((reading.error = NotAFile(status.st_mode))) {
+        return reading;
+    }
+    // A regular file's reads never wait on a local disk; a network file system's may, and must.
+    const int flags = ::fcntl(fd.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        reading.error = Reason(errno);
         return reading;
     }
     reading.size = static_cast<long long>(status.st_size);

@@ -26,6 +26,8 @@ public:
         bool tooLarge = false;             // the file holds more than the bound: not read
         long long size = 0;                // bytes in the file
     };
-    // The whole file, unless it holds more than `maxBytes`.
+    // The whole file, unless it holds more than `maxBytes`. Only a regular file (or a link to
+    // one) is read, and nothing waits for another program: a named pipe, a folder, a device or a
+    // socket is refused at once with what it is ("it is a named pipe, not a file").
     static Reading Read(const std::filesystem::path& file, long long maxBytes);
 };

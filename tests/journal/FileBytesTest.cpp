@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
 #include <string>
 
@@ -100,6 +107,52 @@ TEST_F(FileBytes, ReadTakesAWholeFileUpToTheBound) {
 
     EXPECT_EQ("No such file or directory",
               CFileBytes::Read(folder / "none.csv", 10).error.value_or(""));
+}
+
+// A named socket in the folder, as a program that listens there leaves one.
+bool MakeSocket(const std::filesystem::path& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+// A named pipe given as the journal's file hung the user-interface thread in open() until a
+// writer came, and no signal could end it. Here the reading must come back at once; if it does
+// not, the test opens the pipe for writing itself so that the reading ends and the test fails
+// instead of hanging.
+TEST_F(FileBytes, ReadRefusesWhatIsNotAFileAtOnceAndSaysWhatItIs) {
+    const std::filesystem::path pipe = folder / "pipe.csv";
+    ASSERT_EQ(0, ::mkfifo(pipe.c_str(), 0600));
+    const std::filesystem::path socket = folder / "socket.csv";
+    ASSERT_TRUE(MakeSocket(socket));
+    const std::filesystem::path linkToPipe = folder / "link.csv";
+    std::filesystem::create_symlink(pipe, linkToPipe);
+    const struct {
+        const char* name;
+        std::filesystem::path path;
+        std::string message;
+    } cases[] = {
+        {"a named pipe", pipe, "it is a named pipe, not a file"},
+        {"a link to a named pipe", linkToPipe, "it is a named pipe, not a file"},
+        {"a folder", folder.Path(), "it is a folder, not a file"},
+        {"a device that never ends", "/dev/zero", "it is a device, not a file"},
+        {"a device that is always empty", "/dev/null", "it is a device, not a file"},
+        {"a socket", socket, "it is a socket, not a file"},
+    };
+    for (const auto& c : cases) {
+        std::future<CFileBytes::Reading> reading =
+            std::async(std::launch::async, [&] { return CFileBytes::Read(c.path, 1000); });
+        if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ADD_FAILURE() << c.name << ": the reading waits";
+            ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        EXPECT_EQ(c.message, reading.get().error.value_or("read")) << c.name;
+    }
 }
 
 }  // namespace

@@ -339,7 +339,7 @@ TEST(JournalFile, LoadRefusesAFileTooLargeOrUnreadable) {
 
     const CJournalFileReading folderItself = CJournalFile::Load(folder.Path());
     ASSERT_TRUE(folderItself.error);
-    EXPECT_EQ("Is a directory", folderItself.error->Describe());
+    EXPECT_EQ("it is a folder, not a file", folderItself.error->Describe());
 }
 
 }  // namespace
