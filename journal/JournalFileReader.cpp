@@ -47,18 +47,6 @@ struct CFault {
     throw CFault{{line, column, std::move(message), {}}};
 }
 
-std::string Quoted(std::string_view text) {
-    constexpr std::size_t kShown = 40;
-    std::string shown(text.substr(0, kShown));
-    for (char& c : shown) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7F) {
-            c = '?';
-        }
-    }
-    return "\"" + shown + (text.size() > kShown ? "...\"" : "\"");
-}
-
 // One row's fields, read with the place of each.
 class CRowReader {
 public:
@@ -102,7 +90,7 @@ private:
         });
         if (!digits || error != std::errc() || end != text.data() + text.size() || run < 1 ||
             run > Format::kMaxRun) {
-            Fault(Format::kRun, Quoted(text) + " is not a run number (1 to " +
+            Fault(Format::kRun, CReadError::Quoted(text) + " is not a run number (1 to " +
                                     std::to_string(Format::kMaxRun) + ")");
         }
         return run;
@@ -117,16 +105,16 @@ private:
                    c == 'e' || c == 'E';
         });
         if (!plain || text.find(other) != std::string::npos) {
-            Fault(column, Quoted(Field(column)) + " is not a number");
+            Fault(column, CReadError::Quoted(Field(column)) + " is not a number");
         }
         std::replace(text.begin(), text.end(), m_dialect.decimal, '.');
         double value = 0.0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error == std::errc::result_out_of_range) {
-            Fault(column, Quoted(Field(column)) + " is beyond what a number can hold");
+            Fault(column, CReadError::Quoted(Field(column)) + " is beyond what a number can hold");
         }
         if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-            Fault(column, Quoted(Field(column)) + " is not a number");
+            Fault(column, CReadError::Quoted(Field(column)) + " is not a number");
         }
         return value;
     }
@@ -134,7 +122,8 @@ private:
     double Number(int column, double min, double max, const char* range) const {
         const double value = AnyNumber(column);
         if (!(value >= min && value <= max)) {
-            Fault(column, Field(column) + " is out of its range (" + range + ")");
+            Fault(column,
+                  CReadError::Quoted(Field(column)) + " is out of its range (" + range + ")");
         }
         return value;
     }
@@ -146,8 +135,8 @@ private:
                 return r;
             }
         }
-        Fault(Format::kPulleyRadius,
-              Field(Format::kPulleyRadius) + " is not the radius of a pulley step");
+        Fault(Format::kPulleyRadius, CReadError::Quoted(Field(Format::kPulleyRadius)) +
+                                         " is not the radius of a pulley step");
     }
 
     std::optional<double> Height() const {
@@ -177,13 +166,13 @@ private:
                 return reason;
             }
         }
-        Fault(Format::kReason, Quoted(text) + " is not a reason this program gives");
+        Fault(Format::kReason, CReadError::Quoted(text) + " is not a reason this program gives");
     }
 
     void CheckValidity(const CJournalRow& row) const {
         const std::string& text = Field(Format::kValid);
         if (text != Format::kValidYes && text != Format::kValidNo) {
-            Fault(Format::kValid, Quoted(text) + " is neither \"yes\" nor \"no\"");
+            Fault(Format::kValid, CReadError::Quoted(text) + " is neither \"yes\" nor \"no\"");
         }
         if ((text == Format::kValidYes) != row.IsValid()) {
             Fault(Format::kValid, row.IsValid() ? "\"no\" without a reason"
@@ -200,15 +189,24 @@ private:
         }
     }
 
+    // The note as the journal holds it: without the guard that the file puts before a text that
+    // a spreadsheet would take for a formula, which no note's bound counts.
     std::string Note() const {
-        const std::string& text = Field(Format::kNote);
-        if (const std::optional<std::size_t> at = CNoteText::FirstFault(text)) {
+        std::string note = CFormulaGuard::Unguarded(Field(Format::kNote));
+        if (const std::size_t characters = CNoteText::Characters(note);
+            characters > CNoteText::kMaxCharacters) {
             Fault(Format::kNote,
-                  "the note holds a control character or is not UTF-8 text, at "
-                  "its character " +
-                      std::to_string(*at + 1));
+                  "the note has " + std::to_string(characters) + " characters, more than the " +
+                      std::to_string(CNoteText::kMaxCharacters) + " a note can have");
         }
-        return CFormulaGuard::Unguarded(text);
+        if (const std::optional<std::size_t> at = CNoteText::FirstFault(note)) {
+            const std::size_t character =
+                CNoteText::Characters(std::string_view(note).substr(0, *at)) + 1;
+            Fault(Format::kNote,
+                  "the note holds a control character or is not UTF-8 text, at its character " +
+                      std::to_string(character));
+        }
+        return note;
     }
 
     const CCsvRecord& m_record;
@@ -268,17 +266,19 @@ void CheckFormatLine(const CCsvRecord& record) {
     }
     const bool named = field.starts_with(Format::kVersionPrefix);
     const std::string number = named ? field.substr(Format::kVersionPrefix.size()) : "";
-    const bool isVersion = !number.empty() && std::all_of(number.begin(), number.end(), [](char c) {
-        return c >= '0' && c <= '9';
-    });
+    // A later version of the format is named as it stands; a number longer than any version's is
+    // no version, and is quoted, cut, as any other text.
+    constexpr std::size_t kVersionDigits = 9;
+    const bool isVersion =
+        !number.empty() && number.size() <= kVersionDigits &&
+        std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (isVersion) {
         Refuse(record.line, 2,
                "version " + number +
-                   " of the journal's format is unknown here; this program "
-                   "reads " +
-                   version);
+                   " of the journal's format is unknown here; this program reads " + version);
     }
-    Refuse(record.line, 2, Quoted(field) + " is not the format's version (\"" + version + "\")");
+    Refuse(record.line, 2,
+           CReadError::Quoted(field) + " is not the format's version (\"" + version + "\")");
 }
 
 void CheckHeadings(const CCsvRecord& record) {
@@ -291,7 +291,7 @@ void CheckHeadings(const CCsvRecord& record) {
         }
         if (record.fields[i] != Format::kHeadings[i]) {
             Refuse(record.line, column + 1,
-                   "the heading " + Quoted(record.fields[i]) + " where \"" +
+                   "the heading " + CReadError::Quoted(record.fields[i]) + " where \"" +
                        std::string(Format::kHeadings[i]) + "\" belongs");
         }
     }

@@ -51,13 +51,20 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
     return length;
 }
 
+// The length of the character at `at`: its well-formed sequence, or the one byte that is none.
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
+    const std::size_t length = SequenceLength(text, at);
+    return length == 0 ? 1 : length;
+}
+
 }  // namespace
 
 std::optional<std::size_t> CNoteText::FirstFault(std::string_view text) {
     std::size_t at = 0;
-    while (at < text.size()) {
+    for (std::size_t characters = 0; at < text.size(); ++characters) {
         const std::size_t length = SequenceLength(text, at);
-        if (length == 0 || IsControl(static_cast<unsigned char>(text[at]))) {
+        if (length == 0 || IsControl(static_cast<unsigned char>(text[at])) ||
+            characters == kMaxCharacters) {
             return at;
         }
         at += length;
@@ -66,6 +73,7 @@ std::optional<std::size_t> CNoteText::FirstFault(std::string_view text) {
 }
 
 std::string CNoteText::Cleaned(std::string_view text) {
+    text = Prefix(text, kMaxCharacters);
     std::string cleaned;
     cleaned.reserve(text.size());
     std::size_t at = 0;
@@ -83,4 +91,20 @@ std::string CNoteText::Cleaned(std::string_view text) {
         }
     }
     return cleaned;
+}
+
+std::size_t CNoteText::Characters(std::string_view text) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); at += CharacterLength(text, at)) {
+        ++characters;
+    }
+    return characters;
+}
+
+std::string_view CNoteText::Prefix(std::string_view text, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t characters = 0; at < text.size() && characters < count; ++characters) {
+        at += CharacterLength(text, at);
+    }
+    return text.substr(0, at);
 }

@@ -5,17 +5,29 @@
 #include <string>
 #include <string_view>
 
-// What a student's note may hold: UTF-8 text, with tabs and line breaks but no other control
-// character. The journal keeps only such notes, and its file's reader accepts exactly them, so
-// that every note the journal holds comes back from its file.
+// What a student's note may hold: UTF-8 text of at most kMaxCharacters characters, with tabs and
+// line breaks but no other control character. The journal keeps only such notes, and its file's
+// reader accepts exactly them, so that every note the journal holds comes back from its file.
+//
+// Characters are Unicode's code points: each well-formed UTF-8 sequence counts one, and so does
+// each byte that is not part of one.
 //
 // Pure functions: any thread.
 class CNoteText {
 public:
-    // The offset of the first byte that is not part of such text (a control character, or a
-    // byte that is not well-formed UTF-8), or nothing.
+    // A paragraph of remarks, with room to spare; the bound keeps the journal's file within what
+    // its reader takes (JournalFormat.h). An editor that counts UTF-16 code units (as QString
+    // does) stays within it with the same number, since no character takes fewer than one.
+    static constexpr std::size_t kMaxCharacters = 1000;
+
+    // The offset of the first byte that no note may hold there (a control character, a byte that
+    // is not well-formed UTF-8, or the first character past kMaxCharacters), or nothing.
     static std::optional<std::size_t> FirstFault(std::string_view text);
-    // `text` with each control character made a space and each ill-formed UTF-8 sequence made
-    // U+FFFD, the replacement character.
+    // `text` as a note: each control character made a space, each ill-formed UTF-8 sequence made
+    // U+FFFD, the replacement character, and cut after kMaxCharacters characters.
     static std::string Cleaned(std::string_view text);
+
+    static std::size_t Characters(std::string_view text);
+    // The first `count` characters of `text`, never part of one.
+    static std::string_view Prefix(std::string_view text, std::size_t count);
 };

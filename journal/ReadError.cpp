@@ -1,5 +1,9 @@
 #include "ReadError.h"
 
+#include <algorithm>
+
+#include "NoteText.h"
+
 std::string CReadError::Describe() const {
     std::string place;
     if (line > 0) {
@@ -13,4 +17,14 @@ std::string CReadError::Describe() const {
         place += ": ";
     }
     return place + message;
+}
+
+std::string CReadError::Quoted(std::string_view field) {
+    const std::string_view prefix = CNoteText::Prefix(field, kQuotedCharacters);
+    std::string shown = CNoteText::Cleaned(prefix);
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; },
+        ' ');
+    constexpr std::string_view kEllipsis = "\xE2\x80\xA6";  // U+2026, in UTF-8
+    return "\"" + shown + (prefix.size() < field.size() ? std::string(kEllipsis) : "") + "\"";
 }

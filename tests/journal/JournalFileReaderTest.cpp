@@ -12,6 +12,7 @@
 
 #include "JournalFile.h"
 #include "JournalFileReader.h"
+#include "NoteText.h"
 #include "Rows.h"
 #include "SpreadsheetSave.h"
 #include "TableText.h"
@@ -235,6 +236,10 @@ TEST(JournalFileReader, RefusesTheWholeFileAtItsFirstFaultWithItsLineAndColumn) 
         {"a control character in a note", WithField(4, 16, "by\x01 eye"), 4, 16,
          "control character"},
         {"a note not in UTF-8", WithField(4, 16, "caf\xE9"), 4, 16, "not UTF-8"},
+        {"a control character after an accented letter", WithField(4, 16, "\xC3\xA9\x01"), 4, 16,
+         "not UTF-8 text, at its character 2"},
+        {"a note longer than a note can be", WithField(4, 16, std::string(1001, 'n')), 4, 16,
+         "the note has 1001 characters, more than the 1000 a note can have"},
         {"a quote inside a field", WithField(4, 16, "by \"eye\""), 4, 16, "a quote inside"},
         {"text after a closing quote", WithField(4, 16, "\"by\" eye"), 4, 16, "after the closing"},
         {"a quoted field that never ends", WithField(4, 16, "\"by eye"), 4, 16, "never ends"},
@@ -314,6 +319,52 @@ TEST(JournalFileReader, TheMessageNamesTheLineTheColumnAndItsHeading) {
         const CJournalFileReading reading = CJournalFileReader::Read(c.text);
         ASSERT_TRUE(reading.error) << c.name;
         EXPECT_EQ(c.message, reading.error->Describe()) << c.name;
+    }
+}
+
+// A message quotes a few dozen characters of a field at most, whole characters in UTF-8: a field
+// of a million digits once made a message box 32767 pixels wide.
+TEST(JournalFileReader, AMessageQuotesAFewDozenCharactersOfAField) {
+    const std::string million(1000000, '9');
+    const std::string e40 = [] {
+        std::string text;
+        for (int i = 0; i < 40; ++i) {
+            text += "\xC3\xA9";  // é
+        }
+        return text;
+    }();
+    const struct {
+        const char* name;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"a mass of a million digits", WithField(3, 2, "0." + million),
+         "line 3, column 2 (m (kg)): \"0." + std::string(38, '9') +
+             "\xE2\x80\xA6\" is out of its range (from 0 to all cargo)"},
+        {"a pulley radius of a million digits", WithField(3, 3, "0.02" + million),
+         "line 3, column 3 (r (m)): \"0.02" + std::string(36, '9') +
+             "\xE2\x80\xA6\" is not the radius of a pulley step"},
+        {"a number too large", WithField(3, 6, million),
+         "line 3, column 6 (t (s)): \"" + std::string(40, '9') +
+             "\xE2\x80\xA6\" is beyond what a number can hold"},
+        {"a version of a million digits", WithField(1, 2, "version " + million),
+         "line 1, column 2: \"version " + std::string(32, '9') +
+             "\xE2\x80\xA6\" is not the format's version (\"version 1\")"},
+        {"a reason of accented letters, cut between two", WithField(4, 9, e40 + "\xC3\xA9x"),
+         "line 4, column 9 (reason): \"" + e40 +
+             "\xE2\x80\xA6\" is not a reason this program gives"},
+        {"a reason of 40 characters, whole", WithField(4, 9, e40),
+         "line 4, column 9 (reason): \"" + e40 + "\" is not a reason this program gives"},
+        {"a heading with a line break and a byte that is not UTF-8",
+         WithField(2, 3, "\"r\n(m)\xE9\""),
+         "line 2, column 3: the heading \"r (m)\xEF\xBF\xBD\" where \"r (m)\" belongs"},
+    };
+    for (const auto& c : cases) {
+        const CJournalFileReading reading = CJournalFileReader::Read(c.text);
+        ASSERT_TRUE(reading.error) << c.name;
+        EXPECT_EQ(c.message, reading.error->Describe()) << c.name;
+        EXPECT_EQ(std::nullopt, CNoteText::FirstFault(reading.error->Describe()))
+            << c.name << ": whole characters of UTF-8";
     }
 }
 

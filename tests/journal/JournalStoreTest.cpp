@@ -17,6 +17,7 @@
 #include "Journal.h"
 #include "JournalFile.h"
 #include "JournalStore.h"
+#include "NoteText.h"
 #include "Readings.h"
 #include "TemporaryFolder.h"
 #include "UnwritableFolder.h"
@@ -180,9 +181,9 @@ TEST_F(JournalStoreTest, AFailedWriteIsNotedAndTheNextChangeTriesAgain) {
     store.Keep(journal);
     ASSERT_TRUE(store.WaitForWrites(kBound));
     const std::string kept = Contents(file);
-    journal.SetNote(0, std::string(8000, 'n'));
+    journal.SetNote(0, std::string(CNoteText::kMaxCharacters, 'n'));
     {
-        const CFileSizeLimit fullDisk(4096);
+        const CFileSizeLimit fullDisk(1024);
         ASSERT_TRUE(fullDisk.IsSet());
         store.Keep(journal);
         ASSERT_TRUE(store.WaitForWrites(kBound));

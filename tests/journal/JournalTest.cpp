@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Journal.h"
+#include "NoteText.h"
 #include "Readings.h"
 
 namespace {
@@ -183,11 +184,15 @@ TEST_F(JournalOfRuns, ReplacedRowsNumberTheNextRunAfterTheirHighest) {
     EXPECT_EQ((std::vector<int>{12, 4, 13}), Runs());
 }
 
-// Every note the journal holds must come back from its file, whose reader takes text only.
-TEST_F(JournalOfRuns, ANoteIsKeptAsTextOnly) {
+// Every note the journal holds must come back from its file, whose reader takes text of a note's
+// length only.
+TEST_F(JournalOfRuns, ANoteIsKeptAsTextOfANotesLengthOnly) {
     Run(1000);
     journal.SetNote(0, "by\x01 eye\t\xE9");
     EXPECT_EQ("by  eye\t\xEF\xBF\xBD", journal.GetRows()[0].note);
+    journal.SetNote(0, std::string(CNoteText::kMaxCharacters + 1, 'x'));
+    EXPECT_EQ(std::string(CNoteText::kMaxCharacters, 'x'), journal.GetRows()[0].note)
+        << "a note longer than a note can be is cut";
 }
 
 TEST_F(JournalOfRuns, CsvOfTheTable) {

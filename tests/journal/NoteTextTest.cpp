@@ -37,4 +37,56 @@ TEST(NoteText, TakesUtf8TextWithTabsAndLineBreaksOnly) {
     }
 }
 
+std::string Times(std::size_t count, const std::string& text) {
+    std::string repeated;
+    for (std::size_t i = 0; i < count; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+// A note holds kMaxCharacters characters, of one byte or four, and no more; a longer one is cut
+// after its last whole character.
+TEST(NoteText, HoldsAtMostItsBoundOfCharacters) {
+    constexpr std::size_t kMax = CNoteText::kMaxCharacters;
+    const std::string smile = "\xF0\x9F\x98\x80";
+    const struct {
+        const char* name;
+        std::string text;
+        std::optional<std::size_t> fault;
+        std::string cleaned;
+    } cases[] = {
+        {"the bound in letters", std::string(kMax, 'x'), std::nullopt, std::string(kMax, 'x')},
+        {"a letter more", std::string(kMax + 1, 'x'), kMax, std::string(kMax, 'x')},
+        {"the bound in four-byte characters", Times(kMax, smile), std::nullopt, Times(kMax, smile)},
+        {"one more of them", Times(kMax + 1, smile), 4 * kMax, Times(kMax, smile)},
+        {"a byte that is not UTF-8 as the last character",
+         std::string(kMax - 1, 'x') + "\xE9" + "y", kMax - 1,
+         std::string(kMax - 1, 'x') + "\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.fault, CNoteText::FirstFault(c.text)) << c.name;
+        EXPECT_EQ(c.cleaned, CNoteText::Cleaned(c.text)) << c.name;
+    }
+}
+
+TEST(NoteText, CountsAndCutsWholeCharacters) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t characters;
+        std::string firstTwo;
+    } cases[] = {
+        {"letters", "abc", 3, "ab"},
+        {"two-byte and three-byte characters", "\xC3\xA9\xE2\x82\xAC!", 3, "\xC3\xA9\xE2\x82\xAC"},
+        {"a character cut short counts a byte each", "\xE2\x82", 2, "\xE2\x82"},
+        {"a lone continuation byte", "\x80\xC3\xA9", 2, "\x80\xC3\xA9"},
+        {"empty", "", 0, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.characters, CNoteText::Characters(c.text)) << c.name;
+        EXPECT_EQ(c.firstTwo, CNoteText::Prefix(c.text, 2)) << c.name;
+    }
+}
+
 }  // namespace
