@@ -8,7 +8,7 @@ CCsvReader::Status CCsvReader::Next(CCsvRecord& record, std::size_t columns) {
     if (m_bFailed) {
         return Status::Error;
     }
-    if (AtEnd()) {
+    if (AtEnd() || AtLastEmptyLine()) {
         return Status::End;
     }
     for (int column = 1;; ++column) {
@@ -32,6 +32,13 @@ CCsvReader::Status CCsvReader::Next(CCsvRecord& record, std::size_t columns) {
         }
         ++m_at;
     }
+}
+
+// After a line end, nothing but one more: the empty last line that a text editor's newline at the
+// end of the file leaves.
+bool CCsvReader::AtLastEmptyLine() const {
+    const std::string_view rest = m_text.substr(m_at);
+    return m_at > 0 && (rest == "\n" || rest == "\r\n");
 }
 
 bool CCsvReader::Fail(int line, int column, std::string message) {

@@ -15,7 +15,8 @@ struct CCsvRecord {
 
 // Reads a CSV text record by record as RFC 4180 has it: fields between separators, a field in
 // double quotes holding anything (separators, line breaks, quotes doubled), records ending at
-// CR LF or LF (the last may end without). A spreadsheet that saves a table pads every line with
+// CR LF or LF (the last may end without, or be followed by one empty line, as a text editor that
+// ends every file with a newline saves it). A spreadsheet that saves a table pads every line with
 // empty fields to its widest line: empty fields past the count that the caller takes (quoted or
 // not) are that padding, and are dropped. A quote inside an unquoted field, text after a closing
 // quote, a quoted field that never ends, a CR that no LF follows outside quotes (a bare CR ends
@@ -37,6 +38,7 @@ public:
 
 private:
     bool AtEnd() const { return m_at >= m_text.size(); }
+    bool AtLastEmptyLine() const;
     char Peek() const { return m_text[m_at]; }
     bool EndsField(char c) const { return c == m_separator || c == '\n' || c == '\r'; }
     bool Fail(int line, int column, std::string message);

@@ -87,6 +87,8 @@ void CJournal::Replace(std::vector<CJournalRow> rows) {
         m_nNextRun = std::max(m_nNextRun, row.run + 1);
     }
     Changed();
+    // The rows are as their file has them: nothing has changed since they were saved there.
+    m_bExported = true;
 }
 
 std::string CJournal::Csv(CCsvDialect dialect) const {

@@ -49,7 +49,8 @@ public:
     // become spaces, and what is not UTF-8 the replacement character (NoteText.h).
     void SetNote(std::size_t index, std::string note);
     // The rows of a journal's file instead of these; the next run is numbered after the highest.
-    // A run in progress is still recorded.
+    // A run in progress is still recorded. The rows are as they are in their file, so nothing
+    // counts as changed since the last export until the next change (HasUnexportedRows).
     void Replace(std::vector<CJournalRow> rows);
 
     // Called after every change; nullptr for none.
@@ -64,7 +65,7 @@ public:
     // The caller has saved Csv() to a file of the student's: what is in the table now is there.
     void MarkExported();
     // True while the table holds rows that changed since they were last saved to a file of the
-    // student's (exported, saved as, or opened from it).
+    // student's (exported, saved as, or opened from it) or came from the kept journal.
     bool HasUnexportedRows() const;
 
 private:
@@ -74,6 +75,7 @@ private:
     std::vector<CJournalRow> m_rows;
     int m_nNextRun = 1;
     TimeSource m_timeSource = TimeSource::Stopwatch;
-    bool m_bExported = true;  // nothing changed since the last export (or since the start)
+    // Nothing changed since the last export, or since the rows came from a file or the start.
+    bool m_bExported = true;
     std::function<void()> m_onChange;
 };

@@ -1,19 +1,7 @@
 #include "JournalFile.h"
 
-#include <cstdio>
-
 #include "FileBytes.h"
 #include "JournalFormat.h"
-
-namespace {
-
-std::string Megabytes(long long bytes) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
-    return text;
-}
-
-}  // namespace
 
 CJournalFileReading CJournalFile::Load(const std::filesystem::path& file) {
     const CFileBytes::Reading read = CFileBytes::Read(file, CJournalFormat::kMaxFileBytes);
@@ -23,10 +11,11 @@ CJournalFileReading CJournalFile::Load(const std::filesystem::path& file) {
         return refused;
     }
     if (read.tooLarge) {
-        refused.error =
-            CReadError{0, 0,
-                       "it holds " + Megabytes(read.size) + ", more than the " +
-                           Megabytes(CJournalFormat::kMaxFileBytes) + " a lab journal can have"};
+        // Bytes, not megabytes: a file one byte too large would hold "16.0 MB, more than 16.0 MB".
+        refused.error = CReadError{
+            0, 0,
+            "it holds " + std::to_string(read.size) + " bytes, more than the " +
+                std::to_string(CJournalFormat::kMaxFileBytes) + " bytes a lab journal can have"};
         return refused;
     }
     return CJournalFileReader::Read(read.bytes);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 #include "CsvReader.h"
@@ -47,6 +48,16 @@ struct CFault {
     throw CFault{{line, column, std::move(message), {}}};
 }
 
+// A fault of one field in a row of the table, named by its column's heading.
+[[noreturn]] void RefuseField(int line, int column, std::string message) {
+    throw CFault{{line, column + 1, std::move(message),
+                  std::string(Format::kHeadings[static_cast<std::size_t>(column)])}};
+}
+
+std::string Columns(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " column" : " columns");
+}
+
 // One row's fields, read with the place of each.
 class CRowReader {
 public:
@@ -77,8 +88,7 @@ private:
         return m_record.fields[static_cast<std::size_t>(column)];
     }
     [[noreturn]] void Fault(int column, std::string message) const {
-        throw CFault{{m_record.line, column + 1, std::move(message),
-                      std::string(Format::kHeadings[static_cast<std::size_t>(column)])}};
+        RefuseField(m_record.line, column, std::move(message));
     }
 
     int Run() const {
@@ -121,9 +131,14 @@ private:
 
     double Number(int column, double min, double max, const char* range) const {
         const double value = AnyNumber(column);
+        // The journal never writes a negative zero, and a range from 0 does not hold it.
+        if (value == 0.0 && std::signbit(value)) {
+            Fault(column, CReadError::Excerpt(Field(column)) +
+                              " is a negative zero, out of its range (" + range + ")");
+        }
         if (!(value >= min && value <= max)) {
             Fault(column,
-                  CReadError::Quoted(Field(column)) + " is out of its range (" + range + ")");
+                  CReadError::Excerpt(Field(column)) + " is out of its range (" + range + ")");
         }
         return value;
     }
@@ -135,7 +150,7 @@ private:
                 return r;
             }
         }
-        Fault(Format::kPulleyRadius, CReadError::Quoted(Field(Format::kPulleyRadius)) +
+        Fault(Format::kPulleyRadius, CReadError::Excerpt(Field(Format::kPulleyRadius)) +
                                          " is not the radius of a pulley step");
     }
 
@@ -286,8 +301,8 @@ void CheckHeadings(const CCsvRecord& record) {
         const auto i = static_cast<std::size_t>(column);
         if (i >= record.fields.size()) {
             Refuse(record.line, 0,
-                   "the headings have " + std::to_string(record.fields.size()) +
-                       " columns instead of " + std::to_string(Format::kColumnCount));
+                   "the headings have " + Columns(record.fields.size()) + " instead of " +
+                       std::to_string(Format::kColumnCount));
         }
         if (record.fields[i] != Format::kHeadings[i]) {
             Refuse(record.line, column + 1,
@@ -307,14 +322,24 @@ std::vector<CJournalRow> ReadRows(std::string_view text, CCsvDialect dialect) {
     }
     CheckHeadings(headings);
     std::vector<CJournalRow> rows;
+    std::unordered_map<int, int> lineOfRun;
     for (CCsvRecord record = NextRecord(reader, kColumns, true); !record.fields.empty();
          record = NextRecord(reader, kColumns, true)) {
+        if (record.fields.size() == 1 && record.fields[0].empty()) {
+            Refuse(record.line, 0, "an empty line (only the file's last line may be empty)");
+        }
         if (record.fields.size() != kColumns) {
             Refuse(record.line, 0,
-                   "this line has " + std::to_string(record.fields.size()) +
-                       " columns instead of " + std::to_string(kColumns));
+                   "this line has " + Columns(record.fields.size()) + " instead of " +
+                       std::to_string(kColumns));
         }
-        rows.push_back(CRowReader(record, dialect).Read());
+        CJournalRow row = CRowReader(record, dialect).Read();
+        if (const auto [first, isNew] = lineOfRun.try_emplace(row.run, record.line); !isNew) {
+            RefuseField(record.line, Format::kRun,
+                        "run " + std::to_string(row.run) + " twice: line " +
+                            std::to_string(first->second) + " has it already");
+        }
+        rows.push_back(std::move(row));
     }
     return rows;
 }

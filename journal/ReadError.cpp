@@ -19,12 +19,16 @@ std::string CReadError::Describe() const {
     return place + message;
 }
 
-std::string CReadError::Quoted(std::string_view field) {
+std::string CReadError::Excerpt(std::string_view field) {
     const std::string_view prefix = CNoteText::Prefix(field, kQuotedCharacters);
     std::string shown = CNoteText::Cleaned(prefix);
     std::replace_if(
         shown.begin(), shown.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; },
         ' ');
     constexpr std::string_view kEllipsis = "\xE2\x80\xA6";  // U+2026, in UTF-8
-    return "\"" + shown + (prefix.size() < field.size() ? std::string(kEllipsis) : "") + "\"";
+    return shown + (prefix.size() < field.size() ? std::string(kEllipsis) : "");
+}
+
+std::string CReadError::Quoted(std::string_view field) {
+    return "\"" + Excerpt(field) + "\"";
 }

@@ -16,10 +16,12 @@ struct CReadError {
     // "line 3, column 6 (t (s)): "abc" is not a number", without the place where it is 0.
     std::string Describe() const;
 
-    // A field's text as a message quotes it: in double quotes, its first kQuotedCharacters
-    // characters (never part of one) and an ellipsis when there are more, so that a field of a
-    // million digits makes a message of one line; control characters, line breaks among them,
-    // become spaces and bytes that are not UTF-8 the replacement character, U+FFFD.
+    // A field's text as a message shows it: its first kQuotedCharacters characters (never part of
+    // one) and an ellipsis when there are more, so that a field of a million digits makes a
+    // message of one line; control characters, line breaks among them, become spaces and bytes
+    // that are not UTF-8 the replacement character, U+FFFD.
+    static std::string Excerpt(std::string_view field);
+    // The excerpt in double quotes, for text that is not a number.
     static std::string Quoted(std::string_view field);
     static constexpr std::size_t kQuotedCharacters = 40;
 

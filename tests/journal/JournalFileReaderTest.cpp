@@ -12,6 +12,7 @@
 
 #include "JournalFile.h"
 #include "JournalFileReader.h"
+#include "JournalFormat.h"
 #include "NoteText.h"
 #include "Rows.h"
 #include "SpreadsheetSave.h"
@@ -92,6 +93,9 @@ TEST(JournalFileReader, TakesWhatTheJournalWritesWithAnyDerivedValuesAndEnd) {
     } cases[] = {
         {"CR LF line ends", Join(Base())},
         {"no line end after the last line", EndingIn("")},
+        {"an empty line at the end, as a text editor leaves it", Join(Base()) + "\r\n"},
+        {"an empty line at the end after LF line ends", Join(Base(), ',', "\n") + "\n"},
+        {"an editor's LF after the CR LF of the last line", Join(Base()) + "\n"},
         {"derived values of another time source or none", WithField(3, 10, "0.1288")},
         {"the decimal-comma dialect",
          [] {
@@ -207,6 +211,24 @@ TEST(JournalFileReader, RefusesTheWholeFileAtItsFirstFaultWithItsLineAndColumn) 
         {"run 0", WithField(3, 1, "0"), 3, 1, "not a run number"},
         {"run with a fraction", WithField(3, 1, "1.5"), 3, 1, "not a run number"},
         {"run beyond an int", WithField(3, 1, "2147483648"), 3, 1, "not a run number"},
+        {"a run number twice", WithField(4, 1, "1"), 4, 1, "run 1 twice: line 3 has it already"},
+        {"two empty lines at the end", Join(Base()) + "\r\n\r\n", 5, 0, "an empty line"},
+        {"an empty line at the end after a line end of its own", Join(Base()) + "\r\n\n", 5, 0,
+         "an empty line"},
+        {"an empty line between rows",
+         [] {
+             Lines lines = Base();
+             lines.insert(lines.begin() + 3, std::vector<std::string>{""});
+             return Join(lines);
+         }(),
+         4, 0, "an empty line"},
+        {"a line of one column",
+         [] {
+             Lines lines = Base();
+             lines.push_back({"x"});
+             return Join(lines);
+         }(),
+         5, 0, "this line has 1 column instead of 16"},
         {"m not a number", WithField(3, 2, "heavy"), 3, 2, "\"heavy\" is not a number"},
         {"m negative", WithField(3, 2, "-0.02"), 3, 2, "out of its range"},
         {"m above all cargo", WithField(3, 2, "0.21"), 3, 2, "out of its range"},
@@ -216,6 +238,9 @@ TEST(JournalFileReader, RefusesTheWholeFileAtItsFirstFaultWithItsLineAndColumn) 
         {"h 0", WithField(3, 5, "0"), 3, 5, "out of its range"},
         {"h below the ruler", WithField(3, 5, "1.51"), 3, 5, "out of its range"},
         {"a negative time", WithField(3, 6, "-1"), 3, 6, "out of its range"},
+        {"a time of minus zero", WithField(3, 6, "-0"), 3, 6, "-0 is a negative zero"},
+        {"a mass of minus zero", WithField(3, 2, "-0.0"), 3, 2, "-0.0 is a negative zero"},
+        {"a gate time of minus zero", WithField(3, 7, "-0e3"), 3, 7, "a negative zero"},
         {"a time past the stopwatch's end", WithField(3, 6, "2147484"), 3, 6, "out of its range"},
         {"NaN", WithField(3, 6, "nan"), 3, 6, "not a number"},
         {"NaN in capitals", WithField(3, 6, "NaN"), 3, 6, "not a number"},
@@ -339,11 +364,11 @@ TEST(JournalFileReader, AMessageQuotesAFewDozenCharactersOfAField) {
         std::string message;
     } cases[] = {
         {"a mass of a million digits", WithField(3, 2, "0." + million),
-         "line 3, column 2 (m (kg)): \"0." + std::string(38, '9') +
-             "\xE2\x80\xA6\" is out of its range (from 0 to all cargo)"},
+         "line 3, column 2 (m (kg)): 0." + std::string(38, '9') +
+             "\xE2\x80\xA6 is out of its range (from 0 to all cargo)"},
         {"a pulley radius of a million digits", WithField(3, 3, "0.02" + million),
-         "line 3, column 3 (r (m)): \"0.02" + std::string(36, '9') +
-             "\xE2\x80\xA6\" is not the radius of a pulley step"},
+         "line 3, column 3 (r (m)): 0.02" + std::string(36, '9') +
+             "\xE2\x80\xA6 is not the radius of a pulley step"},
         {"a number too large", WithField(3, 6, million),
          "line 3, column 6 (t (s)): \"" + std::string(40, '9') +
              "\xE2\x80\xA6\" is beyond what a number can hold"},
@@ -381,7 +406,8 @@ TEST(JournalFile, LoadRefusesAFileTooLargeOrUnreadable) {
 
     const CJournalFileReading tooLarge = CJournalFile::Load(large);
     ASSERT_TRUE(tooLarge.error);
-    EXPECT_EQ("it holds 100.0 MB, more than the 16.0 MB a lab journal can have",
+    EXPECT_EQ("it holds 104857600 bytes, more than the " +
+                  std::to_string(CJournalFormat::kMaxFileBytes) + " bytes a lab journal can have",
               tooLarge.error->Describe());
 
     const CJournalFileReading missing = CJournalFile::Load(folder / "none.csv");

@@ -139,6 +139,20 @@ TEST_F(JournalOfRuns, UnexportedRowsUntilExported) {
     EXPECT_FALSE(journal.HasUnexportedRows()) << "nothing left to lose";
 }
 
+// The rows of a journal's file, kept or opened, are as they are in that file: nothing has changed
+// since, and a question before they are replaced says nothing of changes never saved.
+TEST_F(JournalOfRuns, RowsFromAFileAreUnchangedUntilTheNextChange) {
+    Run(1000);
+    const std::vector<CJournalRow> rows = journal.GetRows();
+    CJournal restored;
+    restored.Replace(rows);
+    EXPECT_FALSE(restored.HasUnexportedRows()) << "restored";
+    restored.SetNote(0, "checked");
+    EXPECT_TRUE(restored.HasUnexportedRows()) << "a note after the restoring";
+    restored.Replace(rows);
+    EXPECT_FALSE(restored.HasUnexportedRows()) << "replaced again";
+}
+
 // Whoever keeps the journal's file hears of each change once, and of nothing else.
 TEST_F(JournalOfRuns, EveryChangeCallsTheChangeHandlerOnce) {
     Run(1000);
