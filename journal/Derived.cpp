@@ -1,6 +1,20 @@
 #include "Derived.h"
 
+#include <cmath>
+
 #include "Device.h"
+
+namespace {
+bool AllFinite(const CDerived& d) {
+    for (const double value : {d.acceleration, d.angularAcceleration, d.torque, d.inertia,
+                               d.inertiaTheory, d.differencePercent}) {
+        if (!std::isfinite(value)) {
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
 
 std::optional<CDerived> CDerived::From(double mass, double pulleyRadius, double weightRadius,
                                        double height, double time) {
@@ -14,5 +28,8 @@ std::optional<CDerived> CDerived::From(double mass, double pulleyRadius, double 
     d.inertia = d.torque / d.angularAcceleration;
     d.inertiaTheory = CDevice::InertiaAt(weightRadius);
     d.differencePercent = (d.inertia - d.inertiaTheory) / d.inertiaTheory * 100.0;
+    if (!AllFinite(d)) {
+        return std::nullopt;
+    }
     return d;
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 #include <utility>
 
+#include "JournalFormat.h"
 #include "LightGate.h"
 #include "NoteText.h"
 #include "TableText.h"
@@ -14,7 +16,7 @@ void CJournal::OnStart() {
 
 bool CJournal::OnStop(const CRunReading& reading) {
     const std::optional<RowReason> reason = m_tracker.Stop(reading.mass);
-    if (!reason) {
+    if (!reason || WhyNotRecording()) {
         return false;
     }
     CJournalRow row = CJournalRow::From(m_nNextRun++, reading, *reason);
@@ -24,6 +26,20 @@ bool CJournal::OnStop(const CRunReading& reading) {
     m_rows.push_back(std::move(row));
     Changed();
     return true;
+}
+
+std::optional<std::string> CJournal::WhyNotRecording() const {
+    constexpr std::string_view kWhatToDo =
+        ": save the journal as a file of yours and start a new journal to record more runs";
+    if (m_rows.size() >= static_cast<std::size_t>(CJournalFormat::kMaxRuns)) {
+        return "the journal holds " + std::to_string(CJournalFormat::kMaxRuns) +
+               " runs, as many as a journal can" + std::string(kWhatToDo);
+    }
+    if (m_nNextRun > CJournalFormat::kMaxRun) {
+        return "the journal has reached run " + std::to_string(CJournalFormat::kMaxRun) +
+               ", the last number a run can have" + std::string(kWhatToDo);
+    }
+    return std::nullopt;
 }
 
 void CJournal::OnNewExperiment() {

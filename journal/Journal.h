@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,13 @@
 class CJournal final {
 public:
     void OnStart();
-    // Returns whether the STOP ended a run, and so added a row.
+    // Returns whether the STOP ended a run, and so added a row: not when the journal is at one of
+    // its bounds (WhyNotRecording), though the run still ends.
     bool OnStop(const CRunReading& reading);
+    // Why a run that ends now would not be recorded: the journal holds CJournalFormat::kMaxRuns
+    // runs, or its next number would be past CJournalFormat::kMaxRun; nothing while it records.
+    // For the student to be told; Clear (a new journal) records again.
+    std::optional<std::string> WhyNotRecording() const;
     // "New experiment": the cargo back at the 0 cm mark, at rest.
     void OnNewExperiment();
     // One cargo check box clicked, whether or not a run is in progress.
@@ -48,7 +54,8 @@ public:
     // Ignored for an index past the end. Control characters other than tabs and line breaks
     // become spaces, and what is not UTF-8 the replacement character (NoteText.h).
     void SetNote(std::size_t index, std::string note);
-    // The rows of a journal's file instead of these; the next run is numbered after the highest.
+    // The rows of a journal's file instead of these (within its bounds, as the file's reader gives
+    // them); the next run is numbered after the highest.
     // A run in progress is still recorded. The rows are as they are in their file, so nothing
     // counts as changed since the last export until the next change (HasUnexportedRows).
     void Replace(std::vector<CJournalRow> rows);
@@ -73,7 +80,7 @@ private:
 
     CRunTracker m_tracker;
     std::vector<CJournalRow> m_rows;
-    int m_nNextRun = 1;
+    int m_nNextRun = 1;  // at most CJournalFormat::kMaxRun + 1: past the last number a run has
     TimeSource m_timeSource = TimeSource::Stopwatch;
     // Nothing changed since the last export, or since the rows came from a file or the start.
     bool m_bExported = true;

@@ -39,6 +39,11 @@ double LongestTime() {
     return ShownValue(static_cast<double>(INT_MAX) * 0.001);
 }
 
+// The shortest time but 0 that the stopwatch shows, s: it counts whole milliseconds. The bound
+// keeps every derived value of a row finite (CDerived).
+constexpr double kShortestTime = 0.001;
+constexpr const char* kTimeRange = "0, or from 0.001 to the stopwatch's end";
+
 // Thrown by the field checks with their place; caught once, in Read.
 struct CFault {
     CReadError error;
@@ -74,7 +79,7 @@ public:
             Format::kWeightRadius, CDevice::WeightRadiusAt(CDevice::kMinRadiusPosition),
             CDevice::WeightRadiusAt(CDevice::kMaxRadiusPosition), "within the slider's reach");
         row.height = Height();
-        row.time = Number(Format::kTime, 0.0, LongestTime(), "from 0 to the stopwatch's end");
+        row.time = Time(Format::kTime);
         row.gate = Gate();
         row.reason = Reason();
         CheckValidity(row);
@@ -137,10 +142,21 @@ private:
                               " is a negative zero, out of its range (" + range + ")");
         }
         if (!(value >= min && value <= max)) {
-            Fault(column,
-                  CReadError::Excerpt(Field(column)) + " is out of its range (" + range + ")");
+            OutOfRange(column, range);
         }
         return value;
+    }
+
+    [[noreturn]] void OutOfRange(int column, const char* range) const {
+        Fault(column, CReadError::Excerpt(Field(column)) + " is out of its range (" + range + ")");
+    }
+
+    double Time(int column) const {
+        const double time = Number(column, 0.0, LongestTime(), kTimeRange);
+        if (time > 0.0 && time < kShortestTime) {
+            OutOfRange(column, kTimeRange);
+        }
+        return time;
     }
 
     double PulleyRadius() const {
@@ -158,8 +174,9 @@ private:
         if (Field(Format::kHeight).empty()) {
             return std::nullopt;
         }
-        return Number(Format::kHeight, std::nextafter(0.0, 1.0), CDevice::kMaxHeightCm / 100.0,
-                      "above 0 within the ruler's reach");
+        // From 0: an entry of a few 1e-322 cm, above 0 as the h field takes it, is 0 m.
+        return Number(Format::kHeight, 0.0, CDevice::kMaxHeightCm / 100.0,
+                      "from 0 within the ruler's reach");
     }
 
     CGateTime Gate() const {
@@ -170,8 +187,7 @@ private:
         if (text == Format::kGateNotReached) {
             return {CGateTime::State::NotReached, 0.0};
         }
-        return {CGateTime::State::Reached,
-                Number(Format::kGateTime, 0.0, LongestTime(), "from 0 to the stopwatch's end")};
+        return {CGateTime::State::Reached, Time(Format::kGateTime)};
     }
 
     RowReason Reason() const {
@@ -325,6 +341,11 @@ std::vector<CJournalRow> ReadRows(std::string_view text, CCsvDialect dialect) {
     std::unordered_map<int, int> lineOfRun;
     for (CCsvRecord record = NextRecord(reader, kColumns, true); !record.fields.empty();
          record = NextRecord(reader, kColumns, true)) {
+        if (rows.size() == static_cast<std::size_t>(Format::kMaxRuns)) {
+            Refuse(record.line, 0,
+                   "more than the " + std::to_string(Format::kMaxRuns) +
+                       " runs a lab journal can hold");
+        }
         if (record.fields.size() == 1 && record.fields[0].empty()) {
             Refuse(record.line, 0, "an empty line (only the file's last line may be empty)");
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "Derived.h"
 #include "JournalRow.h"
@@ -58,6 +59,33 @@ TEST(Derived, AbsentWithoutHeightOrTime) {
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(CDerived::From(0.2, 0.02, 0.05, c.height, c.time)) << c.name;
+    }
+}
+
+// A height or time so small that a value overflows, or the acceleration underflows to 0, leaves
+// the row with no derived values rather than with an infinity that its file cannot hold.
+TEST(Derived, EveryValueIsAFiniteNumberOrThereAreNone) {
+    const struct {
+        const char* name;
+        double height, time;  // m, s
+        bool derived;
+    } cases[] = {
+        {"a time of 1e-300 s", 1.0, 1e-300, false},
+        {"a height of 1e-320 m", 1e-320, 4.0, false},
+        {"the least height and the stopwatch's end", 5e-324, 2147483.647, false},
+        {"a millimetre in the stopwatch's first millisecond", 0.001, 0.001, true},
+        {"the ruler in the stopwatch's first millisecond", 1.5, 0.001, true},
+        {"a micrometre at the stopwatch's end", 1e-6, 2147483.647, true},
+    };
+    for (const auto& c : cases) {
+        const std::optional<CDerived> d = CDerived::From(0.2, 0.02, 0.05, c.height, c.time);
+        EXPECT_EQ(c.derived, d.has_value()) << c.name;
+        if (d) {
+            for (const double value : {d->acceleration, d->angularAcceleration, d->torque,
+                                       d->inertia, d->inertiaTheory, d->differencePercent}) {
+                EXPECT_TRUE(std::isfinite(value)) << c.name;
+            }
+        }
     }
 }
 

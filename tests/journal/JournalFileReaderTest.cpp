@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
 #include "JournalFile.h"
 #include "JournalFileReader.h"
 #include "JournalFormat.h"
@@ -137,6 +139,38 @@ TEST(JournalFileReader, WhatTheJournalWritesReadsBackAsTheSameRows) {
               CJournalFileReader::Read(CTableText::Csv({}, TimeSource::Stopwatch)).rows);
 }
 
+// Every height the laboratory's h field can give comes back: a height of a few 1e-322 cm is 0 m
+// once divided by 100, and one of 1e-320 m gives no derived values, as it gives none finite.
+TEST(JournalFileReader, TakesEveryHeightTheJournalRecords) {
+    for (const double height : {1.5, 1e-320, 5e-324, 0.0}) {
+        std::vector<CJournalRow> rows = {RowOf(1, 0.2, 0.02, 0.05, height, 4.0)};
+        const std::string written = CTableText::Csv(rows, TimeSource::Stopwatch);
+        const CJournalFileReading reading = CJournalFileReader::Read(written);
+        EXPECT_FALSE(reading.error) << height << ": " << reading.error->Describe();
+        EXPECT_EQ(rows, reading.rows) << height;
+    }
+}
+
+// A file holds as many runs as a journal, and no more.
+TEST(JournalFileReader, TakesAsManyRunsAsAJournalHoldsAndNoMore) {
+    std::vector<CJournalRow> rows(CJournalFormat::kMaxRuns, RowOf(1, 0.2, 0.02, 0.05, 1.0, 4.0));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].run = static_cast<int>(i) + 1;
+    }
+    const CJournalFileReading full =
+        CJournalFileReader::Read(CTableText::Csv(rows, TimeSource::Stopwatch));
+    EXPECT_FALSE(full.error) << full.error->Describe();
+    EXPECT_EQ(rows.size(), full.rows.size());
+
+    rows.push_back(RowOf(CJournalFormat::kMaxRuns + 1, 0.2, 0.02, 0.05, 1.0, 4.0));
+    const CJournalFileReading more =
+        CJournalFileReader::Read(CTableText::Csv(rows, TimeSource::Stopwatch));
+    ASSERT_TRUE(more.error);
+    EXPECT_EQ("line 10003: more than the 10000 runs a lab journal can hold",
+              more.error->Describe());
+    EXPECT_TRUE(more.rows.empty());
+}
+
 // A spreadsheet that opened the journal's file and saves it back pads every line to the widest
 // (the format's line of 2 fields to the table's 16), may quote every field, add a byte-order
 // mark and end lines with LF; each way alone and with the others gives back the rows it opened,
@@ -235,9 +269,12 @@ TEST(JournalFileReader, RefusesTheWholeFileAtItsFirstFaultWithItsLineAndColumn) 
         {"r of no pulley step", WithField(3, 3, "0.03"), 3, 3, "not the radius of a pulley step"},
         {"R below the slider's reach", WithField(3, 4, "0.04"), 3, 4, "out of its range"},
         {"R above it", WithField(3, 4, "0.26"), 3, 4, "out of its range"},
-        {"h 0", WithField(3, 5, "0"), 3, 5, "out of its range"},
+        {"h negative", WithField(3, 5, "-0.01"), 3, 5, "out of its range"},
         {"h below the ruler", WithField(3, 5, "1.51"), 3, 5, "out of its range"},
         {"a negative time", WithField(3, 6, "-1"), 3, 6, "out of its range"},
+        {"a time within the stopwatch's first millisecond", WithField(3, 6, "1e-300"), 3, 6,
+         "1e-300 is out of its range (0, or from 0.001 to the stopwatch's end)"},
+        {"a gate time within it", WithField(3, 7, "0.0009"), 3, 7, "out of its range"},
         {"a time of minus zero", WithField(3, 6, "-0"), 3, 6, "-0 is a negative zero"},
         {"a mass of minus zero", WithField(3, 2, "-0.0"), 3, 2, "-0.0 is a negative zero"},
         {"a gate time of minus zero", WithField(3, 7, "-0e3"), 3, 7, "a negative zero"},
@@ -391,6 +428,35 @@ TEST(JournalFileReader, AMessageQuotesAFewDozenCharactersOfAField) {
         EXPECT_EQ(std::nullopt, CNoteText::FirstFault(reading.error->Describe()))
             << c.name << ": whole characters of UTF-8";
     }
+}
+
+// The largest journal the program can hold, kept and read back at the next start: as many runs
+// as a journal holds, with the longest run numbers and numbers, and notes of the most characters
+// of four bytes each, in quotes, with quotes and a formula guard. The reader's bound on a file's
+// size is above all that, so that no kept journal is ever refused for its size.
+TEST(JournalFile, TheLargestJournalTheProgramCanHoldComesBackFromTheDisk) {
+    const CTemporaryFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    std::string note = "=\"";
+    for (std::size_t i = 2; i < CNoteText::kMaxCharacters; ++i) {
+        note += "\xF0\x9F\x98\x80";
+    }
+    CJournalRow longest = RowOf(0, std::nextafter(0.2, 0.0), 0.04, std::nextafter(0.25, 0.0),
+                                std::nextafter(1.5, 0.0), std::nextafter(0.001, 1.0));
+    longest.gate = {CGateTime::State::Reached, std::nextafter(0.001, 1.0)};
+    longest.note = note;
+    std::vector<CJournalRow> rows(CJournalFormat::kMaxRuns, longest);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].run = CJournalFormat::kMaxRun - static_cast<int>(i);
+    }
+    const std::string written = CTableText::Csv(rows, TimeSource::Stopwatch);
+    const std::filesystem::path file = folder / "journal.csv";
+    ASSERT_EQ(std::nullopt, CFileBytes::WriteAtomically(file, written));
+
+    const CJournalFileReading reading = CJournalFile::Load(file);
+    EXPECT_FALSE(reading.error) << reading.error->Describe();
+    EXPECT_EQ(rows, reading.rows);
+    EXPECT_LE(static_cast<long long>(written.size()), CJournalFormat::kMaxFileBytes);
 }
 
 // Read from the disk, a file is refused whole before it is read when it is larger than a journal

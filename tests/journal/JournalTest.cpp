@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Journal.h"
+#include "JournalFileReader.h"
+#include "JournalFormat.h"
 #include "NoteText.h"
 #include "Readings.h"
 
@@ -196,6 +198,55 @@ TEST_F(JournalOfRuns, ReplacedRowsNumberTheNextRunAfterTheirHighest) {
     EXPECT_EQ(rows, journal.GetRows());
     Run(1000);
     EXPECT_EQ((std::vector<int>{12, 4, 13}), Runs());
+}
+
+// The rows of a journal numbered from `first`, one for each of `count` runs.
+std::vector<CJournalRow> RowsFrom(int first, int count, const CJournalRow& like) {
+    std::vector<CJournalRow> rows(static_cast<std::size_t>(count), like);
+    for (int i = 0; i < count; ++i) {
+        rows[static_cast<std::size_t>(i)].run = first + i;
+    }
+    return rows;
+}
+
+// At the last run number a file can hold, or with as many runs as a journal holds, a STOP records
+// nothing and the journal says why, instead of numbering past an int or keeping a file that the
+// next start would refuse; a new journal records again.
+TEST_F(JournalOfRuns, RecordsNoRunPastTheLastNumberOrTheMostRuns) {
+    Run(1000);
+    const CJournalRow like = journal.GetRows()[0];
+    const struct {
+        const char* name;
+        std::vector<CJournalRow> rows;
+        std::string why;  // a part of it
+    } cases[] = {
+        {"the last run number", RowsFrom(CJournalFormat::kMaxRun - 1, 1, like),
+         "run 2147483646, the last number"},
+        {"the most runs", RowsFrom(1, CJournalFormat::kMaxRuns - 1, like), "holds 10000 runs"},
+    };
+    for (const auto& c : cases) {
+        journal.Replace(c.rows);
+        EXPECT_EQ(std::nullopt, journal.WhyNotRecording()) << c.name;
+        Run(1000);
+        const std::size_t count = c.rows.size() + 1;
+        ASSERT_EQ(count, journal.GetRows().size()) << c.name << ": the last run is recorded";
+        EXPECT_EQ(c.rows.back().run + 1, journal.GetRows().back().run) << c.name;
+        EXPECT_NE(std::string::npos, journal.WhyNotRecording().value_or("").find(c.why))
+            << c.name << ": " << journal.WhyNotRecording().value_or("records");
+
+        journal.OnNewExperiment();
+        journal.OnStart();
+        EXPECT_FALSE(journal.OnStop(ReadingOf(kSetUp, 1000))) << c.name;
+        EXPECT_EQ(count, journal.GetRows().size()) << c.name << ": the run after it is not";
+        const CJournalFileReading kept = CJournalFileReader::Read(journal.Csv());
+        EXPECT_FALSE(kept.error) << c.name << ": " << kept.error->Describe();
+        EXPECT_EQ(journal.GetRows(), kept.rows) << c.name;
+
+        journal.Clear();
+        EXPECT_EQ(std::nullopt, journal.WhyNotRecording()) << c.name << ": a new journal";
+        Run(1000);
+        EXPECT_EQ((std::vector<int>{1}), Runs()) << c.name;
+    }
 }
 
 // Every note the journal holds must come back from its file, whose reader takes text of a note's
