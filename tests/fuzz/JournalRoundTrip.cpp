@@ -5,6 +5,7 @@
 
 #include "Journal.h"
 #include "JournalFileReader.h"
+#include "JournalFromBytes.h"
 #include "TableText.h"
 
 namespace {
@@ -25,8 +26,9 @@ std::string Escaped(std::string_view text) {
     return "\"" + escaped + (text.size() > kShown ? "...\"" : "\"");
 }
 
-std::string CheckRows(const std::vector<CJournalRow>& rows, CCsvDialect dialect) {
-    const std::string written = CTableText::Csv(rows, TimeSource::Stopwatch, dialect);
+std::string CheckRows(const std::vector<CJournalRow>& rows, TimeSource source,
+                      CCsvDialect dialect) {
+    const std::string written = CTableText::Csv(rows, source, dialect);
     const CJournalFileReading again = CJournalFileReader::Read(written);
     const std::string what = dialect == CCsvDialect::Standard() ? "written" : "written with commas";
     if (again.error) {
@@ -35,7 +37,7 @@ std::string CheckRows(const std::vector<CJournalRow>& rows, CCsvDialect dialect)
     if (again.rows != rows) {
         return what + " as " + Escaped(written) + ", read back as other rows";
     }
-    if (CTableText::Csv(again.rows, TimeSource::Stopwatch, dialect) != written) {
+    if (CTableText::Csv(again.rows, source, dialect) != written) {
         return what + " as " + Escaped(written) + ", written again otherwise";
     }
     return {};
@@ -64,7 +66,8 @@ std::string CheckJournalRoundTrip(std::string_view bytes) {
     }
     if (!reading.error) {
         for (const CCsvDialect dialect : {CCsvDialect::Standard(), CCsvDialect::DecimalComma()}) {
-            if (const std::string fault = CheckRows(reading.rows, dialect); !fault.empty()) {
+            if (const std::string fault = CheckRows(reading.rows, TimeSource::Stopwatch, dialect);
+                !fault.empty()) {
                 return shown + fault;
             }
         }
@@ -73,4 +76,22 @@ std::string CheckJournalRoundTrip(std::string_view bytes) {
         return shown + fault;
     }
     return {};
+}
+
+std::string CheckBuiltJournalRoundTrip(std::string_view bytes) {
+    std::string fault;
+    int actions = 0;
+    MakeJournalFromBytes(bytes, [&](const CJournal& journal) {
+        ++actions;
+        for (const CCsvDialect dialect : {CCsvDialect::Standard(), CCsvDialect::DecimalComma()}) {
+            fault = CheckRows(journal.GetRows(), journal.GetTimeSource(), dialect);
+            if (!fault.empty()) {
+                fault = Escaped(bytes) + " made a journal that after action " +
+                        std::to_string(actions) + ", " + fault;
+                return false;
+            }
+        }
+        return true;
+    });
+    return fault;
 }
