@@ -1,12 +1,14 @@
 #include "FileBytes.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
+#include <random>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -29,6 +31,12 @@ public:
     CDescriptor& operator=(const CDescriptor&) = delete;
 
     int Get() const { return m_fd; }
+    void Reset(int fd) {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+        m_fd = fd;
+    }
     // A failing close can report a write that failed late (on NFS, or a full quota).
     bool Close() { return ::close(std::exchange(m_fd, -1)) == 0; }
 
@@ -69,13 +77,79 @@ std::filesystem::path Target(const std::filesystem::path& file) {
     return file;
 }
 
-// A name beside `file` that no other writer uses: the process, and a count within it.
-std::filesystem::path TemporaryBeside(const std::filesystem::path& file) {
-    static std::atomic<unsigned> s_count{0};
-    std::filesystem::path temporary = file;
-    temporary.replace_filename("." + file.filename().string() + ".tmp-" +
-                               std::to_string(::getpid()) + "-" + std::to_string(++s_count));
-    return temporary;
+// Why the user may not replace the file that is there, or nothing. The kernel is asked twice:
+// through the path as given, so that its own rules for following a link hold (in a sticky folder
+// such as /tmp it follows another user's link only for that user, fs.protected_symlinks); and of
+// the file the link leads to, which a rename would replace even where the user may not write it.
+std::optional<std::string> WhyNotReplace(const std::filesystem::path& file,
+                                         const std::filesystem::path& target) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) {
+        // A new file, or a link to none: the folder decides.
+        return errno == ENOENT ? std::nullopt : std::optional(Reason(errno));
+    }
+    if (std::optional<std::string> notAFile = NotAFile(status.st_mode)) {
+        return notAFile;
+    }
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        return errno == EACCES ? "the file is read-only" : Reason(errno);
+    }
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
+        return Reason(errno);
+    }
+    return std::nullopt;
+}
+
+// The temporaries beside `file`: its name after a dot, then this, then a random tail (or the
+// process and a count, as earlier versions named them).
+std::string TemporaryPrefix(const std::filesystem::path& file) {
+    return "." + file.filename().string() + ".tmp-";
+}
+
+bool IsTemporaryTail(std::string_view tail) {
+    return !tail.empty() && std::all_of(tail.begin(), tail.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+               c == '-';
+    });
+}
+
+std::string RandomTail() {
+    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    static thread_local std::mt19937_64 s_random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
+    std::string tail(12, ' ');
+    for (char& c : tail) {
+        c = kLetters[letter(s_random)];
+    }
+    return tail;
+}
+
+// A new temporary file beside `file`, under a name that no process has used: a random one,
+// made with O_EXCL, another tried when it is taken. A killed writer leaves its temporary behind,
+// and a later process may have its process id (in another PID namespace, or after the ids wrap),
+// so no name may depend on the process. The file stays locked while it is written, so that
+// RemoveStaleTemporaries leaves it alone.
+std::optional<std::string> CreateTemporary(const std::filesystem::path& file,
+                                           std::filesystem::path& temporary, CDescriptor& fd) {
+    constexpr int kTries = 16;
+    for (int i = 0; i < kTries; ++i) {
+        temporary = file;
+        temporary.replace_filename(TemporaryPrefix(file) + RandomTail());
+        const int opened =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (opened >= 0) {
+            fd.Reset(opened);
+            // Where the file system has no locks, the temporary is only less guarded.
+            ::flock(opened, LOCK_EX | LOCK_NB);
+            return std::nullopt;
+        }
+        if (errno != EEXIST) {
+            temporary.clear();
+            return Reason(errno);
+        }
+    }
+    temporary.clear();
+    return Reason(EEXIST);
 }
 
 std::optional<std::string> WriteAll(int fd, std::string_view bytes) {
@@ -95,22 +169,17 @@ std::optional<std::string> WriteAll(int fd, std::string_view bytes) {
     return std::nullopt;
 }
 
-// The temporary file written, synced and closed; the caller removes it on failure.
-std::optional<std::string> WriteTemporary(const std::filesystem::path& temporary,
-                                          const std::filesystem::path& file,
-                                          std::string_view bytes) {
-    CDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (fd.Get() < 0) {
-        return Reason(errno);
-    }
+// The temporary file written and synced, with the permissions of the file it replaces.
+std::optional<std::string> FillTemporary(int fd, const std::filesystem::path& file,
+                                         std::string_view bytes) {
     struct stat old {};
-    if (::stat(file.c_str(), &old) == 0 && ::fchmod(fd.Get(), old.st_mode & 07777) != 0) {
+    if (::stat(file.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) {
         return Reason(errno);
     }
-    if (std::optional<std::string> failed = WriteAll(fd.Get(), bytes)) {
+    if (std::optional<std::string> failed = WriteAll(fd, bytes)) {
         return failed;
     }
-    if (::fsync(fd.Get()) != 0 || !fd.Close()) {
+    if (::fsync(fd) != 0) {
         return Reason(errno);
     }
     return std::nullopt;
@@ -126,22 +195,69 @@ void SyncFolder(const std::filesystem::path& file) {
     }
 }
 
+// A temporary of a write that no process holds, and that this user owns: open without waiting
+// or following a link, and its lock free.
+bool IsStale(int folder, const std::string& name) {
+    CDescriptor fd(
+        ::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    return fd.Get() >= 0 && ::fstat(fd.Get(), &status) == 0 && S_ISREG(status.st_mode) &&
+           status.st_uid == ::geteuid() && ::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0;
+}
+
 }  // namespace
 
 std::optional<std::string> CFileBytes::WriteAtomically(const std::filesystem::path& file,
                                                        std::string_view bytes) {
     const std::filesystem::path target = Target(file);
-    const std::filesystem::path temporary = TemporaryBeside(target);
-    std::optional<std::string> failed = WriteTemporary(temporary, target, bytes);
+    if (std::optional<std::string> refused = WhyNotReplace(file, target)) {
+        return refused;
+    }
+    std::filesystem::path temporary;
+    CDescriptor fd(-1);
+    std::optional<std::string> failed = CreateTemporary(target, temporary, fd);
+    if (!failed) {
+        failed = FillTemporary(fd.Get(), target, bytes);
+    }
+    // Closed before the rename, since a failing close reports a write that failed late (on NFS,
+    // or a full quota); a second descriptor keeps the lock on it up to the rename.
+    const CDescriptor lock(failed ? -1 : ::dup(fd.Get()));
+    if (!failed && !fd.Close()) {
+        failed = Reason(errno);
+    }
     if (!failed && ::rename(temporary.c_str(), target.c_str()) != 0) {
         failed = Reason(errno);
     }
     if (failed) {
-        ::unlink(temporary.c_str());
+        if (!temporary.empty()) {
+            ::unlink(temporary.c_str());
+        }
         return failed;
     }
     SyncFolder(target);
     return std::nullopt;
+}
+
+std::size_t CFileBytes::RemoveStaleTemporaries(const std::filesystem::path& file) {
+    const std::filesystem::path target = Target(file);
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    CDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (fd.Get() < 0 || error) {
+        return 0;
+    }
+    const std::string prefix = TemporaryPrefix(target);
+    std::size_t removed = 0;
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) &&
+            IsTemporaryTail(std::string_view(name).substr(prefix.size())) &&
+            IsStale(fd.Get(), name) && ::unlinkat(fd.Get(), name.c_str(), 0) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 // The file open for reading. Its kind is looked at before it is opened, so that a device is never

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <set>
 
 #include <chrono>
 #include <filesystem>
@@ -14,6 +20,7 @@
 #include <iterator>
 #include <string>
 
+#include "ChildProcess.h"
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "TemporaryFolder.h"
@@ -153,6 +160,177 @@ TEST_F(FileBytes, ReadRefusesWhatIsNotAFileAtOnceAndSaysWhatItIs) {
         }
         EXPECT_EQ(c.message, reading.get().error.value_or("read")) << c.name;
     }
+}
+
+// A write killed halfway: the kernel ends the process at the first byte past `bytes`, as the
+// default action of SIGXFSZ has it. What it returns if it lives on.
+std::string KilledWrite(const std::filesystem::path& file, const std::string& bytes, rlim_t limit) {
+    rlimit size{};
+    ::getrlimit(RLIMIT_FSIZE, &size);
+    size.rlim_cur = limit;
+    ::setrlimit(RLIMIT_FSIZE, &size);
+    std::signal(SIGXFSZ, SIG_DFL);
+    return CFileBytes::WriteAtomically(file, bytes).value_or("written");
+}
+
+std::string HowItEnded(const std::optional<CChildProcess::Ending>& ending) {
+    if (!ending) {
+        return "not started";
+    }
+    if (WIFSIGNALED(ending->status)) {
+        return "killed by signal " + std::to_string(WTERMSIG(ending->status));
+    }
+    return ending->output;
+}
+
+std::set<std::string> Names(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// Five kills during a write once left five hidden temporary files for good. Each write still
+// leaves its own (nothing runs after a kill), and the file's writer removes them at its next
+// start, and nothing else: not another file's, not one that a write in progress holds, not a
+// name that only looks like one.
+TEST_F(FileBytes, TemporariesOfKilledWritesAreRemovedAndNothingElse) {
+    Put(file, "the old journal");
+    constexpr int kKills = 3;
+    for (int i = 0; i < kKills; ++i) {
+        EXPECT_EQ("killed by signal " + std::to_string(SIGXFSZ),
+                  HowItEnded(CChildProcess::Run([&] { return KilledWrite(file, bytes, 4096); })));
+    }
+    EXPECT_EQ(1 + kKills, FilesIn(folder.Path())) << "each killed write left its temporary";
+    const std::set<std::string> others = {
+        "runs.csv",       ".other.csv.tmp-k2x9a",    "runs.csv.tmp-k2x9a",
+        ".runs.csv.tmp-", ".runs.csv.tmp-k2x9a.csv", ".runs.csv.tmp-being-written"};
+    for (const std::string& name : others) {
+        if (name != "runs.csv") {
+            Put(folder / name, "x");
+        }
+    }
+    const int writing = ::open((folder / ".runs.csv.tmp-being-written").c_str(), O_RDONLY);
+    ASSERT_EQ(0, ::flock(writing, LOCK_EX));
+
+    EXPECT_EQ(static_cast<std::size_t>(kKills), CFileBytes::RemoveStaleTemporaries(file));
+
+    ::close(writing);
+    EXPECT_EQ(others, Names(folder.Path()));
+    EXPECT_EQ("the old journal", Contents(file));
+}
+
+// A killed writer's temporary once stopped every write of a later process with the same
+// process id ("File exists"), as the first processes of two PID namespaces have. The writers
+// here are the second process of a namespace of their own each.
+TEST_F(FileBytes, AWriterWithTheIdOfAKilledOneStillWrites) {
+    Put(file, "the old journal");
+    const auto inNewNamespace = [](const std::function<std::string()>& body) {
+        return HowItEnded(CChildProcess::Run([&]() -> std::string {
+            if (::unshare(CLONE_NEWPID) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWPID) != 0) {
+                return "no namespace";
+            }
+            // The namespace's first process takes no signal at its default action.
+            return HowItEnded(
+                CChildProcess::Run([&] { return HowItEnded(CChildProcess::Run(body)); }));
+        }));
+    };
+    const std::string first = inNewNamespace([&] { return KilledWrite(file, bytes, 4096); });
+    if (first == "no namespace") {
+        GTEST_SKIP() << "no PID namespace can be made here";
+    }
+    EXPECT_EQ("killed by signal " + std::to_string(SIGXFSZ), first);
+
+    EXPECT_EQ("written", inNewNamespace([&] {
+                  return CFileBytes::WriteAtomically(file, bytes).value_or("written");
+              }));
+    EXPECT_EQ(bytes, Contents(file));
+}
+
+// A rename replaces a file that its user may not write, and the file a link leads to, as long as
+// the folder may be written: an export over a read-only file, or the read-only target of a
+// journal.csv link, was replaced all the same. Only what the user could open for writing is
+// replaced now; the writer is a user without root's right to write any file.
+TEST_F(FileBytes, ReplacesOnlyWhatTheUserCouldOpenForWriting) {
+    ASSERT_EQ(0, ::chmod(folder.Path().c_str(), 0777));
+    const auto made = [&](const std::string& name, mode_t mode) {
+        Put(folder / name, "old");
+        ::chmod((folder / name).c_str(), mode);
+        return folder / name;
+    };
+    const std::filesystem::path readOnly = made("export.csv", 0444);
+    const std::filesystem::path writable = made("shared.csv", 0666);
+    std::filesystem::create_symlink(readOnly, folder / "journal.csv");
+    std::filesystem::create_symlink(writable, folder / "link.csv");
+    std::filesystem::create_directory(folder / "folder.csv");
+    ::chmod((folder / "folder.csv").c_str(), 0777);
+    ASSERT_EQ(0, ::mkfifo((folder / "pipe.csv").c_str(), 0666));
+    const struct {
+        const char* name;
+        std::filesystem::path path;
+        std::string result;
+        std::filesystem::path target;  // holds "old" unless written
+    } cases[] = {
+        {"a read-only export", readOnly, "the file is read-only", readOnly},
+        {"the read-only target of a link", folder / "journal.csv", "the file is read-only",
+         readOnly},
+        {"the writable target of a link", folder / "link.csv", "written", writable},
+        {"a writable file", writable, "written", writable},
+        {"a folder", folder / "folder.csv", "it is a folder, not a file", {}},
+        {"a named pipe", folder / "pipe.csv", "it is a named pipe, not a file", {}},
+    };
+    for (const auto& c : cases) {
+        Put(writable, "old");
+        const std::optional<std::string> result = CChildProcess::AsUser(
+            [&] { return CFileBytes::WriteAtomically(c.path, "new").value_or("written"); });
+        ASSERT_TRUE(result) << c.name << ": no user to write as";
+        EXPECT_EQ(c.result, *result) << c.name;
+        if (!c.target.empty()) {
+            EXPECT_EQ(c.result == "written" ? "new" : "old", Contents(c.target)) << c.name;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "journal.csv"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.csv"));
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe.csv"));
+    EXPECT_EQ(6, FilesIn(folder.Path())) << "no temporary file left behind";
+}
+
+bool SymlinksProtected() {
+    std::ifstream setting("/proc/sys/fs/protected_symlinks");
+    int value = 0;
+    return setting >> value && value == 1;
+}
+
+// In a sticky folder that anyone may write (/tmp), the kernel follows a link of another user
+// only for that user, so that nobody can lay a link there to a file of yours for you to write
+// over. A link resolved by the program itself bypassed that.
+TEST_F(FileBytes, AnotherUsersLinkInAStickyFolderIsNotFollowed) {
+    if (!SymlinksProtected()) {
+        GTEST_SKIP() << "fs.protected_symlinks is off on this machine";
+    }
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "making another user's link takes root";
+    }
+    ASSERT_EQ(0, ::chmod(folder.Path().c_str(), 0777));
+    const std::filesystem::path sticky = folder / "tmp";
+    std::filesystem::create_directory(sticky);
+    ASSERT_EQ(0, ::chmod(sticky.c_str(), 01777));
+    const std::filesystem::path yours = folder / "yours.csv";
+    Put(yours, "yours");
+    constexpr uid_t kNobody = 65534;
+    constexpr uid_t kOther = 1000;
+    ASSERT_EQ(0, ::chown(yours.c_str(), kNobody, kNobody));
+    const std::filesystem::path link = sticky / "journal.csv";
+    std::filesystem::create_symlink(yours, link);
+    ASSERT_EQ(0, ::lchown(link.c_str(), kOther, kOther));
+
+    const std::optional<std::string> result = CChildProcess::AsUser(
+        [&] { return CFileBytes::WriteAtomically(link, "laid").value_or("written"); });
+
+    ASSERT_TRUE(result);
+    EXPECT_EQ("Permission denied", *result);
+    EXPECT_EQ("yours", Contents(yours));
 }
 
 }  // namespace
