@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <csignal>
 #include <filesystem>
 
 #include "HelpWindow.h"
@@ -102,6 +103,10 @@ void AfxSetDialogStyle() {
 }
 
 int AfxWinMain(int argc, char** argv) {
+    // Under a file size limit (ulimit -f) the write that passes it would end the program, and a
+    // run in progress with it; ignored, that write fails with "File too large", and whoever
+    // wrote says so, as of any failed write.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The program takes no arguments, and Qt would act on options of its own (-reverse mirrors
     // every dialog, -stylesheet restyles it from a file): Qt gets the program's name alone. The
     // platform is still chosen through Qt's environment variables.
