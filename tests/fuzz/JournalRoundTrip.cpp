@@ -1,7 +1,10 @@
 #include "JournalRoundTrip.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Journal.h"
 #include "JournalFileReader.h"
@@ -81,8 +84,15 @@ std::string CheckJournalRoundTrip(std::string_view bytes) {
 std::string CheckBuiltJournalRoundTrip(std::string_view bytes) {
     std::string fault;
     int actions = 0;
+    std::optional<std::pair<std::vector<CJournalRow>, TimeSource>> checked;
     MakeJournalFromBytes(bytes, [&](const CJournal& journal) {
         ++actions;
+        // An action that changed nothing (START, a cargo box) has nothing new to write.
+        if (checked && checked->first == journal.GetRows() &&
+            checked->second == journal.GetTimeSource()) {
+            return true;
+        }
+        checked.emplace(journal.GetRows(), journal.GetTimeSource());
         for (const CCsvDialect dialect : {CCsvDialect::Standard(), CCsvDialect::DecimalComma()}) {
             fault = CheckRows(journal.GetRows(), journal.GetTimeSource(), dialect);
             if (!fault.empty()) {

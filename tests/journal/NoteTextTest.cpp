@@ -7,13 +7,22 @@
 
 namespace {
 
+struct NoteCase {
+    const char* name;
+    std::string text;
+    std::optional<std::size_t> fault;
+    std::string cleaned;
+};
+
+// The first fault of the text, what it becomes as a note, and that this is a note.
+void ExpectNote(const NoteCase& c) {
+    EXPECT_EQ(c.fault, CNoteText::FirstFault(c.text)) << c.name;
+    EXPECT_EQ(c.cleaned, CNoteText::Cleaned(c.text)) << c.name;
+    EXPECT_EQ(std::nullopt, CNoteText::FirstFault(CNoteText::Cleaned(c.text))) << c.name;
+}
+
 TEST(NoteText, TakesUtf8TextWithTabsAndLineBreaksOnly) {
-    const struct {
-        const char* name;
-        std::string text;
-        std::optional<std::size_t> fault;
-        std::string cleaned;
-    } cases[] = {
+    const NoteCase cases[] = {
         {"plain", "by eye", std::nullopt, "by eye"},
         {"tab and line breaks", "a\tb\r\nc", std::nullopt, "a\tb\r\nc"},
         {"Cyrillic and a degree sign", "\xD0\xBE\xD0\xBA 20\xC2\xB0", std::nullopt,
@@ -30,10 +39,8 @@ TEST(NoteText, TakesUtf8TextWithTabsAndLineBreaksOnly) {
         {"above U+10FFFF", "\xF4\x90\x80\x80", 0,
          "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.fault, CNoteText::FirstFault(c.text)) << c.name;
-        EXPECT_EQ(c.cleaned, CNoteText::Cleaned(c.text)) << c.name;
-        EXPECT_EQ(std::nullopt, CNoteText::FirstFault(CNoteText::Cleaned(c.text))) << c.name;
+    for (const NoteCase& c : cases) {
+        ExpectNote(c);
     }
 }
 
@@ -50,12 +57,7 @@ std::string Times(std::size_t count, const std::string& text) {
 TEST(NoteText, HoldsAtMostItsBoundOfCharacters) {
     constexpr std::size_t kMax = CNoteText::kMaxCharacters;
     const std::string smile = "\xF0\x9F\x98\x80";
-    const struct {
-        const char* name;
-        std::string text;
-        std::optional<std::size_t> fault;
-        std::string cleaned;
-    } cases[] = {
+    const NoteCase cases[] = {
         {"the bound in letters", std::string(kMax, 'x'), std::nullopt, std::string(kMax, 'x')},
         {"a letter more", std::string(kMax + 1, 'x'), kMax, std::string(kMax, 'x')},
         {"the bound in four-byte characters", Times(kMax, smile), std::nullopt, Times(kMax, smile)},
@@ -64,9 +66,8 @@ TEST(NoteText, HoldsAtMostItsBoundOfCharacters) {
          std::string(kMax - 1, 'x') + "\xE9" + "y", kMax - 1,
          std::string(kMax - 1, 'x') + "\xEF\xBF\xBD"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.fault, CNoteText::FirstFault(c.text)) << c.name;
-        EXPECT_EQ(c.cleaned, CNoteText::Cleaned(c.text)) << c.name;
+    for (const NoteCase& c : cases) {
+        ExpectNote(c);
     }
 }
 
