@@ -314,8 +314,12 @@ CFileBytes::Reading CFileBytes::Read(const std::filesystem::path& file, long lon
         filled += static_cast<std::size_t>(got);
     }
     if (filled >= limit) {
+        // The file grew while it was read: at least what was read, or what it holds now.
         reading.tooLarge = true;
         reading.size = static_cast<long long>(filled);
+        if (::fstat(fd.Get(), &status) == 0) {
+            reading.size = std::max(reading.size, static_cast<long long>(status.st_size));
+        }
         return reading;
     }
     bytes.resize(filled);

@@ -102,9 +102,9 @@ void CJournal::Replace(std::vector<CJournalRow> rows) {
     for (const CJournalRow& row : m_rows) {
         m_nNextRun = std::max(m_nNextRun, row.run + 1);
     }
-    Changed();
     // The rows are as their file has them: nothing has changed since they were saved there.
     m_bExported = true;
+    Notify();
 }
 
 std::string CJournal::Csv(CCsvDialect dialect) const {
@@ -129,6 +129,10 @@ bool CJournal::HasUnexportedRows() const {
 
 void CJournal::Changed() {
     m_bExported = false;
+    Notify();
+}
+
+void CJournal::Notify() {
     if (m_onChange) {
         m_onChange();
     }

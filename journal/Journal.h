@@ -54,10 +54,10 @@ public:
     // Ignored for an index past the end. Control characters other than tabs and line breaks
     // become spaces, and what is not UTF-8 the replacement character (NoteText.h).
     void SetNote(std::size_t index, std::string note);
-    // The rows of a journal's file instead of these (within its bounds, as the file's reader gives
-    // them); the next run is numbered after the highest.
-    // A run in progress is still recorded. The rows are as they are in their file, so nothing
-    // counts as changed since the last export until the next change (HasUnexportedRows).
+    // The rows of a journal's file instead of these, within the file's bounds as its reader gives
+    // them; the next run is numbered after the highest. A run in progress is still recorded. The
+    // rows are as they are in their file, so nothing counts as changed since the last export
+    // until the next change (HasUnexportedRows).
     void Replace(std::vector<CJournalRow> rows);
 
     // Called after every change; nullptr for none.
@@ -72,11 +72,15 @@ public:
     // The caller has saved Csv() to a file of the student's: what is in the table now is there.
     void MarkExported();
     // True while the table holds rows that changed since they were last saved to a file of the
-    // student's (exported, saved as, or opened from it) or came from the kept journal.
+    // student's (exported, saved as, or opened from it) or since they came back from the kept
+    // journal.
     bool HasUnexportedRows() const;
 
 private:
+    // A change of what is in the table since the last export, then Notify.
     void Changed();
+    // The change handler told.
+    void Notify();
 
     CRunTracker m_tracker;
     std::vector<CJournalRow> m_rows;

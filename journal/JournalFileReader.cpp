@@ -42,7 +42,6 @@ double LongestTime() {
 // The shortest time but 0 that the stopwatch shows, s: it counts whole milliseconds. The bound
 // keeps every derived value of a row finite (CDerived).
 constexpr double kShortestTime = 0.001;
-constexpr const char* kTimeRange = "0, or from 0.001 to the stopwatch's end";
 
 // Thrown by the field checks with their place; caught once, in Read.
 struct CFault {
@@ -142,19 +141,17 @@ private:
                               " is a negative zero, out of its range (" + range + ")");
         }
         if (!(value >= min && value <= max)) {
-            OutOfRange(column, range);
+            Fault(column,
+                  CReadError::Excerpt(Field(column)) + " is out of its range (" + range + ")");
         }
         return value;
     }
 
-    [[noreturn]] void OutOfRange(int column, const char* range) const {
-        Fault(column, CReadError::Excerpt(Field(column)) + " is out of its range (" + range + ")");
-    }
-
     double Time(int column) const {
-        const double time = Number(column, 0.0, LongestTime(), kTimeRange);
+        const double time = Number(column, 0.0, LongestTime(), "from 0 to the stopwatch's end");
         if (time > 0.0 && time < kShortestTime) {
-            OutOfRange(column, kTimeRange);
+            Fault(column, CReadError::Excerpt(Field(column)) +
+                              " is more than 0 but less than the stopwatch's millisecond (0.001)");
         }
         return time;
     }
