@@ -166,6 +166,8 @@ void CJournalLink::OnStop(CRunReading shown) {
     shown.weightRadius = m_setUp.weightRadius;
     if (m_journal.OnStop(shown)) {
         m_pWindow->RowsChanged();
+    } else if (const std::optional<std::string> why = m_journal.WhyNotRecording()) {
+        m_pWindow->Report("This run is not in the journal: " + *why + ".");
     }
 }
 

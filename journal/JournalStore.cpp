@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <random>
 #include <system_error>
 #include <variant>
 #include <vector>
@@ -123,16 +124,26 @@ std::vector<std::filesystem::path> ElsewhereFolders(const std::filesystem::path&
     return folders;
 }
 
-// `text` in `folder` under a free name: written whole to a name of this process's first, then
-// moved to one that takes no file's place.
+// A hidden name in `folder` that no other writer takes: random, so that neither another process
+// nor a later one with the same process id (a killed one's, in another PID namespace) writes
+// over what a killed writer left there, which may be the only copy of its runs.
+std::filesystem::path OwnName(const std::filesystem::path& folder) {
+    std::random_device random;
+    const auto draw = (static_cast<unsigned long long>(random()) << 32) | random();
+    char name[48];
+    std::snprintf(name, sizeof name, ".journal-unsaved-%016llx.csv", draw);
+    return folder / name;
+}
+
+// `text` in `folder` under a free name: written whole to a name of its own first, then moved to
+// one that takes no file's place.
 std::variant<std::filesystem::path, std::string> WriteToFreeName(
     const std::filesystem::path& folder, const std::filesystem::path& name,
     const std::string& text) {
     if (const std::optional<std::string> failed = MakePrivateFolder(folder)) {
         return *failed;
     }
-    const std::filesystem::path own =
-        folder / (".journal-unsaved-" + std::to_string(::getpid()) + ".csv");
+    const std::filesystem::path own = OwnName(folder);
     if (const std::optional<std::string> failed = CFileBytes::WriteAtomically(own, text)) {
         return *failed;
     }
@@ -178,6 +189,11 @@ bool CJournalStore::IsKeptByAnother() const {
 }
 
 void CJournalStore::Restore(CJournal& journal) {
+    // What killed writes of this journal left: only the folder's keeper may tell that nobody
+    // writes them any more.
+    if (IsKeeping()) {
+        CFileBytes::RemoveStaleTemporaries(m_keeping.file);
+    }
     std::error_code error;
     if ((!IsKeeping() && !m_keeping.readOnly) || !std::filesystem::exists(m_keeping.file, error)) {
         return;

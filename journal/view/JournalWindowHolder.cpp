@@ -58,6 +58,10 @@ void CJournalWindowHolder::KeepingChanged(const CJournalKeeping& keeping) {
     }
 }
 
+void CJournalWindowHolder::Report(const std::string& message) {
+    m_prompts.report(m_pOwner.data(), QString::fromStdString(message));
+}
+
 CJournalFileBar::EBeforeClosing CJournalWindowHolder::OfferToSaveBeforeClosing(
     const std::string& why) {
     return CJournalFileBar::OfferToSave(m_journal, m_prompts, m_pOwner.data(),

@@ -46,6 +46,8 @@ public:
     // its file set aside) shows the window, so that the student learns of it once; the same
     // problem again only changes its line.
     void KeepingChanged(const CJournalKeeping& keeping);
+    // Tells the student of `message` in front of the owner, through the window's prompts.
+    void Report(const std::string& message);
     // Asks the student whether to save the journal's runs to a file before the laboratory
     // closes, in front of the owner (CJournalFileBar::OfferToSave).
     CJournalFileBar::EBeforeClosing OfferToSaveBeforeClosing(const std::string& why);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "JournalFormat.h"
 #include "JournalLab.h"
 #include "Laboratory.h"
 #include "Resource.h"
@@ -28,6 +29,28 @@ struct SetUpCase {
     double pulleyRadius;     // m
     double weightRadius;     // m
 };
+
+// A journal at its last run number records no more runs; the student is told so, not left to
+// find the run missing.
+TEST_F(KalvexJournalRecord, ARunThatTheJournalCannotRecordIsToldOf) {
+    CJournalLabDlg dialog;
+    Open(dialog);
+    dialog.Click(IDC_CARGO60);
+    RunFrames(dialog, 3);
+    ASSERT_EQ(dialog.Rows().size(), 1u);
+    std::vector<CJournalRow> rows = dialog.Rows();
+    rows.front().run = CJournalFormat::kMaxRun;
+    dialog.m_journal.GetJournal().Replace(rows);
+
+    RunFrames(dialog, 3);
+
+    EXPECT_EQ(dialog.Rows().size(), 1u);
+    ASSERT_EQ(m_prompts.reports.size(), 1);
+    EXPECT_TRUE(m_prompts.reports.front().startsWith("This run is not in the journal: "))
+        << m_prompts.reports.front().toStdString();
+    RunFrames(dialog, 3);
+    EXPECT_EQ(m_prompts.reports.size(), 2) << "told at each run";
+}
 
 TEST_F(KalvexJournalRecord, AStopThatEndsARunRecordsWhatTheDialogShowsAndHowTheApparatusRan) {
     const SetUpCase cases[] = {

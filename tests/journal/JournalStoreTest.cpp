@@ -197,6 +197,26 @@ TEST_F(JournalStoreTest, AFailedWriteIsNotedAndTheNextChangeTriesAgain) {
     EXPECT_EQ(journal.Csv(), Contents(file));
 }
 
+// A write killed half-way leaves its temporary file beside the journal; the next keeper of the
+// folder removes it at its start, and a laboratory that does not keep the folder leaves it, as
+// the keeper may be writing it.
+TEST_F(JournalStoreTest, TheKeeperRemovesWhatKilledWritesLeftAtItsStart) {
+    std::filesystem::create_directories(file.parent_path());
+    const std::filesystem::path left = file.parent_path() / ".journal.csv.tmp-killedwrite1";
+    std::ofstream(left, std::ios::binary) << "kalvex lab journal,vers";
+    {
+        CJournalStore keeper(file);
+        {
+            CJournalStore second(file);
+            second.Restore(journal);
+            EXPECT_TRUE(std::filesystem::exists(left)) << "left to the keeper";
+        }
+    }
+    CJournalStore keeper(file);
+    keeper.Restore(journal);
+    EXPECT_FALSE(std::filesystem::exists(left));
+}
+
 // Two laboratories at once would each write their own runs over the other's.
 TEST_F(JournalStoreTest, OneLaboratoryAtATimeKeepsAFoldersJournal) {
     auto first = std::make_unique<CJournalStore>(file);
