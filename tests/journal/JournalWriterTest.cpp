@@ -86,7 +86,8 @@ TEST(JournalWriter, TheOutcomeIsTheLastWritesAndEachWriteIsTold) {
     writer.Submit(Text("fails"));
     ASSERT_TRUE(writer.Wait(10s));
     EXPECT_EQ("No space left on device", writer.Current().failure.value_or(""));
-    EXPECT_EQ(1, told.load());
+    // The writer tells after the outcome is in, with its lock free: it may come after Wait.
+    EXPECT_TRUE(WaitUntil([&] { return told.load() == 1; }));
 
     writer.Submit(Text("2"));
     ASSERT_TRUE(writer.Wait(10s));
