@@ -1,6 +1,7 @@
 #include "Journal.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -24,6 +25,10 @@ bool CJournal::OnStop(const CRunReading& reading) {
         row.gate = CLightGate::Measure(reading, *row.height);
     }
     m_rows.push_back(std::move(row));
+    for (CAnalysis& analysis : m_analyses) {
+        analysis.Add(m_rows.back());
+    }
+    m_nValidRows += m_rows.back().IsValid() ? 1 : 0;
     Changed();
     return true;
 }
@@ -50,14 +55,6 @@ void CJournal::OnCargoToggled() {
     m_tracker.CargoToggled();
 }
 
-std::vector<CSeries> CJournal::GetSeries() const {
-    return CSeries::Group(m_rows, m_timeSource);
-}
-
-CPlot CJournal::GetPlot(CPlot::Kind kind) const {
-    return CPlot::Build(kind, GetSeries());
-}
-
 void CJournal::SetTimeSource(TimeSource source) {
     if (source != m_timeSource) {
         m_timeSource = source;
@@ -76,6 +73,7 @@ void CJournal::DeleteRows(std::vector<std::size_t> indices) {
         }
     }
     if (deleted) {
+        Reanalyse();
         Changed();
     }
 }
@@ -83,6 +81,7 @@ void CJournal::DeleteRows(std::vector<std::size_t> indices) {
 void CJournal::Clear() {
     m_rows.clear();
     m_nNextRun = 1;
+    Reanalyse();
     Changed();
 }
 
@@ -92,6 +91,7 @@ void CJournal::SetNote(std::size_t index, std::string note) {
     }
     if (index < m_rows.size() && m_rows[index].note != note) {
         m_rows[index].note = std::move(note);
+        m_nEdition = NewEdition();
         Changed();
     }
 }
@@ -102,6 +102,7 @@ void CJournal::Replace(std::vector<CJournalRow> rows) {
     for (const CJournalRow& row : m_rows) {
         m_nNextRun = std::max(m_nNextRun, row.run + 1);
     }
+    Reanalyse();
     // The rows are as their file has them: nothing has changed since they were saved there.
     m_bExported = true;
     Notify();
@@ -125,6 +126,22 @@ void CJournal::MarkExported() {
 
 bool CJournal::HasUnexportedRows() const {
     return !m_bExported && !m_rows.empty();
+}
+
+std::uint64_t CJournal::NewEdition() {
+    // Atomic, as journals may be made on more than one thread (tests, a reader in the
+    // background); each one is still used on one thread only.
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+void CJournal::Reanalyse() {
+    for (CAnalysis& analysis : m_analyses) {
+        analysis.Rebuild(m_rows);
+    }
+    m_nValidRows = static_cast<std::size_t>(std::count_if(
+        m_rows.begin(), m_rows.end(), [](const CJournalRow& r) { return r.IsValid(); }));
+    m_nEdition = NewEdition();
 }
 
 void CJournal::Changed() {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Analysis.h"
 #include "CsvDialect.h"
 #include "JournalRow.h"
 #include "Plot.h"
@@ -41,8 +44,16 @@ public:
     void OnCargoToggled();
 
     const std::vector<CJournalRow>& GetRows() const { return m_rows; }
-    std::vector<CSeries> GetSeries() const;
-    CPlot GetPlot(CPlot::Kind kind) const;
+    // The series and plots of the rows with the times of the time source chosen. Both sources'
+    // are kept up to date as rows come (CAnalysis), so that choosing the other costs nothing.
+    const std::vector<CSeries>& GetSeries() const { return Analysis().GetSeries(); }
+    const CPlot& GetPlot(CPlot::Kind kind) const { return Analysis().GetPlot(kind); }
+    // The rows that count for the analysis.
+    std::size_t CountValid() const { return m_nValidRows; }
+    // Changes other than a row added at the end (rows deleted, cleared or replaced, a note
+    // edited) give the journal a new edition, never one that another journal had: a view that
+    // showed its first n rows at the same edition has only the rows after them to add.
+    std::uint64_t GetEdition() const { return m_nEdition; }
 
     TimeSource GetTimeSource() const { return m_timeSource; }
     void SetTimeSource(TimeSource source);
@@ -77,6 +88,10 @@ public:
     bool HasUnexportedRows() const;
 
 private:
+    static std::uint64_t NewEdition();
+    const CAnalysis& Analysis() const { return m_analyses[static_cast<std::size_t>(m_timeSource)]; }
+    // The rows were deleted or replaced: everything derived from them made again.
+    void Reanalyse();
     // A change of what is in the table since the last export, then Notify.
     void Changed();
     // The change handler told.
@@ -84,6 +99,11 @@ private:
 
     CRunTracker m_tracker;
     std::vector<CJournalRow> m_rows;
+    // By TimeSource: the stopwatch's, the light gate's.
+    std::array<CAnalysis, 2> m_analyses{CAnalysis(TimeSource::Stopwatch),
+                                        CAnalysis(TimeSource::LightGate)};
+    std::size_t m_nValidRows = 0;
+    std::uint64_t m_nEdition = NewEdition();
     int m_nNextRun = 1;  // at most CJournalFormat::kMaxRun + 1: past the last number a run has
     TimeSource m_timeSource = TimeSource::Stopwatch;
     // Nothing changed since the last export, or since the rows came from a file or the start.

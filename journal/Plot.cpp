@@ -14,40 +14,55 @@ CPlotPoint PointOf(Kind kind, const CSeries& s) {
     }
     return {};
 }
-
-bool SameLine(Kind kind, const CSeries& a, const CSeries& b) {
-    switch (kind) {
-        case Kind::InertiaOverRadiusSquared:
-            return a.mass == b.mass && a.pulleyRadius == b.pulleyRadius && a.height == b.height;
-        case Kind::AngularAccelerationOverTorque:
-            return a.weightRadius == b.weightRadius;
-        case Kind::HeightOverTimeSquared:
-            return a.mass == b.mass && a.pulleyRadius == b.pulleyRadius &&
-                   a.weightRadius == b.weightRadius;
-    }
-    return false;
-}
 }  // namespace
 
 CPlot CPlot::Build(Kind kind, std::span<const CSeries> series) {
     CPlot plot(kind);
     for (std::size_t i = 0; i < series.size(); ++i) {
-        if (!series[i].derived) {
-            continue;
-        }
-        std::size_t k = 0;
-        while (k < plot.m_lines.size() &&
-               !SameLine(kind, series[plot.m_lines[k].series.front()], series[i])) {
-            ++k;
-        }
-        if (k == plot.m_lines.size()) {
-            plot.m_lines.emplace_back();
-        }
-        plot.m_lines[k].series.push_back(i);
-        plot.m_lines[k].points.push_back(PointOf(kind, series[i]));
+        plot.Put(i, series[i]);
     }
     for (CPlotLine& line : plot.m_lines) {
         line.fit = CLineFit::Of(line.points);
     }
     return plot;
+}
+
+void CPlot::Place(std::size_t index, const CSeries& series) {
+    if (const std::optional<std::size_t> line = Put(index, series)) {
+        m_lines[*line].fit = CLineFit::Of(m_lines[*line].points);
+    }
+}
+
+std::optional<std::size_t> CPlot::Put(std::size_t index, const CSeries& series) {
+    if (!series.derived) {
+        return std::nullopt;
+    }
+    if (index >= m_places.size()) {
+        m_places.resize(index + 1);
+    }
+    if (const std::optional<CPlace>& place = m_places[index]) {
+        m_lines[place->line].points[place->point] = PointOf(m_kind, series);
+        return place->line;
+    }
+    const auto [found, added] = m_lineOf.try_emplace(LineKeyOf(series), m_lines.size());
+    if (added) {
+        m_lines.emplace_back();
+    }
+    CPlotLine& line = m_lines[found->second];
+    m_places[index] = CPlace{found->second, line.points.size()};
+    line.series.push_back(index);
+    line.points.push_back(PointOf(m_kind, series));
+    return found->second;
+}
+
+CPlot::CLineKey CPlot::LineKeyOf(const CSeries& s) const {
+    switch (m_kind) {
+        case Kind::InertiaOverRadiusSquared:
+            return {{s.mass, s.pulleyRadius, s.height}};
+        case Kind::AngularAccelerationOverTorque:
+            return {{s.weightRadius, 0.0, 0.0}};
+        case Kind::HeightOverTimeSquared:
+            return {{s.mass, s.pulleyRadius, s.weightRadius}};
+    }
+    return {};
 }

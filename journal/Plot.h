@@ -1,13 +1,19 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
+#include "ExactKey.h"
 #include "PlotLine.h"
 #include "Series.h"
 
 // A linearised plot of the series, one line for each combination of the settings held fixed.
+// The lines are found through a hash map from those settings, so that a series placed costs a
+// look-up and the fit of its own line, whatever else the plot holds.
 class CPlot {
 public:
     enum class Kind {
@@ -24,15 +30,36 @@ public:
                                        Kind::AngularAccelerationOverTorque,
                                        Kind::HeightOverTimeSquared};
 
+    // A plot of no series.
+    explicit CPlot(Kind kind) : m_kind(kind) {}
+
     // Series without derived values have no point and join no line.
     static CPlot Build(Kind kind, std::span<const CSeries> series);
+
+    // `series`, the one at `index` of the series the plot is of, is new (`index` is the number
+    // placed so far) or its times changed: its point goes onto its line, or moves there, and
+    // that line is fitted again. A series keeps its derived values once it has them (its mean
+    // is of positive times).
+    void Place(std::size_t index, const CSeries& series);
 
     Kind GetKind() const { return m_kind; }
     const std::vector<CPlotLine>& GetLines() const { return m_lines; }
 
 private:
-    explicit CPlot(Kind kind) : m_kind(kind) {}
+    // Where a series' point is: m_lines[line].points[point].
+    struct CPlace {
+        std::size_t line = 0;
+        std::size_t point = 0;
+    };
+    using CLineKey = CExactKey<3>;
+
+    // Places the point without fitting its line; returns the line, or nothing for a series
+    // without derived values.
+    std::optional<std::size_t> Put(std::size_t index, const CSeries& series);
+    CLineKey LineKeyOf(const CSeries& series) const;
 
     Kind m_kind;
-    std::vector<CPlotLine> m_lines;  // in the order of their first series
+    std::vector<CPlotLine> m_lines;               // in the order of their first series
+    std::vector<std::optional<CPlace>> m_places;  // of the series by their index
+    std::unordered_map<CLineKey, std::size_t, CExactKeyHash<3>> m_lineOf;
 };

@@ -1,12 +1,38 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
+#include "Journal.h"
+#include "Readings.h"
 #include "Rows.h"
 #include "Series.h"
+#include "SeriesIndex.h"
 
 namespace {
+
+// Each field, so that a failure names the series and what differs.
+void ExpectSameSeries(const std::vector<CSeries>& expected, const std::vector<CSeries>& actual,
+                      const char* name) {
+    ASSERT_EQ(expected.size(), actual.size()) << name;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const CSeries& e = expected[i];
+        const CSeries& a = actual[i];
+        EXPECT_EQ(e.runs, a.runs) << name << ", series " << i;
+        EXPECT_EQ(e.mass, a.mass) << name << ", series " << i;
+        EXPECT_EQ(e.pulleyRadius, a.pulleyRadius) << name << ", series " << i;
+        EXPECT_EQ(e.weightRadius, a.weightRadius) << name << ", series " << i;
+        EXPECT_EQ(e.height, a.height) << name << ", series " << i;
+        EXPECT_EQ(e.meanTime, a.meanTime) << name << ", series " << i;
+        EXPECT_EQ(e.timeDeviation, a.timeDeviation) << name << ", series " << i;
+        ASSERT_EQ(e.derived.has_value(), a.derived.has_value()) << name << ", series " << i;
+        if (e.derived) {
+            EXPECT_EQ(e.derived->inertia, a.derived->inertia) << name << ", series " << i;
+        }
+    }
+}
 
 TEST(Series, MeanAndSampleDeviationOfRepeats) {
     const std::vector<CJournalRow> rows = {
@@ -65,6 +91,89 @@ TEST(Series, LightGateTimesLeaveOutUnreachedGates) {
     EXPECT_EQ((std::vector<int>{1, 2}), series[0].runs);
     EXPECT_EQ(3.94, series[0].meanTime);
     EXPECT_EQ(0.0, series[0].timeDeviation);
+}
+
+// Repeats between other set-ups, a set-up that counts only with the stopwatch, 0 and −0 as one
+// setting.
+std::vector<CJournalRow> MixedRows() {
+    std::vector<CJournalRow> rows;
+    for (int i = 0; i < 12; ++i) {
+        CJournalRow row =
+            RowOf(i + 1, 0.1 + 0.1 * (i % 3), 0.02, 0.05, 0.5 + 0.5 * (i % 2), 2.0 + 0.01 * i);
+        row.gate = {i % 4 == 3 ? CGateTime::State::NotReached : CGateTime::State::Reached,
+                    1.9 + 0.01 * i};
+        rows.push_back(row);
+    }
+    rows[5].reason = RowReason::CargoChanged;
+    rows[2].weightRadius = 0.0;
+    rows[8].weightRadius = -0.0;
+    return rows;
+}
+
+TEST(SeriesIndex, RowsAddedOneByOneGiveTheSeriesOfTheWhole) {
+    const std::vector<CJournalRow> rows = MixedRows();
+    for (const TimeSource source : {TimeSource::Stopwatch, TimeSource::LightGate}) {
+        const char* name = source == TimeSource::Stopwatch ? "stopwatch" : "light gate";
+        CSeriesIndex index(source);
+        for (const CJournalRow& row : rows) {
+            const std::optional<std::size_t> joined = index.Add(row);
+            ASSERT_EQ(row.Derive(source).has_value(), joined.has_value())
+                << name << ", run " << row.run;
+            if (joined) {
+                EXPECT_EQ(row.run, index.GetSeries()[*joined].runs.back()) << name;
+            }
+        }
+        ExpectSameSeries(CSeries::Group(rows, source), index.GetSeries(), name);
+        const std::vector<CSeries> series = CSeries::Group(rows, source);
+        const auto atZero = std::find_if(series.begin(), series.end(),
+                                         [](const CSeries& s) { return s.weightRadius == 0.0; });
+        ASSERT_NE(series.end(), atZero) << name;
+        EXPECT_EQ((std::vector<int>{3, 9}), atZero->runs) << name << ": R = 0 and −0 are one";
+    }
+}
+
+// The journal keeps the series of both sources as rows come and go; each is what grouping all
+// its rows gives.
+TEST(SeriesIndex, TheJournalsSeriesAreThoseOfItsRowsAfterEveryChange) {
+    CJournal journal;
+    const auto run = [&journal](const CSetUp& setUp, int elapsedMs) {
+        journal.OnNewExperiment();
+        journal.OnStart();
+        journal.OnStop(ReadingOf(setUp, elapsedMs));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"runs of two set-ups",
+         [&] {
+             for (const int ms : {3900, 4000, 4100}) {
+                 run({kAllCargo, 1, 20, 100.0}, ms);
+                 run({kAllCargo, 2, 20, 100.0}, ms - 1500);
+             }
+         }},
+        {"a run stopped before the gate",
+         [&] {
+             run({kAllCargo, 1, 20, 100.0}, 1000);
+         }},
+        {"the light gate chosen", [&] { journal.SetTimeSource(TimeSource::LightGate); }},
+        {"rows deleted",
+         [&] {
+             journal.DeleteRows({0, 3});
+         }},
+        {"a run after the delete",
+         [&] {
+             run({kAllCargo, 1, 20, 100.0}, 4200);
+         }},
+        {"the stopwatch chosen", [&] { journal.SetTimeSource(TimeSource::Stopwatch); }},
+        {"rows replaced", [&] { journal.Replace(MixedRows()); }},
+        {"cleared", [&] { journal.Clear(); }},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        ExpectSameSeries(CSeries::Group(journal.GetRows(), journal.GetTimeSource()),
+                         journal.GetSeries(), step.name);
+    }
 }
 
 }  // namespace
