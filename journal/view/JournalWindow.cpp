@@ -16,7 +16,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "CommandButton.h"
 #include "ExportFile.h"
@@ -34,11 +33,6 @@ constexpr QSize kStartSize(1180, 900);  // pixels
 constexpr int kRunsHeight = 270;
 constexpr int kSeriesHeight = 150;
 constexpr int kPlotsHeight = 380;
-
-std::size_t CountValid(const std::vector<CJournalRow>& rows) {
-    return static_cast<std::size_t>(
-        std::count_if(rows.begin(), rows.end(), [](const CJournalRow& r) { return r.IsValid(); }));
-}
 }  // namespace
 
 CJournalWindow::CJournalWindow(CJournal& journal, QWidget* owner)
@@ -75,19 +69,20 @@ void CJournalWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
+// The tables are told what changed and repaint what is in sight; the plot shown is drawn again
+// once the event loop runs, the others when they are shown.
 void CJournalWindow::Refresh() {
     m_bStale = false;
     SyncTimeSource();
-    const std::vector<CJournalRow>& rows = m_journal.GetRows();
-    m_pRunTable->Show(rows, m_journal.GetTimeSource());
-    if (rows.size() > m_nShownRows) {
+    const std::size_t rows = m_journal.GetRows().size();
+    m_pRunTable->Refresh();
+    if (rows > m_nShownRows) {
         m_pRunTable->scrollToBottom();
     }
-    m_nShownRows = rows.size();
-    const std::vector<CSeries> series = m_journal.GetSeries();
-    m_pSeriesTable->Show(series);
+    m_nShownRows = rows;
+    m_pSeriesTable->Refresh();
     for (CPlotPage* page : m_plots) {
-        page->Show(CPlot::Build(page->GetKind(), series), series);
+        page->Changed();
     }
     UpdateStatus();
     UpdateCommands();
@@ -150,12 +145,15 @@ QWidget* CJournalWindow::MakeSourceRow() {
 QWidget* CJournalWindow::MakeTables() {
     auto* splitter = new QSplitter(Qt::Vertical);
     m_pSplitter = splitter;
-    m_pRunTable = new CRunTable;
-    m_pSeriesTable = new CSeriesTable;
+    m_pRunTable = new CRunTable(m_journal, [this](std::size_t row, std::string note) {
+        m_journal.SetNote(row, std::move(note));
+        UpdateStatus();
+    });
+    m_pSeriesTable = new CSeriesTable(m_journal);
     m_pPlotTabs = new QTabWidget;
     m_pPlotTabs->setObjectName(QStringLiteral("plotTabs"));
     for (std::size_t i = 0; i < m_plots.size(); ++i) {
-        m_plots[i] = new CPlotPage(CPlot::kKinds[i]);
+        m_plots[i] = new CPlotPage(CPlot::kKinds[i], m_journal);
         m_pPlotTabs->addTab(m_plots[i], CPlotText::Title(CPlot::kKinds[i]));
     }
     splitter->addWidget(Section(QStringLiteral("Runs"), m_pRunTable));
@@ -243,10 +241,6 @@ void CJournalWindow::Connect() {
     connect(m_pPlotTabs, &QTabWidget::currentChanged, this, [this] { UpdateCommands(); });
     connect(m_pRunTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { UpdateCommands(); });
-    m_pRunTable->OnNoteEdited([this](std::size_t row, std::string note) {
-        m_journal.SetNote(row, std::move(note));
-        UpdateStatus();
-    });
 }
 
 void CJournalWindow::RowsChanged() {
@@ -284,7 +278,7 @@ void CJournalWindow::UpdateStatus() {
     const QString runs =
         rows.size() == 1 ? QStringLiteral("1 run") : QStringLiteral("%1 runs").arg(rows.size());
     m_pStatus->setText(
-        QStringLiteral("%1, %2 valid; %3").arg(runs).arg(CountValid(rows)).arg(exported));
+        QStringLiteral("%1, %2 valid; %3").arg(runs).arg(m_journal.CountValid()).arg(exported));
 }
 
 void CJournalWindow::UpdateCommands() {

@@ -6,7 +6,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QStringList>
-#include <QTableWidget>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -19,8 +18,8 @@
 #include "PlotPicture.h"
 #include "PlotText.h"
 #include "ReportPlots.h"
-#include "RunTable.h"
-#include "SeriesTable.h"
+#include "RunCells.h"
+#include "SeriesCells.h"
 #include "ValueText.h"
 
 namespace {
@@ -40,15 +39,10 @@ struct CColumn {
     bool text = false;  // words, aligned left; numbers are aligned right
 };
 
-// A table's columns of the journal's own table, as the window shows it.
-CColumn ColumnOf(const QTableWidget& table, int column, bool text = false) {
-    const QTableWidgetItem* heading = table.horizontalHeaderItem(column);
-    return {heading != nullptr ? heading->text() : QString(),
-            [&table, column](int row) {
-                const QTableWidgetItem* item = table.item(row, column);
-                return item != nullptr ? item->text() : QString();
-            },
-            text};
+// A column of the journal's own table, as the window shows it.
+CColumn ColumnOf(const CTableCells& table, int column, bool text = false) {
+    return {table.HeadingText(column),
+            [&table, column](int row) { return table.Text(row, column); }, text};
 }
 
 CColumn Numbered(const QString& heading) {
@@ -114,8 +108,6 @@ public:
         m_document.setDefaultFont(font);
         m_document.setDefaultStyleSheet(kStyle);
         m_plots.Register(m_document);
-        m_runs.Show(m_journal.GetRows(), m_journal.GetTimeSource());
-        m_seriesTable.Show(m_series);
     }
 
     QTextDocument& Build() {
@@ -167,8 +159,8 @@ private:
         Html(Paragraph(QStringLiteral(
             "A series holds the valid runs with equal cargo mass m, pulley radius r, distance R "
             "of the rod weights and height h.")));
-        using S = CSeriesTable;
-        const QTableWidget& t = m_seriesTable;
+        using S = CSeriesCells;
+        const CTableCells& t = m_seriesTable;
         Html(
             TableHtml({Numbered(QStringLiteral("series")), ColumnOf(t, S::kRuns, true),
                        ColumnOf(t, S::kCount), ColumnOf(t, S::kMass), ColumnOf(t, S::kPulleyRadius),
@@ -182,11 +174,9 @@ private:
             "Every run that STOP ended, in the order of recording. A run counts when it started at "
             "rest at the 0 mark and nothing was changed on the way; the others are grey, with the "
             "reason, and left out of the series and the plots.")));
-        using R = CRunTable;
-        const QTableWidget& t = m_runs;
-        const auto muted = [this](int row) {
-            return !m_journal.GetRows()[static_cast<std::size_t>(row)].IsValid();
-        };
+        using R = CRunCells;
+        const CTableCells& t = m_runs;
+        const auto muted = [&t](int row) { return t.IsMuted(row); };
         Html(TableHtml({ColumnOf(t, R::kRun), ColumnOf(t, R::kMass), ColumnOf(t, R::kPulleyRadius),
                         ColumnOf(t, R::kWeightRadius), ColumnOf(t, R::kHeight),
                         ColumnOf(t, R::kTime), ColumnOf(t, R::kGateTime),
@@ -209,8 +199,8 @@ private:
         Html(Paragraph(QStringLiteral(
             "The mean time of each series and its sample standard deviation, and the values "
             "derived from the mean time.")));
-        using S = CSeriesTable;
-        const QTableWidget& t = m_seriesTable;
+        using S = CSeriesCells;
+        const CTableCells& t = m_seriesTable;
         std::vector<CColumn> columns = {Numbered(QStringLiteral("series")), ColumnOf(t, S::kCount),
                                         ColumnOf(t, S::kMeanTime), ColumnOf(t, S::kTimeDeviation)};
         for (int column = S::kFirstDerived; column <= S::kLastDerived; ++column) {
@@ -242,11 +232,10 @@ private:
     void AddFormulas() {
         Html(Heading(2, QStringLiteral("5. The formulas")));
         QStringList items;
-        const QTableWidget& t = m_runs;
-        for (int column = CRunTable::kFirstDerived; column <= CRunTable::kLastDerived; ++column) {
-            const QTableWidgetItem* heading = t.horizontalHeaderItem(column);
+        for (int column = CRunCells::kFirstDerived; column <= CRunCells::kLastDerived; ++column) {
             items << QStringLiteral("<b>%1</b>: %2")
-                         .arg(heading->text().toHtmlEscaped(), heading->toolTip().toHtmlEscaped());
+                         .arg(m_runs.HeadingText(column).toHtmlEscaped(),
+                              m_runs.HeadingToolTip(column).toHtmlEscaped());
         }
         items << QStringLiteral(
             "<b>mean t</b> of a series of n runs: (t1 + … + tn) / n; its <b>std. dev. t</b>: "
@@ -264,8 +253,8 @@ private:
 
     const CJournal& m_journal;
     const std::vector<CSeries> m_series;
-    CRunTable m_runs;  // the journal's tables, never shown: their headings and cells
-    CSeriesTable m_seriesTable;
+    CRunCells m_runs{m_journal};  // the cells of the journal's tables, as the window shows them
+    CSeriesCells m_seriesTable{m_journal};
     CReportPlots m_plots;  // registered with m_document, which goes first
     QTextDocument m_document;
     QTextCursor m_cursor;

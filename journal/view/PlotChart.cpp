@@ -1,10 +1,9 @@
 #include "PlotChart.h"
 
-#include <QPalette>
-
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QLineSeries>
+#include <QPalette>
 #include <QScatterSeries>
 #include <QStringList>
 #include <QValueAxis>
@@ -16,9 +15,11 @@
 #include "PlotText.h"
 
 namespace {
+using LineState = CPlotChart::LineState;
+
 // Distinct on white and for the common kinds of colour blindness.
-constexpr std::array<QRgb, 8> kColours = {0x1f77b4, 0xd62728, 0x2ca02c, 0xff7f0e,
-                                          0x9467bd, 0x8c564b, 0xe377c2, 0x17becf};
+constexpr std::array<QRgb, CPlotChart::kMaxLines> kColours = {
+    0x1f77b4, 0xd62728, 0x2ca02c, 0xff7f0e, 0x9467bd, 0x8c564b, 0xe377c2, 0x17becf};
 constexpr qreal kMarkerSize = 9.0;  // pixels
 constexpr int kLineWidth = 2;       // pixels
 constexpr double kMargin = 0.05;    // of an axis's span, beyond the farthest point
@@ -46,33 +47,63 @@ CRange XRangeOf(const CPlotLine& line) {
     return x;
 }
 
-// The points of every line, the drawn lines over [0, their last x], and the origin: all three
-// plots are of quantities that are 0 together in theory, so the intercept is worth seeing.
-std::array<CRange, 2> RangesOf(const CPlot& plot) {
+// A line the chart shows, in the order it shows them (which gives its colour).
+struct CShownLine {
+    const CPlotLine* line;
+    LineState state;
+};
+
+// The drawn lines first, as they are what the plot is for, then the others; at most kMaxLines.
+std::vector<CShownLine> ShownLines(const CPlot& plot) {
+    std::vector<CShownLine> drawn;
+    std::vector<CShownLine> others;
+    for (const CPlotLine& line : plot.GetLines()) {
+        if (drawn.size() == CPlotChart::kMaxLines) {
+            break;
+        }
+        const LineState state = CPlotChart::StateOf(line);
+        (state == LineState::Drawn ? drawn : others).push_back({&line, state});
+    }
+    const std::size_t fill = std::min(others.size(), CPlotChart::kMaxLines - drawn.size());
+    drawn.insert(drawn.end(), others.begin(), others.begin() + static_cast<std::ptrdiff_t>(fill));
+    return drawn;
+}
+
+bool AnyShownDrawn(const std::vector<CShownLine>& shown) {
+    return !shown.empty() && shown.front().state == LineState::Drawn;
+}
+
+// The points of a line the chart shows: all, or kMaxPointsPerLine of them spread evenly over
+// the line's order, its first and last among them.
+QList<QPointF> PointsShown(const CPlotLine& line) {
+    const std::size_t n = line.points.size();
+    const std::size_t shown = std::min(n, CPlotChart::kMaxPointsPerLine);
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(shown));
+    for (std::size_t i = 0; i < shown; ++i) {
+        const std::size_t k = shown > 1 ? i * (n - 1) / (shown - 1) : 0;
+        points.append(QPointF(line.points[k].x, line.points[k].y));
+    }
+    return points;
+}
+
+// Every point of the lines shown, the drawn lines over [0, their last x], and the origin: all
+// three plots are of quantities that are 0 together in theory, so the intercept is worth seeing.
+std::array<CRange, 2> RangesOf(const std::vector<CShownLine>& shown) {
     CRange x;
     CRange y;
-    for (const CPlotLine& line : plot.GetLines()) {
-        for (const CPlotPoint& p : line.points) {
+    for (const CShownLine& s : shown) {
+        for (const CPlotPoint& p : s.line->points) {
             x.Include(p.x);
             y.Include(p.y);
         }
-        if (CPlotChart::StateOf(line) == CPlotChart::LineState::Drawn) {
-            const double last = XRangeOf(line).high;
-            y.Include(line.fit->intercept);
-            y.Include(line.fit->intercept + line.fit->slope * last);
+        if (s.state == LineState::Drawn) {
+            const double last = XRangeOf(*s.line).high;
+            y.Include(s.line->fit->intercept);
+            y.Include(s.line->fit->intercept + s.line->fit->slope * last);
         }
     }
     return {x, y};
-}
-
-QValueAxis* AxisOver(CRange range, const QString& title) {
-    const double span = range.high > range.low ? range.high - range.low : 1.0;
-    auto* axis = new QValueAxis;
-    axis->setTitleText(title);
-    axis->setRange(range.low < 0.0 ? range.low - kMargin * span : 0.0, range.high + kMargin * span);
-    axis->applyNiceNumbers();
-    axis->setLabelFormat(QStringLiteral("%.3g"));
-    return axis;
 }
 
 void Clear(QChart& chart) {
@@ -83,42 +114,118 @@ void Clear(QChart& chart) {
     }
 }
 
-void AddAxes(QChart& chart, const CPlot& plot) {
-    const std::array<CRange, 2> ranges = RangesOf(plot);
-    chart.addAxis(AxisOver(ranges[0], CPlotText::XAxis(plot.GetKind())), Qt::AlignBottom);
-    chart.addAxis(AxisOver(ranges[1], CPlotText::YAxis(plot.GetKind())), Qt::AlignLeft);
+// The chart's axis at `alignment`, made if it has none.
+QValueAxis& AxisAt(QChart& chart, Qt::Alignment alignment) {
+    const Qt::Orientation orientation =
+        alignment == Qt::AlignBottom ? Qt::Horizontal : Qt::Vertical;
+    const QList<QAbstractAxis*> axes = chart.axes(orientation);
+    if (!axes.isEmpty()) {
+        return *static_cast<QValueAxis*>(axes.front());
+    }
+    auto* axis = new QValueAxis;
+    axis->setLabelFormat(QStringLiteral("%.3g"));
+    chart.addAxis(axis, alignment);
+    return *axis;
 }
 
-void AddLine(QChart& chart, const CPlotLine& line, const QColor& colour, const QString& name) {
-    auto* points = new QScatterSeries;
-    points->setName(name);
-    points->setColor(colour);
-    points->setBorderColor(colour);
-    points->setMarkerSize(kMarkerSize);
-    for (const CPlotPoint& p : line.points) {
-        points->append(p.x, p.y);
+// The range rounded to Qt's nice numbers on an axis of no chart, and set only where it differs:
+// every change of an axis lays the whole chart out again.
+void SetAxis(QValueAxis& axis, CRange range, const QString& title) {
+    const double span = range.high > range.low ? range.high - range.low : 1.0;
+    QValueAxis nice;
+    nice.setRange(range.low < 0.0 ? range.low - kMargin * span : 0.0, range.high + kMargin * span);
+    nice.applyNiceNumbers();
+    axis.setTitleText(title);
+    if (axis.tickCount() != nice.tickCount()) {
+        axis.setTickCount(nice.tickCount());
     }
-    std::vector<QAbstractSeries*> added = {points};
-    if (CPlotChart::StateOf(line) == CPlotChart::LineState::Drawn) {
-        const double last = XRangeOf(line).high;
-        auto* fit = new QLineSeries;
-        fit->setName(name);
-        fit->setPen(QPen(colour, kLineWidth));
-        fit->append(0.0, line.fit->intercept);
-        fit->append(last, line.fit->intercept + line.fit->slope * last);
-        added.push_back(fit);
+    if (axis.min() != nice.min() || axis.max() != nice.max()) {
+        axis.setRange(nice.min(), nice.max());
     }
-    for (QAbstractSeries* s : added) {
-        chart.addSeries(s);
-        for (QAbstractAxis* axis : chart.axes()) {
-            s->attachAxis(axis);
+}
+
+template <typename Series>
+std::vector<Series*> SeriesOf(const QChart& chart) {
+    std::vector<Series*> found;
+    for (QAbstractSeries* s : chart.series()) {
+        if (auto* typed = qobject_cast<Series*>(s)) {
+            found.push_back(typed);
         }
     }
+    return found;
+}
+
+// The chart's series at `index` of those of its type, made if it has fewer.
+template <typename Series>
+Series& SeriesAt(QChart& chart, std::vector<Series*>& existing, std::size_t index) {
+    if (index < existing.size()) {
+        return *existing[index];
+    }
+    auto* made = new Series;
+    chart.addSeries(made);
+    for (QAbstractAxis* axis : chart.axes()) {
+        made->attachAxis(axis);
+    }
+    existing.push_back(made);
+    return *made;
+}
+
+template <typename Series>
+void RemoveFrom(QChart& chart, const std::vector<Series*>& existing, std::size_t kept) {
+    for (std::size_t i = kept; i < existing.size(); ++i) {
+        chart.removeSeries(existing[i]);
+        delete existing[i];
+    }
+}
+
+// Points that are already there are not given again: a series given points is laid out and
+// drawn anew, and a run usually moves the point of one line alone.
+void Replace(QXYSeries& series, const QList<QPointF>& points) {
+    if (series.points() != points) {
+        series.replace(points);
+    }
+}
+
+void ShowPoints(QScatterSeries& points, const CPlotLine& line, const QColor& colour,
+                const QString& name) {
+    points.setName(name);
+    points.setColor(colour);
+    points.setBorderColor(colour);
+    points.setMarkerSize(kMarkerSize);
+    Replace(points, PointsShown(line));
+}
+
+void ShowFit(QLineSeries& fit, const CPlotLine& line, const QColor& colour, const QString& name) {
+    const double last = XRangeOf(line).high;
+    fit.setName(name);
+    fit.setPen(QPen(colour, kLineWidth));
+    Replace(fit, {QPointF(0.0, line.fit->intercept),
+                  QPointF(last, line.fit->intercept + line.fit->slope * last)});
 }
 
 QString Swatch(const QColor& colour, const QString& name) {
     return QStringLiteral("<span style=\"color:%1\">■</span> %2")
         .arg(colour.name(), name.toHtmlEscaped());
+}
+
+// What the chart leaves out, in words.
+QStringList LeftOut(const CPlot& plot, const std::vector<CShownLine>& shown) {
+    QStringList words;
+    if (shown.size() < plot.GetLines().size()) {
+        words << QStringLiteral(
+                     "The chart shows %1 of the plot's %2 lines, those with a fit first.")
+                     .arg(shown.size())
+                     .arg(plot.GetLines().size());
+    }
+    if (std::any_of(shown.begin(), shown.end(), [](const CShownLine& s) {
+            return s.line->points.size() > CPlotChart::kMaxPointsPerLine;
+        })) {
+        words << QStringLiteral(
+                     "A line of more than %1 points shows %1 of them, spread over it; its fit is "
+                     "of them all.")
+                     .arg(CPlotChart::kMaxPointsPerLine);
+    }
+    return words;
 }
 }  // namespace
 
@@ -162,28 +269,40 @@ void CPlotChart::FollowPalette(QChart& chart, const QPalette& palette) {
 }
 
 void CPlotChart::Show(QChart& chart, const CPlot& plot, std::span<const CSeries> series) {
-    Clear(chart);
-    if (!AnyDrawn(plot)) {
+    const std::vector<CShownLine> shown = ShownLines(plot);
+    if (!AnyShownDrawn(shown)) {
+        Clear(chart);
         return;
     }
-    AddAxes(chart, plot);
-    for (std::size_t i = 0; i < plot.GetLines().size(); ++i) {
-        const CPlotLine& line = plot.GetLines()[i];
-        AddLine(chart, line, Colour(i),
-                CPlotText::LineName(plot.GetKind(), series[line.series.front()]));
+    const std::array<CRange, 2> ranges = RangesOf(shown);
+    SetAxis(AxisAt(chart, Qt::AlignBottom), ranges[0], CPlotText::XAxis(plot.GetKind()));
+    SetAxis(AxisAt(chart, Qt::AlignLeft), ranges[1], CPlotText::YAxis(plot.GetKind()));
+    std::vector<QScatterSeries*> points = SeriesOf<QScatterSeries>(chart);
+    std::vector<QLineSeries*> fits = SeriesOf<QLineSeries>(chart);
+    std::size_t drawn = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const CPlotLine& line = *shown[i].line;
+        const QString name = CPlotText::LineName(plot.GetKind(), series[line.series.front()]);
+        ShowPoints(SeriesAt(chart, points, i), line, Colour(i), name);
+        if (shown[i].state == LineState::Drawn) {
+            ShowFit(SeriesAt(chart, fits, drawn++), line, Colour(i), name);
+        }
     }
+    RemoveFrom(chart, points, shown.size());
+    RemoveFrom(chart, fits, drawn);
 }
 
 QString CPlotChart::FitHtml(const CPlot& plot, std::span<const CSeries> series) {
     const CPlot::Kind kind = plot.GetKind();
+    const std::vector<CShownLine> shown = ShownLines(plot);
     QStringList drawn;
     QStringList onePoint;
     QStringList tooClose;
-    for (std::size_t i = 0; i < plot.GetLines().size(); ++i) {
-        const CPlotLine& line = plot.GetLines()[i];
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const CPlotLine& line = *shown[i].line;
         const CSeries& first = series[line.series.front()];
         const QString swatch = Swatch(Colour(i), CPlotText::LineName(kind, first));
-        switch (StateOf(line)) {
+        switch (shown[i].state) {
             case LineState::Drawn:
                 drawn << swatch + ": " +
                              (CPlotText::Equation(kind, *line.fit) + QStringLiteral("; ") +
@@ -206,6 +325,9 @@ QString CPlotChart::FitHtml(const CPlot& plot, std::span<const CSeries> series) 
         lines << QStringLiteral("Points too close together in %1 for a line: ")
                          .arg(CPlotText::XAxis(kind).toHtmlEscaped()) +
                      tooClose.join(QStringLiteral(", "));
+    }
+    for (const QString& words : LeftOut(plot, shown)) {
+        lines << words.toHtmlEscaped();
     }
     return lines.join(QStringLiteral("<br>"));
 }

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "PlotChart.h"
@@ -13,18 +15,22 @@
 namespace {
 // Pixels: enough for the axes and a few grid lines, so that the journal fits a laptop's screen.
 constexpr int kMinChartHeight = 160;
+// Lines of text the fits' pane shows before it scrolls. Its height is fixed, so that a change of
+// the fits never resizes the chart, which Qt Charts takes long to lay out again.
+constexpr int kFitLines = 4;
 }  // namespace
 
-CPlotPage::CPlotPage(CPlot::Kind kind, QWidget* parent)
+CPlotPage::CPlotPage(CPlot::Kind kind, const CJournal& journal, QWidget* parent)
     : QWidget(parent),
       m_kind(kind),
+      m_journal(journal),
       m_pStack(new QStackedWidget(this)),
       // Made with its chart: a view made without one makes a chart of its own, which setChart
       // would let go of without deleting it.
       m_pChartView(new QChartView(new QChart)),
       m_pChart(m_pChartView->chart()),
       m_pChartPane(new QWidget),
-      m_pFitText(new QLabel),
+      m_pFitText(new QTextEdit),
       m_pMessage(new QLabel) {
     CPlotChart::Prepare(*m_pChart);
     CPlotChart::FollowPalette(*m_pChart, palette());
@@ -32,10 +38,6 @@ CPlotPage::CPlotPage(CPlot::Kind kind, QWidget* parent)
     m_pChartView->setObjectName(QStringLiteral("chartView"));
     m_pChartView->setAccessibleName(CPlotText::Title(kind));
     m_pChartView->setMinimumHeight(kMinChartHeight);
-    m_pFitText->setObjectName(QStringLiteral("fitText"));
-    m_pFitText->setTextFormat(Qt::RichText);
-    m_pFitText->setWordWrap(true);
-    m_pFitText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_pMessage->setObjectName(QStringLiteral("plotMessage"));
     m_pMessage->setWordWrap(true);
     m_pMessage->setAlignment(Qt::AlignCenter);
@@ -44,6 +46,7 @@ CPlotPage::CPlotPage(CPlot::Kind kind, QWidget* parent)
     auto* pane = new QVBoxLayout(m_pChartPane);
     pane->setContentsMargins(0, 0, 0, 0);
     pane->addWidget(m_pChartView, 1);
+    PrepareFitText();
     pane->addWidget(m_pFitText);
     m_pStack->addWidget(m_pChartPane);
     m_pStack->addWidget(m_pMessage);
@@ -51,15 +54,38 @@ CPlotPage::CPlotPage(CPlot::Kind kind, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pStack);
+    Changed();
 }
 
-void CPlotPage::Show(const CPlot& plot, std::span<const CSeries> series) {
-    m_shownPlot = plot;
-    m_shownSeries.assign(series.begin(), series.end());
-    CPlotChart::Show(*m_pChart, plot, series);
-    m_bHasChart = CPlotChart::AnyDrawn(plot);
-    m_pFitText->setText(m_bHasChart ? CPlotChart::FitHtml(plot, series) : QString());
+void CPlotPage::PrepareFitText() {
+    m_pFitText->setObjectName(QStringLiteral("fitText"));
+    m_pFitText->setAccessibleName(QStringLiteral("Fitted lines"));
+    // Rich text of the page's own making, with the names and numbers in it escaped.
+    m_pFitText->setAcceptRichText(false);
+    m_pFitText->setReadOnly(true);
+    m_pFitText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_pFitText->setFrameShape(QFrame::NoFrame);
+    // In the window's colours, as words under the chart rather than a field to type in.
+    m_pFitText->viewport()->setBackgroundRole(QPalette::Window);
+    m_pFitText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int margins = 2 * static_cast<int>(m_pFitText->document()->documentMargin());
+    m_pFitText->setFixedHeight(m_pFitText->fontMetrics().lineSpacing() * kFitLines + margins);
+}
+
+void CPlotPage::Changed() {
+    m_bHasChart = CPlotChart::AnyDrawn(m_journal.GetPlot(m_kind));
     m_pStack->setCurrentWidget(m_bHasChart ? m_pChartPane : m_pMessage);
+    m_bStale = true;
+    if (isVisible()) {
+        DrawSoon();
+    }
+}
+
+void CPlotPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_bStale) {
+        Draw();
+    }
 }
 
 void CPlotPage::changeEvent(QEvent* event) {
@@ -67,8 +93,35 @@ void CPlotPage::changeEvent(QEvent* event) {
     if (event->type() != QEvent::PaletteChange) {
         return;
     }
+    // A theme sets the colours of what is shown: the lines are drawn again in theirs.
     CPlotChart::FollowPalette(*m_pChart, palette());
-    if (m_shownPlot) {
-        CPlotChart::Show(*m_pChart, *m_shownPlot, m_shownSeries);
+    m_bStale = true;
+    if (isVisible()) {
+        Draw();
     }
+}
+
+void CPlotPage::DrawSoon() {
+    if (m_bDrawPending) {
+        return;
+    }
+    m_bDrawPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bDrawPending = false;
+        if (m_bStale && isVisible()) {
+            Draw();
+        }
+    });
+}
+
+void CPlotPage::Draw() {
+    const CPlot& plot = m_journal.GetPlot(m_kind);
+    CPlotChart::Show(*m_pChart, plot, m_journal.GetSeries());
+    const QString fits = m_bHasChart ? CPlotChart::FitHtml(plot, m_journal.GetSeries()) : QString();
+    // Laid out anew only when it changed: a run often changes no fit that the page shows.
+    if (fits != m_shownFits) {
+        m_shownFits = fits;
+        m_pFitText->setHtml(fits);
+    }
+    m_bStale = false;
 }

@@ -1,60 +1,37 @@
 #pragma once
 
-#include <QTableWidget>
 #include <cstddef>
 #include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
-#include "JournalRow.h"
-#include "TimeSource.h"
+#include "Journal.h"
+#include "JournalTable.h"
+#include "RunCells.h"
 
-// The table of the journal's rows: what the laboratory window showed at STOP, whether the run
-// counts, and the values derived from the time the analysis takes. Rows that do not count are
-// greyed and say why. Only the note column is editable. User-interface thread only.
-class CRunTable : public QTableWidget {
+// The table of the journal's rows (RunCells.h): rows that do not count are greyed and say why;
+// only the note column is editable. User-interface thread only.
+class CRunTable : public CJournalTable {
 public:
-    enum Column {
-        kRun,
-        kMass,
-        kPulleyRadius,
-        kWeightRadius,
-        kHeight,
-        kTime,
-        kGateTime,
-        kValidity,
-        kAcceleration,
-        kAngularAcceleration,
-        kTorque,
-        kInertia,
-        kInertiaTheory,
-        kDifference,
-        kNote,
-        kColumnCount,
-    };
-    static constexpr int kFirstDerived = kAcceleration;
-    static constexpr int kLastDerived = kDifference;
+    using Column = CRunCells::Column;
+    using enum CRunCells::Column;
+    static constexpr int kFirstDerived = CRunCells::kFirstDerived;
+    static constexpr int kLastDerived = CRunCells::kLastDerived;
 
-    using NoteEdited = std::function<void(std::size_t row, std::string note)>;
+    // The rows of `journal`, which must outlive the table; a note the student edits goes to
+    // `editNote`.
+    CRunTable(const CJournal& journal, CRunCells::NoteEditor editNote, QWidget* parent = nullptr);
 
-    explicit CRunTable(QWidget* parent = nullptr);
-
-    // Shows `rows` with the values derived from `source`, updating the cells in place.
-    void Show(std::span<const CJournalRow> rows, TimeSource source);
+    // Follows the journal's rows and time source (CRunCells::Refresh).
+    void Refresh();
     void ShowCalculations(bool shown);
     // Indices of the selected rows, ascending.
     std::vector<std::size_t> SelectedRows() const;
-    // Called when the student has edited a row's note.
-    void OnNoteEdited(NoteEdited handler) { m_noteEdited = std::move(handler); }
     // A note being typed is taken as it stands, as leaving its cell would take it.
     void CommitEdit();
 
 private:
-    void ShowRow(int index, const CJournalRow& row, TimeSource source);
-    void ShowDerived(int index, const CJournalRow& row, TimeSource source);
-    void ShowNote(int index, const CJournalRow& row);
-    void NoteChanged(QTableWidgetItem* item);
+    CRunTable(CRunCells* cells, QWidget* parent);
 
-    NoteEdited m_noteEdited;
+    CRunCells* m_pCells;  // owned by the view
 };

@@ -1,41 +1,26 @@
 #pragma once
 
-#include <QTableWidget>
-#include <span>
+#include "Journal.h"
+#include "JournalTable.h"
+#include "SeriesCells.h"
 
-#include "Series.h"
-
-// The table of the repeats: for each set-up of valid runs with equal m, r, R and h, how many
-// runs, their mean time and its spread, and the values derived from the mean time. Read-only.
-// User-interface thread only.
-class CSeriesTable : public QTableWidget {
+// The table of the repeats (SeriesCells.h). Read-only. User-interface thread only.
+class CSeriesTable : public CJournalTable {
 public:
-    enum Column {
-        kRuns,
-        kCount,
-        kMass,
-        kPulleyRadius,
-        kWeightRadius,
-        kHeight,
-        kMeanTime,
-        kTimeDeviation,
-        kAcceleration,
-        kAngularAcceleration,
-        kTorque,
-        kInertia,
-        kInertiaTheory,
-        kDifference,
-        kColumnCount,
-    };
-    static constexpr int kFirstDerived = kAcceleration;
-    static constexpr int kLastDerived = kDifference;
+    using Column = CSeriesCells::Column;
+    using enum CSeriesCells::Column;
+    static constexpr int kFirstDerived = CSeriesCells::kFirstDerived;
+    static constexpr int kLastDerived = CSeriesCells::kLastDerived;
 
-    explicit CSeriesTable(QWidget* parent = nullptr);
+    // The series of `journal`, which must outlive the table.
+    explicit CSeriesTable(const CJournal& journal, QWidget* parent = nullptr);
 
-    void Show(std::span<const CSeries> series);
+    // Follows the journal's series (CSeriesCells::Refresh).
+    void Refresh();
     void ShowCalculations(bool shown);
 
 private:
-    void ShowSeries(int index, const CSeries& series);
-    void ShowDerived(int index, const CSeries& series);
+    CSeriesTable(CSeriesCells* cells, QWidget* parent);
+
+    CSeriesCells* m_pCells;  // owned by the view
 };

@@ -1,14 +1,14 @@
 #include "TableCells.h"
 
-#include <QHeaderView>
-#include <QTableWidget>
+#include <QApplication>
+#include <QBrush>
+#include <QFont>
+#include <QPalette>
 
 #include "Device.h"
 #include "ValueText.h"
 
 namespace {
-constexpr int kRowPadding = 6;  // pixels above and below a line of text in a row
-
 QString WithNumbers(const char* toolTip) {
     return QString::fromUtf8(toolTip)
         .replace(QStringLiteral("{g}"), CValueText::Shown(CDevice::kGravity))
@@ -18,69 +18,107 @@ QString WithNumbers(const char* toolTip) {
 }
 }  // namespace
 
-void CTableCells::Prepare(QTableWidget& table, std::span<const Heading> headings) {
-    table.setColumnCount(static_cast<int>(headings.size()));
-    for (std::size_t i = 0; i < headings.size(); ++i) {
-        auto* item = new QTableWidgetItem(QString::fromUtf8(headings[i].text));
-        item->setToolTip(WithNumbers(headings[i].toolTip));
-        table.setHorizontalHeaderItem(static_cast<int>(i), item);
-    }
-    table.setSelectionBehavior(QAbstractItemView::SelectRows);
-    // Tab leaves the table for the window's next control, as in any form; the arrows still move
-    // from cell to cell.
-    table.setTabKeyNavigation(false);
-    table.setAlternatingRowColors(true);
-    table.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table.verticalHeader()->hide();
-    table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + kRowPadding);
-}
-
-QTableWidgetItem& CTableCells::Set(QTableWidget& table, int row, int column, const QString& text,
-                                   Qt::Alignment alignment) {
-    QTableWidgetItem* item = table.item(row, column);
-    if (item == nullptr) {
-        item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        item->setTextAlignment(alignment);
-        table.setItem(row, column, item);
-    }
-    if (item->text() != text) {
-        item->setText(text);
-    }
-    return *item;
-}
-
-void CTableCells::SetMuted(const QTableWidget& table, QTableWidgetItem& item, bool muted) {
-    // Unchanged data is not written again: it would reset an open editor in the row.
-    const QVariant colour =
-        muted ? QVariant(QBrush(table.palette().color(QPalette::Disabled, QPalette::Text)))
-              : QVariant();
-    if (item.data(Qt::ForegroundRole) != colour) {
-        item.setData(Qt::ForegroundRole, colour);
+CTableCells::CTableCells(const std::vector<Heading>& headings, QObject* parent)
+    : QAbstractTableModel(parent) {
+    for (const Heading& heading : headings) {
+        m_headings << QString::fromUtf8(heading.text);
+        m_toolTips << WithNumbers(heading.toolTip);
     }
 }
 
-void CTableCells::SetHeadingBold(QTableWidget& table, int column, bool bold) {
-    QTableWidgetItem* heading = table.horizontalHeaderItem(column);
-    if (heading == nullptr) {
+int CTableCells::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_nRows;
+}
+
+int CTableCells::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_headings.size());
+}
+
+QVariant CTableCells::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        return {};
+    }
+    const int row = index.row();
+    const int column = index.column();
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return Text(row, column);
+        case Qt::ToolTipRole: {
+            const QString tip = CellToolTip(row, column);
+            return tip.isEmpty() ? QVariant() : QVariant(tip);
+        }
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::Alignment(
+                (IsText(column) ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter));
+        case Qt::ForegroundRole:
+            // The palette of the moment, so that a change of the desktop's theme greys them anew.
+            return IsMuted(row) ? QVariant(QBrush(QApplication::palette("QAbstractItemView")
+                                                      .color(QPalette::Disabled, QPalette::Text)))
+                                : QVariant();
+        case kNumberRole: {
+            const std::optional<double> number = Number(row, column);
+            return number ? QVariant(*number) : QVariant();
+        }
+        default:
+            return {};
+    }
+}
+
+QVariant CTableCells::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_headings.size()) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    switch (role) {
+        case Qt::DisplayRole:
+            return m_headings[section];
+        case Qt::ToolTipRole:
+            return m_toolTips[section];
+        case Qt::FontRole: {
+            if (!m_boldHeadings.contains(section)) {
+                return {};
+            }
+            QFont font = QApplication::font("QHeaderView");
+            font.setBold(true);
+            return font;
+        }
+        default:
+            return {};
+    }
+}
+
+QString CTableCells::CellToolTip(int, int) const {
+    return {};
+}
+
+void CTableCells::SetBoldHeadings(std::set<int> columns) {
+    if (columns == m_boldHeadings) {
         return;
     }
-    QFont font = table.horizontalHeader()->font();
-    font.setBold(bold);
-    heading->setFont(font);
+    std::set<int> changed = columns;
+    changed.insert(m_boldHeadings.begin(), m_boldHeadings.end());
+    m_boldHeadings = std::move(columns);
+    if (!changed.empty()) {
+        emit headerDataChanged(Qt::Horizontal, *changed.begin(), *changed.rbegin());
+    }
 }
 
-void CTableCells::SetDerived(QTableWidget& table, int row, int firstColumn,
-                             const std::optional<CDerived>& derived) {
-    const auto text = [&derived](double CDerived::*value) {
-        return derived ? CValueText::Derived((*derived).*value) : QString();
-    };
-    int column = firstColumn;
-    Set(table, row, column++, text(&CDerived::acceleration));
-    Set(table, row, column++, text(&CDerived::angularAcceleration));
-    Set(table, row, column++, text(&CDerived::torque));
-    Set(table, row, column++, text(&CDerived::inertia));
-    Set(table, row, column++, text(&CDerived::inertiaTheory));
-    Set(table, row, column, derived ? CValueText::Percent(derived->differencePercent) : QString());
+void CTableCells::CellsChanged(int first, int last, int firstColumn, int lastColumn) {
+    if (first <= last) {
+        emit dataChanged(index(first, firstColumn), index(last, lastColumn));
+    }
+}
+
+void CTableCells::Reshape(int rows) {
+    if (rows < m_nRows) {
+        beginRemoveRows({}, rows, m_nRows - 1);
+        m_nRows = rows;
+        endRemoveRows();
+    }
+    CellsChanged(0, m_nRows - 1, 0, columnCount() - 1);
+    if (rows > m_nRows) {
+        beginInsertRows({}, m_nRows, rows - 1);
+        m_nRows = rows;
+        endInsertRows();
+    }
 }

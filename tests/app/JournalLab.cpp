@@ -17,8 +17,8 @@ void CJournalLabDlg::PressCtrlJ(int id) const {
     QTest::keyClick(GetDlgItem(id)->GetWidget(), Qt::Key_J, Qt::ControlModifier);
 }
 
-QTableWidget* RunTable(const CJournalWindow* window) {
-    return window->findChild<QTableWidget*>(QStringLiteral("runTable"));
+CRunTable* RunTable(const CJournalWindow* window) {
+    return dynamic_cast<CRunTable*>(window->findChild<QTableView*>(QStringLiteral("runTable")));
 }
 
 bool Activate(const CDialog& dialog) {

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <ostream>
 
@@ -15,6 +14,7 @@
 #include "JournalWindow.h"
 #include "LabDialog.h"
 #include "PromptRecorder.h"
+#include "RunTable.h"
 
 // Failure messages with the light gate's state and time.
 inline void PrintTo(const CGateTime& gate, std::ostream* out) {
@@ -36,7 +36,7 @@ public:
 };
 
 // The journal's window's table of runs; `window` must exist.
-QTableWidget* RunTable(const CJournalWindow* window);
+CRunTable* RunTable(const CJournalWindow* window);
 // Makes the dialog's window the active one, so that its shortcuts take keys.
 bool Activate(const CDialog& dialog);
 

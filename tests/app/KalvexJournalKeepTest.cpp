@@ -205,9 +205,9 @@ TEST_F(KalvexJournalKeep, ANoteBeingTypedWhenTheProgramEndsIsKept) {
         dialog.Click(IDC_CARGO60);
         RunFrames(dialog, 2);
         dialog.SendMessage(WM_SYSCOMMAND, IDM_JOURNAL);
-        QTableWidget* table = RunTable(dialog.JournalWindow());
+        CRunTable* table = RunTable(dialog.JournalWindow());
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.JournalWindow())) << row.name;
-        table->editItem(table->item(0, CRunTable::kNote));
+        table->edit(table->model()->index(0, CRunTable::kNote));
         auto* editor = table->viewport()->findChild<QLineEdit*>();
         ASSERT_NE(editor, nullptr) << row.name;
         QTest::keyClicks(editor, "stopped late");

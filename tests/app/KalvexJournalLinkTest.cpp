@@ -55,8 +55,8 @@ TEST_F(KalvexJournalLink, AShownWindowFollowsAfterTheReportReturns) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     RunThroughLink(4000);
     RunThroughLink(4100);
-    EXPECT_EQ(0, RunTable(&window)->rowCount()) << "the report returns before the window's work";
-    QTRY_COMPARE_WITH_TIMEOUT(RunTable(&window)->rowCount(), 2, 5000);
+    EXPECT_EQ(0, RunTable(&window)->RowCount()) << "the report returns before the window's work";
+    QTRY_COMPARE_WITH_TIMEOUT(RunTable(&window)->RowCount(), 2, 5000);
 }
 
 TEST_F(KalvexJournalLink, AHiddenWindowCatchesUpWhenShown) {
@@ -65,7 +65,7 @@ TEST_F(KalvexJournalLink, AHiddenWindowCatchesUpWhenShown) {
     RunThroughLink(4000);
     QCoreApplication::processEvents();
     window.ShowAndRaise();
-    EXPECT_EQ(1, RunTable(&window)->rowCount());
+    EXPECT_EQ(1, RunTable(&window)->RowCount());
 }
 
 }  // namespace

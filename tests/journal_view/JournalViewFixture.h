@@ -4,7 +4,7 @@
 
 #include <QAbstractButton>
 #include <QImage>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -12,6 +12,7 @@
 #include <ostream>
 
 #include "Journal.h"
+#include "JournalTable.h"
 #include "JournalWindow.h"
 #include "PromptRecorder.h"
 #include "Readings.h"
@@ -50,9 +51,10 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
-inline QString Cell(const QTableWidget& table, int row, int column) {
-    const QTableWidgetItem* item = table.item(row, column);
-    return item != nullptr ? item->text() : QStringLiteral("<no item>");
+// The text that `table` shows in a cell.
+inline QString Cell(const QTableView& table, int row, int column) {
+    const QModelIndex index = table.model()->index(row, column);
+    return index.isValid() ? index.data().toString() : QStringLiteral("<no cell>");
 }
 
 // A journal filled through the laboratory window's calls, and its window, made on first use,
@@ -87,8 +89,13 @@ protected:
         return *child;
     }
 
-    QTableWidget& Runs() { return Child<QTableWidget>("runTable"); }
-    QTableWidget& Series() { return Child<QTableWidget>("seriesTable"); }
+    CJournalTable& Table(const char* name) {
+        auto* table = dynamic_cast<CJournalTable*>(&Child<QTableView>(name));
+        EXPECT_NE(nullptr, table) << name;
+        return *table;
+    }
+    CJournalTable& Runs() { return Table("runTable"); }
+    CJournalTable& Series() { return Table("seriesTable"); }
     // A click of the student's: on the window shown.
     void Click(const char* button) {
         if (!Window().isVisible()) {

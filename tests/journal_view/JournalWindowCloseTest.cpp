@@ -10,7 +10,7 @@ TEST_F(JournalWindowTest, ClosingTheWindowHidesItAndKeepsTheRows) {
     EXPECT_EQ(1u, journal.GetRows().size());
     EXPECT_TRUE(prompts.questions.isEmpty());
     Window().ShowAndRaise();
-    EXPECT_EQ(1, Runs().rowCount());
+    EXPECT_EQ(1, Runs().RowCount());
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(JournalViewEdit, DeletesTheSelectedRows) {
         Select({1, 3});
         way.remove();
         EXPECT_EQ((std::vector<int>{1, 3, 5}), RunNumbers()) << way.name;
-        EXPECT_EQ(3, Runs().rowCount()) << way.name;
+        EXPECT_EQ(3, Runs().RowCount()) << way.name;
         EXPECT_EQ("5", Cell(Runs(), 2, CRunTable::kRun)) << way.name;
         EXPECT_FALSE(Runs().selectionModel()->hasSelection()) << way.name;
     }
@@ -89,7 +89,7 @@ TEST_F(JournalViewEdit, ClearAsksFirst) {
         ASSERT_EQ(1, prompts.questions.size()) << a.name;
         EXPECT_TRUE(prompts.questions.front().contains("5 runs")) << a.name;
         EXPECT_EQ(a.rowsAfter, journal.GetRows().size()) << a.name;
-        EXPECT_EQ(static_cast<int>(a.rowsAfter), Runs().rowCount()) << a.name;
+        EXPECT_EQ(static_cast<int>(a.rowsAfter), Runs().RowCount()) << a.name;
     }
     Run(kHeavy, 3900);
     EXPECT_EQ(1, journal.GetRows().front().run) << "numbering starts again";

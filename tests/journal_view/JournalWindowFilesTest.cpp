@@ -55,7 +55,7 @@ TEST_F(JournalViewFiles, AJournalSavedChangedAndReopenedIsWhatWasSaved) {
     EXPECT_EQ(saved, journal.GetRows());
     EXPECT_EQ(1, prompts.questions.size()) << "the changed runs were never saved";
     EXPECT_FALSE(journal.HasUnexportedRows());
-    EXPECT_EQ(3, Runs().rowCount()) << "the window shows what was opened";
+    EXPECT_EQ(3, Runs().RowCount()) << "the window shows what was opened";
     Run(kHeavy, 4300);
     EXPECT_EQ(4, journal.GetRows().back().run) << "the next run after the highest";
 
@@ -83,7 +83,7 @@ TEST_F(JournalViewFiles, ABrokenFileGetsOneMessageNamingItsLineAndLoadsNothing) 
               prompts.reports.front());
     EXPECT_TRUE(prompts.questions.isEmpty()) << "nothing to ask about";
     EXPECT_EQ(before, journal.GetRows());
-    EXPECT_EQ(3, Runs().rowCount());
+    EXPECT_EQ(3, Runs().RowCount());
 }
 
 TEST_F(JournalViewFiles, OpeningAsksBeforeItReplacesRunsThatWereNeverSaved) {
@@ -120,7 +120,7 @@ TEST_F(JournalViewFiles, ANewJournalIsEmptyOnceTheStudentAgrees) {
     prompts.confirmation = true;
     Click("newJournal");
     EXPECT_TRUE(journal.GetRows().empty());
-    EXPECT_EQ(0, Runs().rowCount());
+    EXPECT_EQ(0, Runs().RowCount());
     Run(kHeavy, 4000);
     EXPECT_EQ(1, journal.GetRows().back().run);
 

@@ -12,12 +12,12 @@ TEST_F(JournalViewKeyboard, TabLeavesEachTableAndTheArrowsMoveWithinIt) {
     Run(kHeavy, 4000);
     Run(kHeavy, 4100);
     ShowActive();
-    for (QTableWidget* table : {&Runs(), &Series()}) {
+    for (QTableView* table : {&Runs(), &Series()}) {
         table->setFocus();
-        table->setCurrentCell(0, 0);
+        table->setCurrentIndex(table->model()->index(0, 0));
         ASSERT_EQ(QApplication::focusWidget(), table) << table->objectName().toStdString();
         QTest::keyClick(table, Qt::Key_Right);
-        EXPECT_EQ(table->currentColumn(), 1) << table->objectName().toStdString();
+        EXPECT_EQ(table->currentIndex().column(), 1) << table->objectName().toStdString();
         QTest::keyClick(table, Qt::Key_Tab);
         EXPECT_NE(QApplication::focusWidget(), table)
             << table->objectName().toStdString() << ": Tab stayed in the table";

@@ -5,6 +5,7 @@
 #include <QScatterSeries>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <array>
 #include <functional>
 
@@ -32,6 +33,11 @@ protected:
         return found;
     }
 
+    // The words under the chart, as a student reads them.
+    static QString FitText(CPlotPage& page) {
+        return page.findChild<QTextEdit*>("fitText")->toPlainText();
+    }
+
     static bool ShowsMessage(CPlotPage& page) {
         const auto* message = page.findChild<QLabel*>("plotMessage");
         return page.findChild<QStackedWidget*>()->currentWidget() == message;
@@ -57,7 +63,7 @@ TEST_F(JournalViewPlot, FiveValidRunsAtDifferentRDrawTheirLineAndSlope) {
 
     const CLineFit fit = *journal.GetPlot(CPlot::Kind::InertiaOverRadiusSquared).GetLines()[0].fit;
     EXPECT_DOUBLE_EQ(fit.intercept, lines.front()->at(0).y());
-    const QString text = page.findChild<QLabel*>("fitText")->text();
+    const QString text = FitText(page);
     EXPECT_TRUE(text.contains("slope")) << text.toStdString();
     EXPECT_TRUE(text.contains("±")) << "standard errors from 5 points: " << text.toStdString();
     EXPECT_TRUE(text.contains("4·m0 = 0.8 kg")) << text.toStdString();
@@ -136,7 +142,7 @@ TEST_F(JournalViewPlot, EachPlotDrawsItsOwnLines) {
     }
     const CSetUp heavyFar{kAllCargo, 1, 60, 100.0};
     Run(heavyFar, FallMs(heavyFar));
-    Window().Refresh();
+    ShowActive();
     const struct {
         const char* name;
         int tab;
@@ -149,10 +155,11 @@ TEST_F(JournalViewPlot, EachPlotDrawsItsOwnLines) {
         {"h against t²", 2, 1, "so a =", true},
     };
     for (const auto& p : plots) {
+        Child<QTabWidget>("plotTabs").setCurrentIndex(p.tab);  // a chart is drawn when shown
         CPlotPage& page = Page(p.tab);
         ASSERT_TRUE(page.HasChart()) << p.name;
         EXPECT_EQ(p.lines, SeriesOf<QLineSeries>(page).size()) << p.name;
-        const QString text = page.findChild<QLabel*>("fitText")->text();
+        const QString text = FitText(page);
         EXPECT_TRUE(text.contains(p.fitWords)) << p.name << ": " << text.toStdString();
         EXPECT_EQ(p.onePoints, text.contains("One point, no line")) << p.name;
         const auto axes = page.findChild<QChartView*>("chartView")->chart()->axes();

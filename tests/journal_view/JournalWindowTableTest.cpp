@@ -40,7 +40,7 @@ protected:
     }
 
     bool Greyed(int row) {
-        return Runs().item(row, Column::kMass)->data(Qt::ForegroundRole).isValid();
+        return Runs().model()->index(row, Column::kMass).data(Qt::ForegroundRole).isValid();
     }
 };
 
@@ -61,8 +61,8 @@ TEST_F(JournalViewTable, ShowsEachRowWithItsValidity) {
         {"stopped before the gate", "valid", "2", "not reached", "1", true},
         {"no height", "valid", "4.5", "", "", false},
     };
-    QTableWidget& table = Runs();
-    ASSERT_EQ(7, table.rowCount());
+    CJournalTable& table = Runs();
+    ASSERT_EQ(7, table.RowCount());
     for (int i = 0; i < 7; ++i) {
         const auto& row = rows[i];
         EXPECT_EQ(QString::number(i + 1), Cell(table, i, Column::kRun)) << row.name;
@@ -132,8 +132,15 @@ TEST_F(JournalViewTable, TimeSourceChangesTheDerivedValues) {
     EXPECT_EQ(CValueText::Derived(valid.Derive(TimeSource::LightGate)->inertia), fromGate);
     EXPECT_NE(fromStopwatch, fromGate);
     EXPECT_EQ("", Cell(Runs(), 5, Column::kInertia)) << "the gate was not reached";
-    EXPECT_TRUE(Runs().horizontalHeaderItem(Column::kGateTime)->font().bold());
-    EXPECT_FALSE(Runs().horizontalHeaderItem(Column::kTime)->font().bold());
+    const auto bold = [this](int column) {
+        return Runs()
+            .model()
+            ->headerData(column, Qt::Horizontal, Qt::FontRole)
+            .value<QFont>()
+            .bold();
+    };
+    EXPECT_TRUE(bold(Column::kGateTime));
+    EXPECT_FALSE(bold(Column::kTime));
     EXPECT_EQ(CValueText::Derived(valid.gate.time), Cell(Series(), 0, CSeriesTable::kMeanTime));
 
     Click("stopwatchSource");
@@ -144,11 +151,11 @@ TEST_F(JournalViewTable, TimeSourceChangesTheDerivedValues) {
 TEST_F(JournalViewTable, OnlyTheNoteIsEditableAndAnEditReachesTheJournal) {
     for (int column = 0; column < CRunTable::kColumnCount; ++column) {
         EXPECT_EQ(column == Column::kNote,
-                  (Runs().item(1, column)->flags() & Qt::ItemIsEditable) != 0)
+                  (Runs().model()->index(1, column).flags() & Qt::ItemIsEditable) != 0)
             << "column " << column;
     }
     journal.MarkExported();
-    Runs().item(1, Column::kNote)->setText("forgot New experiment");
+    Runs().model()->setData(Runs().model()->index(1, Column::kNote), "forgot New experiment");
     EXPECT_EQ("forgot New experiment", journal.GetRows()[1].note);
     EXPECT_TRUE(journal.HasUnexportedRows());
     Window().Refresh();
@@ -158,7 +165,7 @@ TEST_F(JournalViewTable, OnlyTheNoteIsEditableAndAnEditReachesTheJournal) {
 TEST_F(JournalViewTable, AnOpenNoteEditorSurvivesANewRun) {
     ShowActive();
     Runs().setFocus();
-    Runs().editItem(Runs().item(0, Column::kNote));
+    Runs().edit(Runs().model()->index(0, Column::kNote));
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(nullptr, editor);
     QTest::keyClicks(editor, "half typed");
@@ -167,7 +174,7 @@ TEST_F(JournalViewTable, AnOpenNoteEditorSurvivesANewRun) {
     journal.OnStart();
     ASSERT_TRUE(journal.OnStop(ReadingOf(kHeavy, 4000)));
     Window().RowsChanged();
-    QTRY_COMPARE_WITH_TIMEOUT(Runs().rowCount(), 8, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(Runs().RowCount(), 8, 5000);
     ASSERT_EQ(editor, QApplication::focusWidget());
     EXPECT_EQ("half typed", editor->text());
     QTest::keyClick(editor, Qt::Key_Return);  // the view commits on its event loop
@@ -219,8 +226,8 @@ TEST(JournalViewSeries, RepeatsOfValidRunsWithTheirMeanAndSpread) {
     run(kHeavy, 4100);
     run(CSetUp{kAllCargo, 2, 20, 100.0}, 2000);
     CJournalWindow window(journal);
-    const QTableWidget& table = *window.findChild<QTableWidget*>("seriesTable");
-    ASSERT_EQ(2, table.rowCount());
+    const QTableView& table = *window.findChild<QTableView*>("seriesTable");
+    ASSERT_EQ(2, table.model()->rowCount());
     const struct {
         const char* name;
         int row;

@@ -1,0 +1,196 @@
+// What a run costs the user-interface thread when the journal is big: a school year of runs, as
+// many distinct set-ups (a class that tries everything) or as many repeats of a few (a class
+// that repeats one experiment). Each benchmark takes a journal of 10^3, 10^4 or 10^5 runs and
+// measures one step a student takes: a run added with its series, the shown window following
+// a run (its tables, the plot shown and the repaint), the time source toggled in the window, and
+// the window opened. The window is shown on Qt's offscreen platform, with the user's folders in
+// a scratch folder.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <array>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "Journal.h"
+#include "JournalWindow.h"
+
+namespace {
+
+enum class Mix {
+    Distinct,  // every run a set-up of its own
+    Repeats,   // four set-ups, repeated
+};
+
+constexpr int kHeights = 1490;  // 1.0 to 149.9 cm in steps of 1 mm
+constexpr int kMasses = 19;     // 20 to 200 g in steps of 10 g
+
+// The reading at STOP of run `i` of a journal of `mix`: every run of its own set-up, or one of
+// four set-ups (two R at two heights: a drawn line on every plot); the stopwatch a little after
+// the fall passed the marker.
+CRunReading ReadingOf(Mix mix, int i) {
+    CRunReading reading;
+    reading.cargo = {true, true, true, true, true};  // the light gate's fall; m is the key
+    if (mix == Mix::Repeats) {
+        reading.mass = 0.2;
+        reading.pulleyRadius = 0.02;
+        reading.weightRadius = 0.0025 * (20 + 40 * (i % 2));
+        reading.heightCm = 50.0 + 50.0 * (i / 2 % 2);
+    } else {
+        const int masses = i / kHeights % kMasses;
+        reading.mass = 0.02 + 0.01 * masses;
+        reading.pulley = 1 + i / (kHeights * kMasses) % 2;
+        reading.pulleyRadius = 0.02 * reading.pulley;
+        reading.weightRadius = 0.0025 * (20 + i / (kHeights * kMasses * 2));
+        reading.heightCm = 1.0 + 0.1 * (i % kHeights);
+    }
+    reading.elapsedMs = 4000 + 10 * (i % 7);
+    reading.time = reading.elapsedMs * 0.001;
+    return reading;
+}
+
+// The rows of a journal of `runs` runs of `mix`, made once for each size: the light gate is set
+// as reached, instead of redoing every fall.
+const std::vector<CJournalRow>& RowsOf(Mix mix, int runs) {
+    static std::map<std::pair<Mix, int>, std::vector<CJournalRow>> made;
+    std::vector<CJournalRow>& rows = made[{mix, runs}];
+    if (rows.empty()) {
+        for (int i = 0; i < runs; ++i) {
+            const CRunReading reading = ReadingOf(mix, i);
+            CJournalRow row = CJournalRow::From(i + 1, reading, RowReason::None);
+            row.gate = {CGateTime::State::Reached, reading.time - 0.05};
+            rows.push_back(std::move(row));
+        }
+    }
+    return rows;
+}
+
+struct CSized {
+    Mix mix;
+    int runs;
+};
+
+CSized SizeOf(const benchmark::State& state) {
+    return {static_cast<Mix>(state.range(1)), static_cast<int>(state.range(0))};
+}
+
+// A run from rest, as the laboratory reports it; the next run of the journal's mix.
+void AddRun(CJournal& journal, Mix mix) {
+    journal.OnNewExperiment();
+    journal.OnStart();
+    journal.OnStop(ReadingOf(mix, static_cast<int>(journal.GetRows().size())));
+}
+
+// Everything the event loop has to do now: the deferred refreshes, the layout and the repaint.
+void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+// The journal's own work for a run: its row and its series.
+void BM_AddRun(benchmark::State& state) {
+    const CSized size = SizeOf(state);
+    CJournal journal;
+    journal.Replace(RowsOf(size.mix, size.runs));
+    for (auto _ : state) {
+        AddRun(journal, size.mix);
+        const auto& series = journal.GetSeries();
+        benchmark::DoNotOptimize(series.data());
+    }
+}
+
+// A run while the window is shown: the row, the series and the window's refresh with its repaint.
+void BM_RefreshWindow(benchmark::State& state) {
+    const CSized size = SizeOf(state);
+    CJournal journal;
+    journal.Replace(RowsOf(size.mix, size.runs));
+    CJournalWindow window(journal);
+    window.ShowAndRaise();
+    Settle();
+    for (auto _ : state) {
+        AddRun(journal, size.mix);
+        window.RowsChanged();
+        Settle();
+    }
+}
+
+// "Stopwatch" and "Light gate" clicked in turn in the shown window, each with its refresh and
+// repaint.
+void BM_ToggleTimeSource(benchmark::State& state) {
+    const CSized size = SizeOf(state);
+    CJournal journal;
+    journal.Replace(RowsOf(size.mix, size.runs));
+    CJournalWindow window(journal);
+    window.ShowAndRaise();
+    Settle();
+    const std::array<QRadioButton*, 2> sources = {
+        window.findChild<QRadioButton*>(QStringLiteral("lightGateSource")),
+        window.findChild<QRadioButton*>(QStringLiteral("stopwatchSource"))};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        sources[next]->click();
+        Settle();
+        next = 1 - next;
+    }
+}
+
+// The window made and shown on a journal that is already big, up to its first repaint.
+void BM_OpenWindow(benchmark::State& state) {
+    const CSized size = SizeOf(state);
+    CJournal journal;
+    journal.Replace(RowsOf(size.mix, size.runs));
+    for (auto _ : state) {
+        auto window = std::make_unique<CJournalWindow>(journal);
+        window->ShowAndRaise();
+        Settle();
+        state.PauseTiming();
+        window.reset();
+        Settle();
+        state.ResumeTiming();
+    }
+}
+
+// Each size with either mix; few iterations, so that the journal grows by a few runs only. The
+// figures are the medians of repetitions: --benchmark_repetitions=5
+// --benchmark_report_aggregates_only=true.
+void Sizes(benchmark::internal::Benchmark* benchmark, int iterations) {
+    for (const int runs : {1000, 10000, 100000}) {
+        for (const Mix mix : {Mix::Distinct, Mix::Repeats}) {
+            benchmark->Args({runs, static_cast<int>(mix)});
+        }
+    }
+    benchmark->ArgNames({"runs", "few_setups"})
+        ->Iterations(iterations)
+        ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_AddRun)->Apply([](auto* b) { Sizes(b, 20); });
+BENCHMARK(BM_RefreshWindow)->Apply([](auto* b) { Sizes(b, 10); });
+BENCHMARK(BM_ToggleTimeSource)->Apply([](auto* b) { Sizes(b, 2); });
+BENCHMARK(BM_OpenWindow)->Apply([](auto* b) { Sizes(b, 2); });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The window keeps its size and place in the user's configuration: not the real user's.
+    QTemporaryDir home;
+    ::setenv("XDG_CONFIG_HOME", qPrintable(home.filePath(QStringLiteral("config"))), 1);
+    ::setenv("XDG_DATA_HOME", qPrintable(home.filePath(QStringLiteral("data"))), 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

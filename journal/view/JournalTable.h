@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QTableView>
+
+class CTableCells;
+
+// A view of one of the journal's tables (TableCells.h): whole rows selected, compact rows
+// without numbers of their own, Tab leaving the table for the window's next control. A refresh
+// costs what is in sight: the columns are never measured over every row, but widened to the
+// widest text of the rows in sight whenever those change (a change of the model, a scroll, a
+// resize), up to a limit; the student may widen or narrow them. User-interface thread only.
+class CJournalTable : public QTableView {
+public:
+    CTableCells& Cells() const { return *m_pCells; }
+    int RowCount() const;
+    // Shows or hides the columns from `first` to `last`.
+    void ShowColumns(int first, int last, bool shown);
+
+protected:
+    // Shows `cells`, which the view takes.
+    explicit CJournalTable(CTableCells* cells, QWidget* parent);
+
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ConnectFits();
+    // Widths back to those of the headings: the texts that widened them may be gone.
+    void NarrowToHeadings();
+    void FitSoon();
+    void FitRowsInSight();
+    int WidthOf(const QString& text) const;
+
+    CTableCells* m_pCells;  // owned by the view
+    bool m_bFitPending = false;
+};

@@ -1,0 +1,173 @@
+#include "RunCells.h"
+
+#include "ValueText.h"
+
+namespace {
+std::vector<CTableCells::Heading> Headings() {
+    std::vector<CTableCells::Heading> headings = {
+        {"run", "The run's number, in the order of recording"},
+        {"m (kg)", "Mass of the cargo on the thread"},
+        {"r (m)", "Radius of the pulley step the thread is wound on"},
+        {"R (m)", "Distance of the rod weights from the axis"},
+        {"h (m)", "Height of the fall; blank without an accepted height of up to {hmax} cm"},
+        {"t (s)", "The stopwatch at STOP"},
+        {"light gate t (s)", "When the falling cargo first reached the height marker"},
+        {"validity", "Whether the run counts for the analysis, and if not, why"},
+    };
+    for (const CTableCells::Heading& derived :
+         CDerivedColumns::Headings(CDerivedColumns::Of::Run)) {
+        headings.push_back(derived);
+    }
+    headings.push_back({"note", "Your own remark on the run: double-click to edit"});
+    return headings;
+}
+
+QString GateText(const CGateTime& gate) {
+    switch (gate.state) {
+        case CGateTime::State::None:
+            return {};
+        case CGateTime::State::Reached:
+            return CValueText::Shown(gate.time);
+        case CGateTime::State::NotReached:
+            return QStringLiteral("not reached");
+    }
+    return {};
+}
+
+QString ValidityText(const CJournalRow& row) {
+    return row.IsValid() ? QStringLiteral("valid") : QString::fromUtf8(ReasonText(row.reason));
+}
+
+std::optional<double> GateTime(const CGateTime& gate) {
+    return gate.state == CGateTime::State::Reached ? std::optional(gate.time) : std::nullopt;
+}
+}  // namespace
+
+CRunCells::CRunCells(const CJournal& journal, NoteEditor editNote, QObject* parent)
+    : CTableCells(Headings(), parent),
+      m_journal(journal),
+      m_editNote(std::move(editNote)),
+      m_nEdition(journal.GetEdition()),
+      m_source(journal.GetTimeSource()) {
+    SetShownRows(static_cast<int>(journal.GetRows().size()));
+    ShowTimeSource();
+}
+
+void CRunCells::Refresh() {
+    const int rows = static_cast<int>(m_journal.GetRows().size());
+    if (m_journal.GetEdition() != m_nEdition || rows < ShownRows()) {
+        beginResetModel();
+        SetShownRows(rows);
+        m_nEdition = m_journal.GetEdition();
+        m_source = m_journal.GetTimeSource();
+        endResetModel();
+        ShowTimeSource();
+        return;
+    }
+    if (m_journal.GetTimeSource() != m_source) {
+        m_source = m_journal.GetTimeSource();
+        CellsChanged(0, ShownRows() - 1, kFirstDerived, kLastDerived);
+        ShowTimeSource();
+    }
+    if (rows > ShownRows()) {
+        beginInsertRows({}, ShownRows(), rows - 1);
+        SetShownRows(rows);
+        endInsertRows();
+    }
+}
+
+void CRunCells::ShowTimeSource() {
+    SetBoldHeadings({m_source == TimeSource::Stopwatch ? kTime : kGateTime});
+}
+
+const CJournalRow* CRunCells::RowAt(int row) const {
+    const std::vector<CJournalRow>& rows = m_journal.GetRows();
+    return row >= 0 && static_cast<std::size_t>(row) < rows.size()
+               ? &rows[static_cast<std::size_t>(row)]
+               : nullptr;
+}
+
+QString CRunCells::Text(int row, int column) const {
+    const CJournalRow* r = RowAt(row);
+    if (r == nullptr) {
+        return {};
+    }
+    switch (column) {
+        case kValidity:
+            return ValidityText(*r);
+        case kGateTime:
+            return GateText(r->gate);
+        case kNote:
+            return QString::fromStdString(r->note);
+        case kRun:
+            return QString::number(r->run);
+        default:
+            break;
+    }
+    if (column >= kFirstDerived && column <= kLastDerived) {
+        return CDerivedColumns::Text(column - kFirstDerived, r->Derive(m_source));
+    }
+    const std::optional<double> number = Number(row, column);
+    return number ? CValueText::Shown(*number) : QString();
+}
+
+std::optional<double> CRunCells::Number(int row, int column) const {
+    const CJournalRow* r = RowAt(row);
+    if (r == nullptr) {
+        return std::nullopt;
+    }
+    switch (column) {
+        case kRun:
+            return r->run;
+        case kMass:
+            return r->mass;
+        case kPulleyRadius:
+            return r->pulleyRadius;
+        case kWeightRadius:
+            return r->weightRadius;
+        case kHeight:
+            return r->height;
+        case kTime:
+            return r->time;
+        case kGateTime:
+            return GateTime(r->gate);
+        case kValidity:
+        case kNote:
+            return std::nullopt;
+        default:
+            return CDerivedColumns::Value(column - kFirstDerived, r->Derive(m_source));
+    }
+}
+
+bool CRunCells::IsMuted(int row) const {
+    const CJournalRow* r = RowAt(row);
+    return r != nullptr && !r->IsValid();
+}
+
+bool CRunCells::IsText(int column) const {
+    return column == kValidity || column == kNote;
+}
+
+Qt::ItemFlags CRunCells::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return Qt::NoItemFlags;
+    }
+    const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    return index.column() == kNote && m_editNote ? flags | Qt::ItemIsEditable : flags;
+}
+
+bool CRunCells::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || index.column() != kNote || !m_editNote ||
+        RowAt(index.row()) == nullptr) {
+        return false;
+    }
+    // The edit gives the journal a new edition; a table that was up to date is so still, with
+    // the one cell changed.
+    const bool upToDate = m_journal.GetEdition() == m_nEdition;
+    m_editNote(static_cast<std::size_t>(index.row()), value.toString().toStdString());
+    if (upToDate) {
+        m_nEdition = m_journal.GetEdition();
+    }
+    emit dataChanged(index, index);
+    return true;
+}

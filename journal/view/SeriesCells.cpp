@@ -1,0 +1,118 @@
+#include "SeriesCells.h"
+
+#include <QStringList>
+
+#include "ValueText.h"
+
+namespace {
+std::vector<CTableCells::Heading> Headings() {
+    std::vector<CTableCells::Heading> headings = {
+        {"runs", "The runs of the series: valid runs with equal m, r, R and h"},
+        {"n", "Number of runs in the series"},
+        {"m (kg)", "Mass of the cargo on the thread"},
+        {"r (m)", "Radius of the pulley step the thread is wound on"},
+        {"R (m)", "Distance of the rod weights from the axis"},
+        {"h (m)", "Height of the fall"},
+        {"mean t (s)", "Mean of the runs' times, from the time source chosen above"},
+        {"std. dev. t (s)", "Sample standard deviation of the runs' times (n − 1); from 2 runs"},
+    };
+    for (const CTableCells::Heading& derived :
+         CDerivedColumns::Headings(CDerivedColumns::Of::Series)) {
+        headings.push_back(derived);
+    }
+    return headings;
+}
+
+QString RunsText(const CSeries& series) {
+    QStringList runs;
+    const std::size_t listed = std::min(series.runs.size(), CSeriesCells::kListedRuns);
+    for (std::size_t i = 0; i < listed; ++i) {
+        runs << QString::number(series.runs[i]);
+    }
+    QString text = runs.join(QStringLiteral(", "));
+    if (listed < series.runs.size()) {
+        text += QStringLiteral(", … (%1 runs)").arg(series.runs.size());
+    }
+    return text;
+}
+}  // namespace
+
+CSeriesCells::CSeriesCells(const CJournal& journal, QObject* parent)
+    : CTableCells(Headings(), parent), m_journal(journal) {
+    SetShownRows(static_cast<int>(journal.GetSeries().size()));
+}
+
+void CSeriesCells::Refresh() {
+    Reshape(static_cast<int>(m_journal.GetSeries().size()));
+}
+
+const CSeries* CSeriesCells::SeriesAt(int row) const {
+    const std::vector<CSeries>& series = m_journal.GetSeries();
+    return row >= 0 && static_cast<std::size_t>(row) < series.size()
+               ? &series[static_cast<std::size_t>(row)]
+               : nullptr;
+}
+
+QString CSeriesCells::Text(int row, int column) const {
+    const CSeries* s = SeriesAt(row);
+    if (s == nullptr) {
+        return {};
+    }
+    switch (column) {
+        case kRuns:
+            return RunsText(*s);
+        case kCount:
+            return QString::number(s->Count());
+        case kMass:
+        case kPulleyRadius:
+        case kWeightRadius:
+        case kHeight:
+            return CValueText::Shown(*Number(row, column));
+        case kMeanTime:
+        case kTimeDeviation: {
+            const std::optional<double> time = Number(row, column);
+            return time ? CValueText::Derived(*time) : QString();
+        }
+        default:
+            return CDerivedColumns::Text(column - kFirstDerived, s->derived);
+    }
+}
+
+std::optional<double> CSeriesCells::Number(int row, int column) const {
+    const CSeries* s = SeriesAt(row);
+    if (s == nullptr) {
+        return std::nullopt;
+    }
+    switch (column) {
+        case kRuns:
+            return std::nullopt;
+        case kCount:
+            return static_cast<double>(s->Count());
+        case kMass:
+            return s->mass;
+        case kPulleyRadius:
+            return s->pulleyRadius;
+        case kWeightRadius:
+            return s->weightRadius;
+        case kHeight:
+            return s->height;
+        case kMeanTime:
+            return s->meanTime;
+        case kTimeDeviation:
+            return s->timeDeviation;
+        default:
+            return CDerivedColumns::Value(column - kFirstDerived, s->derived);
+    }
+}
+
+bool CSeriesCells::IsMuted(int) const {
+    return false;  // a series is of valid runs only
+}
+
+bool CSeriesCells::IsText(int column) const {
+    return column == kRuns;
+}
+
+QString CSeriesCells::CellToolTip(int row, int column) const {
+    return column == kRuns ? Text(row, column) : QString();
+}
