@@ -71,14 +71,15 @@ const std::vector<CJournalRow>& RowsOf(Mix mix, int runs) {
     return rows;
 }
 
-struct CSized {
-    Mix mix;
-    int runs;
-};
+// The journal of the benchmark's size and mix.
+struct CBenchJournal {
+    explicit CBenchJournal(const benchmark::State& state) : mix(static_cast<Mix>(state.range(1))) {
+        journal.Replace(RowsOf(mix, static_cast<int>(state.range(0))));
+    }
 
-CSized SizeOf(const benchmark::State& state) {
-    return {static_cast<Mix>(state.range(1)), static_cast<int>(state.range(0))};
-}
+    Mix mix;
+    CJournal journal;
+};
 
 // A run from rest, as the laboratory reports it; the next run of the journal's mix.
 void AddRun(CJournal& journal, Mix mix) {
@@ -96,27 +97,30 @@ void Settle() {
 
 // The journal's own work for a run: its row and its series.
 void BM_AddRun(benchmark::State& state) {
-    const CSized size = SizeOf(state);
-    CJournal journal;
-    journal.Replace(RowsOf(size.mix, size.runs));
+    CBenchJournal big(state);
     for (auto _ : state) {
-        AddRun(journal, size.mix);
-        const auto& series = journal.GetSeries();
+        AddRun(big.journal, big.mix);
+        const auto& series = big.journal.GetSeries();
         benchmark::DoNotOptimize(series.data());
     }
 }
 
+// The window shown on the benchmark's journal, with its first layout and repaint done.
+struct CShownWindow : CBenchJournal {
+    explicit CShownWindow(const benchmark::State& state) : CBenchJournal(state) {
+        window.ShowAndRaise();
+        Settle();
+    }
+
+    CJournalWindow window{journal};
+};
+
 // A run while the window is shown: the row, the series and the window's refresh with its repaint.
 void BM_RefreshWindow(benchmark::State& state) {
-    const CSized size = SizeOf(state);
-    CJournal journal;
-    journal.Replace(RowsOf(size.mix, size.runs));
-    CJournalWindow window(journal);
-    window.ShowAndRaise();
-    Settle();
+    CShownWindow shown(state);
     for (auto _ : state) {
-        AddRun(journal, size.mix);
-        window.RowsChanged();
+        AddRun(shown.journal, shown.mix);
+        shown.window.RowsChanged();
         Settle();
     }
 }
@@ -124,15 +128,10 @@ void BM_RefreshWindow(benchmark::State& state) {
 // "Stopwatch" and "Light gate" clicked in turn in the shown window, each with its refresh and
 // repaint.
 void BM_ToggleTimeSource(benchmark::State& state) {
-    const CSized size = SizeOf(state);
-    CJournal journal;
-    journal.Replace(RowsOf(size.mix, size.runs));
-    CJournalWindow window(journal);
-    window.ShowAndRaise();
-    Settle();
+    CShownWindow shown(state);
     const std::array<QRadioButton*, 2> sources = {
-        window.findChild<QRadioButton*>(QStringLiteral("lightGateSource")),
-        window.findChild<QRadioButton*>(QStringLiteral("stopwatchSource"))};
+        shown.window.findChild<QRadioButton*>(QStringLiteral("lightGateSource")),
+        shown.window.findChild<QRadioButton*>(QStringLiteral("stopwatchSource"))};
     std::size_t next = 0;
     for (auto _ : state) {
         sources[next]->click();
@@ -143,11 +142,9 @@ void BM_ToggleTimeSource(benchmark::State& state) {
 
 // The window made and shown on a journal that is already big, up to its first repaint.
 void BM_OpenWindow(benchmark::State& state) {
-    const CSized size = SizeOf(state);
-    CJournal journal;
-    journal.Replace(RowsOf(size.mix, size.runs));
+    CBenchJournal big(state);
     for (auto _ : state) {
-        auto window = std::make_unique<CJournalWindow>(journal);
+        auto window = std::make_unique<CJournalWindow>(big.journal);
         window->ShowAndRaise();
         Settle();
         state.PauseTiming();

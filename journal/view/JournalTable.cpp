@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTimer>
 #include <algorithm>
 
 #include "TableCells.h"
@@ -39,23 +38,23 @@ void CJournalTable::ShowColumns(int first, int last, bool shown) {
     for (int column = first; column <= last; ++column) {
         setColumnHidden(column, !shown);
     }
-    FitSoon();
+    m_fit.Request();
 }
 
 void CJournalTable::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
-    FitSoon();
+    m_fit.Request();
 }
 
 void CJournalTable::ConnectFits() {
-    const auto fit = [this] { FitSoon(); };
+    const auto fit = [this] { m_fit.Request(); };
     connect(m_pCells, &QAbstractItemModel::rowsInserted, this, fit);
     connect(m_pCells, &QAbstractItemModel::rowsRemoved, this, fit);
     connect(m_pCells, &QAbstractItemModel::dataChanged, this, fit);
     connect(m_pCells, &QAbstractItemModel::headerDataChanged, this, fit);
     connect(m_pCells, &QAbstractItemModel::modelReset, this, [this] {
         NarrowToHeadings();
-        FitSoon();
+        m_fit.Request();
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, fit);
 }
@@ -66,26 +65,14 @@ void CJournalTable::NarrowToHeadings() {
     }
 }
 
-// On the event loop, once the view has laid out what changed: one measure for any number of
-// changes.
-void CJournalTable::FitSoon() {
-    if (m_bFitPending) {
-        return;
-    }
-    m_bFitPending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_bFitPending = false;
-        FitRowsInSight();
-    });
-}
-
 void CJournalTable::FitRowsInSight() {
-    if (m_pCells->rowCount() == 0) {
+    // A table out of sight has no rows in sight: it fits them when it is shown (resizeEvent).
+    if (m_pCells->rowCount() == 0 || !isVisible() || viewport()->height() <= 0) {
         return;
     }
     const int first = std::max(rowAt(0), 0);
     int last = rowAt(viewport()->height() - 1);
-    if (last < 0) {
+    if (last < 0) {  // the rows end above the bottom of the view
         last = m_pCells->rowCount() - 1;
     }
     QHeaderView& header = *horizontalHeader();
@@ -107,8 +94,11 @@ void CJournalTable::FitRowsInSight() {
     }
 }
 
-// As the item delegate lays a cell out: the text between the focus frame's margins.
+// As the item delegate lays a cell out: the text between the focus frame's margins, in a cell
+// one pixel narrower than its column (the grid), with a pixel or two to spare for the rounding of
+// the text's layout, which the delegate would otherwise elide.
 int CJournalTable::WidthOf(const QString& text) const {
+    constexpr int kGridAndRounding = 3;  // pixels
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    return fontMetrics().horizontalAdvance(text) + 2 * margin + 1;
+    return fontMetrics().horizontalAdvance(text) + 2 * margin + kGridAndRounding;
 }

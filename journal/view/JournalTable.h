@@ -2,6 +2,8 @@
 
 #include <QTableView>
 
+#include "DeferredCall.h"
+
 class CTableCells;
 
 // A view of one of the journal's tables (TableCells.h): whole rows selected, compact rows
@@ -26,10 +28,10 @@ private:
     void ConnectFits();
     // Widths back to those of the headings: the texts that widened them may be gone.
     void NarrowToHeadings();
-    void FitSoon();
     void FitRowsInSight();
     int WidthOf(const QString& text) const;
 
     CTableCells* m_pCells;  // owned by the view
-    bool m_bFitPending = false;
+    // Once the view has laid out what changed: one measure for any number of changes.
+    CDeferredCall m_fit{this, [this] { FitRowsInSight(); }};
 };

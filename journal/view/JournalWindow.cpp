@@ -14,7 +14,6 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "CommandButton.h"
@@ -248,14 +247,7 @@ void CJournalWindow::RowsChanged() {
         m_bStale = true;
         return;
     }
-    if (m_bRefreshPending) {
-        return;
-    }
-    m_bRefreshPending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_bRefreshPending = false;
-        Refresh();
-    });
+    m_refresh.Request();
 }
 
 void CJournalWindow::SyncTimeSource() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "DeferredCall.h"
 #include "Journal.h"
 #include "JournalKeeping.h"
 #include "JournalPrompts.h"
@@ -97,7 +98,7 @@ private:
     QPushButton* m_pDelete = nullptr;
     QPushButton* m_pClear = nullptr;
 
-    std::size_t m_nShownRows = 0;    // rows in the table at the last refresh
-    bool m_bRefreshPending = false;  // a refresh is scheduled on the event loop
-    bool m_bStale = false;           // rows were reported while the window was hidden
+    std::size_t m_nShownRows = 0;  // rows in the table at the last refresh
+    bool m_bStale = false;         // rows were reported while the window was hidden
+    CDeferredCall m_refresh{this, [this] { Refresh(); }};
 };

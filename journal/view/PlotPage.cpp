@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTextEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "PlotChart.h"
@@ -77,7 +76,7 @@ void CPlotPage::Changed() {
     m_pStack->setCurrentWidget(m_bHasChart ? m_pChartPane : m_pMessage);
     m_bStale = true;
     if (isVisible()) {
-        DrawSoon();
+        m_draw.Request();
     }
 }
 
@@ -101,17 +100,10 @@ void CPlotPage::changeEvent(QEvent* event) {
     }
 }
 
-void CPlotPage::DrawSoon() {
-    if (m_bDrawPending) {
-        return;
+void CPlotPage::DrawIfStale() {
+    if (m_bStale && isVisible()) {
+        Draw();
     }
-    m_bDrawPending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_bDrawPending = false;
-        if (m_bStale && isVisible()) {
-            Draw();
-        }
-    });
 }
 
 void CPlotPage::Draw() {

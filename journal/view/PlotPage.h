@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "DeferredCall.h"
+
 #include "Journal.h"
 #include "Plot.h"
 
@@ -35,8 +37,8 @@ protected:
 
 private:
     void PrepareFitText();
-    void DrawSoon();
     void Draw();
+    void DrawIfStale();
 
     CPlot::Kind m_kind;
     const CJournal& m_journal;
@@ -48,6 +50,6 @@ private:
     QLabel* m_pMessage;
     QString m_shownFits;  // the rich text of m_pFitText
     bool m_bHasChart = false;
-    bool m_bStale = true;         // the chart is not of the journal's plot as it is
-    bool m_bDrawPending = false;  // a Draw is scheduled on the event loop
+    bool m_bStale = true;  // the chart is not of the journal's plot as it is
+    CDeferredCall m_draw{this, [this] { DrawIfStale(); }};
 };

@@ -81,10 +81,7 @@ void CRunCells::ShowTimeSource() {
 }
 
 const CJournalRow* CRunCells::RowAt(int row) const {
-    const std::vector<CJournalRow>& rows = m_journal.GetRows();
-    return row >= 0 && static_cast<std::size_t>(row) < rows.size()
-               ? &rows[static_cast<std::size_t>(row)]
-               : nullptr;
+    return ItemAt(m_journal.GetRows(), row);
 }
 
 QString CRunCells::Text(int row, int column) const {

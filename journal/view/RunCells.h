@@ -60,7 +60,6 @@ protected:
     bool IsText(int column) const override;
 
 private:
-    // The row at `row`, or nullptr while the journal has fewer rows than the table shows.
     const CJournalRow* RowAt(int row) const;
     void ShowTimeSource();
 

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <algorithm>
 
 CRunTable::CRunTable(const CJournal& journal, CRunCells::NoteEditor editNote, QWidget* parent)
@@ -14,6 +15,15 @@ CRunTable::CRunTable(CRunCells* cells, QWidget* parent)
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     horizontalHeader()->setStretchLastSection(true);  // the note
+}
+
+void CRunTable::resizeEvent(QResizeEvent* event) {
+    const QScrollBar& bar = *verticalScrollBar();
+    const bool atEnd = bar.value() == bar.maximum();
+    CJournalTable::resizeEvent(event);
+    if (atEnd) {
+        scrollToBottom();
+    }
 }
 
 void CRunTable::Refresh() {

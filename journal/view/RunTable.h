@@ -30,6 +30,11 @@ public:
     // A note being typed is taken as it stands, as leaving its cell would take it.
     void CommitEdit();
 
+protected:
+    // A table that showed the last run still shows it: the latest runs are what a student
+    // looks for, and the window's first layout may change its height more than once.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     CRunTable(CRunCells* cells, QWidget* parent);
 

@@ -47,10 +47,7 @@ void CSeriesCells::Refresh() {
 }
 
 const CSeries* CSeriesCells::SeriesAt(int row) const {
-    const std::vector<CSeries>& series = m_journal.GetSeries();
-    return row >= 0 && static_cast<std::size_t>(row) < series.size()
-               ? &series[static_cast<std::size_t>(row)]
-               : nullptr;
+    return ItemAt(m_journal.GetSeries(), row);
 }
 
 QString CSeriesCells::Text(int row, int column) const {

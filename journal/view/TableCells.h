@@ -51,6 +51,14 @@ protected:
     // A tool tip of the cell's own, as plain text; none by default.
     virtual QString CellToolTip(int row, int column) const;
 
+    // The item at `row` of `items`, or nullptr past them: between a change of the journal and
+    // the refresh that tells the views of it, a table may show more rows than there are.
+    template <typename Item>
+    static const Item* ItemAt(const std::vector<Item>& items, int row) {
+        return row >= 0 && static_cast<std::size_t>(row) < items.size()
+                   ? &items[static_cast<std::size_t>(row)]
+                   : nullptr;
+    }
     // Rows the views were told of; only the signals of the views' protocol change it.
     int ShownRows() const { return m_nRows; }
     void SetShownRows(int rows) { m_nRows = rows; }

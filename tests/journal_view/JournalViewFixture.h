@@ -12,10 +12,11 @@
 #include <ostream>
 
 #include "Journal.h"
-#include "JournalTable.h"
 #include "JournalWindow.h"
 #include "PromptRecorder.h"
 #include "Readings.h"
+#include "RunTable.h"
+#include "SeriesTable.h"
 
 // Model time of the first 10 ms step at which the fall of `setUp` from rest has passed its
 // height, ms: the stopwatch of a student who stops right at the marker.
@@ -89,13 +90,14 @@ protected:
         return *child;
     }
 
-    CJournalTable& Table(const char* name) {
-        auto* table = dynamic_cast<CJournalTable*>(&Child<QTableView>(name));
+    template <typename Table>
+    Table& TableNamed(const char* name) {
+        auto* table = dynamic_cast<Table*>(&Child<QTableView>(name));
         EXPECT_NE(nullptr, table) << name;
         return *table;
     }
-    CJournalTable& Runs() { return Table("runTable"); }
-    CJournalTable& Series() { return Table("seriesTable"); }
+    CRunTable& Runs() { return TableNamed<CRunTable>("runTable"); }
+    CSeriesTable& Series() { return TableNamed<CSeriesTable>("seriesTable"); }
     // A click of the student's: on the window shown.
     void Click(const char* button) {
         if (!Window().isVisible()) {

@@ -12,7 +12,8 @@ TEST_F(JournalViewKeyboard, TabLeavesEachTableAndTheArrowsMoveWithinIt) {
     Run(kHeavy, 4000);
     Run(kHeavy, 4100);
     ShowActive();
-    for (QTableView* table : {&Runs(), &Series()}) {
+    for (QTableView* table :
+         {static_cast<QTableView*>(&Runs()), static_cast<QTableView*>(&Series())}) {
         table->setFocus();
         table->setCurrentIndex(table->model()->index(0, 0));
         ASSERT_EQ(QApplication::focusWidget(), table) << table->objectName().toStdString();

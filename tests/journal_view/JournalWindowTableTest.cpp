@@ -3,6 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -174,11 +177,86 @@ TEST_F(JournalViewTable, AnOpenNoteEditorSurvivesANewRun) {
     journal.OnStart();
     ASSERT_TRUE(journal.OnStop(ReadingOf(kHeavy, 4000)));
     Window().RowsChanged();
-    QTRY_COMPARE_WITH_TIMEOUT(Runs().RowCount(), 8, 5000);
+    // QTest's QTRY macros would report to QTest, not to this test.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Runs().RowCount() == 8; }, 5000));
     ASSERT_EQ(editor, QApplication::focusWidget());
     EXPECT_EQ("half typed", editor->text());
     QTest::keyClick(editor, Qt::Key_Return);  // the view commits on its event loop
-    QTRY_COMPARE_WITH_TIMEOUT(journal.GetRows()[0].note, std::string("half typed"), 5000);
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return journal.GetRows()[0].note == "half typed"; }, 5000));
+}
+
+// The views keep their selection, current cell and open editor across a refresh because the
+// tables tell them only what changed: a run is a row inserted, the time source the derived
+// columns changed; rows deleted or replaced, or a note edited elsewhere, reset the table.
+TEST_F(JournalViewTable, ARefreshTellsTheTablesWhatChanged) {
+    ShowActive();
+    QAbstractItemModel& cells = *Runs().model();
+    Runs().selectionModel()->select(cells.index(2, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    Series().setCurrentIndex(Series().model()->index(0, CSeriesTable::kMeanTime));
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        int inserted;
+        int changed;  // dataChanged signals, each of the derived columns only
+        int resets;
+    } steps[] = {
+        {"a run", [this] { Run(kHeavy, 4000); }, 1, 0, 0},
+        {"the light gate", [this] { journal.SetTimeSource(TimeSource::LightGate); }, 0, 1, 0},
+        {"nothing", [] {}, 0, 0, 0},
+        {"a note edited elsewhere", [this] { journal.SetNote(0, "late"); }, 0, 0, 1},
+        {"rows deleted", [this] { journal.DeleteRows({6}); }, 0, 0, 1},
+    };
+    for (const auto& step : steps) {
+        QSignalSpy inserted(&cells, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(&cells, &QAbstractItemModel::dataChanged);
+        QSignalSpy resets(&cells, &QAbstractItemModel::modelReset);
+        step.change();
+        Window().Refresh();
+        EXPECT_EQ(step.inserted, inserted.size()) << step.name;
+        EXPECT_EQ(step.changed, changed.size()) << step.name;
+        EXPECT_EQ(step.resets, resets.size()) << step.name;
+        for (const QList<QVariant>& signal : changed) {
+            EXPECT_EQ(CRunTable::kFirstDerived, signal[0].toModelIndex().column()) << step.name;
+            EXPECT_EQ(CRunTable::kLastDerived, signal[1].toModelIndex().column()) << step.name;
+        }
+        if (resets.isEmpty()) {
+            EXPECT_EQ(std::vector<std::size_t>{2}, Runs().SelectedRows()) << step.name;
+            EXPECT_EQ(Series().model()->index(0, CSeriesTable::kMeanTime), Series().currentIndex())
+                << step.name;
+        }
+        EXPECT_EQ(static_cast<int>(journal.GetRows().size()), Runs().RowCount()) << step.name;
+    }
+}
+
+// The cells give the numbers they show, for whatever computes with the table.
+TEST_F(JournalViewTable, EachCellGivesTheNumberItShows) {
+    const CDerived derived = *journal.GetRows()[0].Derive(TimeSource::Stopwatch);
+    const struct {
+        const char* name;
+        int row;
+        int column;
+        std::optional<double> number;
+    } cells[] = {
+        {"run", 0, Column::kRun, 1.0},
+        {"m", 0, Column::kMass, 0.2},
+        {"t", 0, Column::kTime, 5.0},
+        {"gate not reached", 5, Column::kGateTime, std::nullopt},
+        {"no height", 6, Column::kHeight, std::nullopt},
+        {"validity", 0, Column::kValidity, std::nullopt},
+        {"I", 0, Column::kInertia, derived.inertia},
+        {"difference", 0, Column::kDifference, derived.differencePercent},
+        {"no derived values", 1, Column::kInertia, std::nullopt},
+    };
+    for (const auto& c : cells) {
+        const QVariant number =
+            Runs().model()->index(c.row, c.column).data(CTableCells::kNumberRole);
+        ASSERT_EQ(c.number.has_value(), number.isValid()) << c.name;
+        if (c.number) {
+            EXPECT_EQ(*c.number, number.toDouble()) << c.name;
+        }
+    }
 }
 
 TEST(JournalViewStatus, CountsTheRunsAndSaysWhetherTheyWereExported) {
@@ -247,6 +325,42 @@ TEST(JournalViewSeries, RepeatsOfValidRunsWithTheirMeanAndSpread) {
     }
     EXPECT_EQ(CValueText::Derived(journal.GetSeries()[0].derived->inertia),
               Cell(table, 0, CSeriesTable::kInertia));
+}
+
+}  // namespace
+
+namespace {
+
+// Whether every cell in sight shows its whole text, as the item delegate lays it out between the
+// focus frame's margins of a cell a grid line narrower than its column; the last column, the
+// note, stretches instead.
+bool WholeTextsInSight(const CJournalTable& table) {
+    const QFontMetrics metrics = table.fontMetrics();
+    const int margins =
+        2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1) + 1;
+    const int last = table.rowAt(table.viewport()->height() - 1);
+    for (int row = std::max(table.rowAt(0), 0); row <= last && row >= 0; ++row) {
+        for (int column = 0; column + 1 < table.model()->columnCount(); ++column) {
+            if (!table.isColumnHidden(column) &&
+                metrics.horizontalAdvance(Cell(table, row, column)) + margins >
+                    table.columnWidth(column)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Runs of long readings, more than the table shows at once: the table shows the last ones.
+TEST_F(JournalWindowTest, TheColumnsFitTheTextsInSightAndTheLastRunIsInSight) {
+    for (int i = 0; i < 40; ++i) {
+        Run({kCargo20, 1, 20 + i % 3, 12.3456 + i}, 4000 + 10 * i);
+    }
+    ShowActive();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return WholeTextsInSight(Runs()); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return WholeTextsInSight(Series()); }, 5000));
+    const int last = Runs().rowAt(Runs().viewport()->height() - 1);
+    EXPECT_TRUE(last == -1 || last == Runs().RowCount() - 1) << "row " << last << " at the bottom";
 }
 
 }  // namespace
