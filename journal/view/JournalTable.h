@@ -13,7 +13,7 @@ class CTableCells;
 // resize), up to a limit; the student may widen or narrow them. User-interface thread only.
 class CJournalTable : public QTableView {
 public:
-    CTableCells& Cells() const { return *m_pCells; }
+    // Rows the table shows.
     int RowCount() const;
     // Shows or hides the columns from `first` to `last`.
     void ShowColumns(int first, int last, bool shown);
