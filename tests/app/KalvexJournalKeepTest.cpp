@@ -493,7 +493,7 @@ TEST_F(KalvexJournalEnd, AReadOnlyJournalIsShownAndSaysWhyItIsNotKept) {
 
     ASSERT_EQ(2u, dialog.Rows().size());
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.JournalWindow() != nullptr; }, 5000));
-    EXPECT_EQ(2, RunTable(dialog.JournalWindow())->rowCount());
+    EXPECT_EQ(2, RunTable(dialog.JournalWindow())->RowCount());
     EXPECT_TRUE(Notice(dialog).startsWith("This journal is read from " +
                                           QString::fromStdString(JournalFile().string()) +
                                           ", not kept there: no file can be made in its folder"))
