@@ -3,8 +3,10 @@
 // that repeats one experiment). Each benchmark takes a journal of 10^3, 10^4 or 10^5 runs and
 // measures one step a student takes: a run added with its series, the shown window following
 // a run (its tables, the plot shown and the repaint), the time source toggled in the window, and
-// the window opened. The window is shown on Qt's offscreen platform, with the user's folders in
-// a scratch folder.
+// the window opened. A journal records at most CJournalFormat::kMaxRuns runs (10^4): the runs
+// added end there, and the journals of 10^5 runs, given to the journal as rows, tell what the
+// window would cost past that bound. The window is shown on Qt's offscreen platform, with the
+// user's folders in a scratch folder.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "Journal.h"
+#include "JournalFormat.h"
 #include "JournalWindow.h"
 
 namespace {
@@ -71,15 +74,23 @@ const std::vector<CJournalRow>& RowsOf(Mix mix, int runs) {
     return rows;
 }
 
-// The journal of the benchmark's size and mix.
+// The journal of the benchmark's size and mix, less the runs that the benchmark adds.
 struct CBenchJournal {
-    explicit CBenchJournal(const benchmark::State& state) : mix(static_cast<Mix>(state.range(1))) {
-        journal.Replace(RowsOf(mix, static_cast<int>(state.range(0))));
+    explicit CBenchJournal(const benchmark::State& state, int added = 0)
+        : mix(static_cast<Mix>(state.range(1))) {
+        journal.Replace(RowsOf(mix, static_cast<int>(state.range(0)) - added));
     }
 
     Mix mix;
     CJournal journal;
 };
+
+// The journal recorded every run the benchmark added: it has the benchmark's size.
+void CheckRecorded(benchmark::State& state, const CJournal& journal) {
+    if (journal.GetRows().size() != static_cast<std::size_t>(state.range(0))) {
+        state.SkipWithError("the journal did not record every run");
+    }
+}
 
 // A run from rest, as the laboratory reports it; the next run of the journal's mix.
 void AddRun(CJournal& journal, Mix mix) {
@@ -97,17 +108,19 @@ void Settle() {
 
 // The journal's own work for a run: its row and its series.
 void BM_AddRun(benchmark::State& state) {
-    CBenchJournal big(state);
+    CBenchJournal big(state, static_cast<int>(state.max_iterations));
     for (auto _ : state) {
         AddRun(big.journal, big.mix);
         const auto& series = big.journal.GetSeries();
         benchmark::DoNotOptimize(series.data());
     }
+    CheckRecorded(state, big.journal);
 }
 
 // The window shown on the benchmark's journal, with its first layout and repaint done.
 struct CShownWindow : CBenchJournal {
-    explicit CShownWindow(const benchmark::State& state) : CBenchJournal(state) {
+    explicit CShownWindow(const benchmark::State& state, int added = 0)
+        : CBenchJournal(state, added) {
         window.ShowAndRaise();
         Settle();
     }
@@ -117,12 +130,13 @@ struct CShownWindow : CBenchJournal {
 
 // A run while the window is shown: the row, the series and the window's refresh with its repaint.
 void BM_RefreshWindow(benchmark::State& state) {
-    CShownWindow shown(state);
+    CShownWindow shown(state, static_cast<int>(state.max_iterations));
     for (auto _ : state) {
         AddRun(shown.journal, shown.mix);
         shown.window.RowsChanged();
         Settle();
     }
+    CheckRecorded(state, shown.journal);
 }
 
 // "Stopwatch" and "Light gate" clicked in turn in the shown window, each with its refresh and
@@ -154,11 +168,14 @@ void BM_OpenWindow(benchmark::State& state) {
     }
 }
 
-// Each size with either mix; few iterations, so that the journal grows by a few runs only. The
-// figures are the medians of repetitions: --benchmark_repetitions=5
+// Each size up to `largest` with either mix; few iterations, so that the journal grows by a few
+// runs only. The figures are the medians of repetitions: --benchmark_repetitions=5
 // --benchmark_report_aggregates_only=true.
-void Sizes(benchmark::internal::Benchmark* benchmark, int iterations) {
+void Sizes(benchmark::internal::Benchmark* benchmark, int iterations, int largest) {
     for (const int runs : {1000, 10000, 100000}) {
+        if (runs > largest) {
+            break;
+        }
         for (const Mix mix : {Mix::Distinct, Mix::Repeats}) {
             benchmark->Args({runs, static_cast<int>(mix)});
         }
@@ -168,10 +185,10 @@ void Sizes(benchmark::internal::Benchmark* benchmark, int iterations) {
         ->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BM_AddRun)->Apply([](auto* b) { Sizes(b, 20); });
-BENCHMARK(BM_RefreshWindow)->Apply([](auto* b) { Sizes(b, 10); });
-BENCHMARK(BM_ToggleTimeSource)->Apply([](auto* b) { Sizes(b, 2); });
-BENCHMARK(BM_OpenWindow)->Apply([](auto* b) { Sizes(b, 2); });
+BENCHMARK(BM_AddRun)->Apply([](auto* b) { Sizes(b, 20, CJournalFormat::kMaxRuns); });
+BENCHMARK(BM_RefreshWindow)->Apply([](auto* b) { Sizes(b, 10, CJournalFormat::kMaxRuns); });
+BENCHMARK(BM_ToggleTimeSource)->Apply([](auto* b) { Sizes(b, 2, 100000); });
+BENCHMARK(BM_OpenWindow)->Apply([](auto* b) { Sizes(b, 2, 100000); });
 
 }  // namespace
 
