@@ -85,15 +85,23 @@ void CJournal::Clear() {
     Changed();
 }
 
-void CJournal::SetNote(std::size_t index, std::string note) {
+bool CJournal::SetNote(std::size_t index, std::string note) {
     if (CNoteText::FirstFault(note)) {
         note = CNoteText::Cleaned(note);
     }
-    if (index < m_rows.size() && m_rows[index].note != note) {
-        m_rows[index].note = std::move(note);
-        m_nEdition = NewEdition();
-        Changed();
+    if (index >= m_rows.size() || m_rows[index].note == note) {
+        return true;
     }
+    const std::size_t others = m_nNoteCharacters - CNoteText::Characters(m_rows[index].note);
+    const std::size_t characters = CNoteText::Characters(note);
+    if (others + characters > CNoteText::kMaxCharactersInAll) {
+        return false;
+    }
+    m_nNoteCharacters = others + characters;
+    m_rows[index].note = std::move(note);
+    m_nEdition = NewEdition();
+    Changed();
+    return true;
 }
 
 void CJournal::Replace(std::vector<CJournalRow> rows) {
@@ -141,6 +149,10 @@ void CJournal::Reanalyse() {
     }
     m_nValidRows = static_cast<std::size_t>(std::count_if(
         m_rows.begin(), m_rows.end(), [](const CJournalRow& r) { return r.IsValid(); }));
+    m_nNoteCharacters = 0;
+    for (const CJournalRow& row : m_rows) {
+        m_nNoteCharacters += CNoteText::Characters(row.note);
+    }
     m_nEdition = NewEdition();
 }
 

@@ -63,8 +63,10 @@ public:
     // Empties the table; the next run is number 1 again. A run in progress is still recorded.
     void Clear();
     // Ignored for an index past the end. Control characters other than tabs and line breaks
-    // become spaces, and what is not UTF-8 the replacement character (NoteText.h).
-    void SetNote(std::size_t index, std::string note);
+    // become spaces, what is not UTF-8 the replacement character, and a note is cut after
+    // CNoteText::kMaxCharacters characters (NoteText.h). False, and the note left as it was,
+    // when all the journal's notes would hold more than CNoteText::kMaxCharactersInAll.
+    bool SetNote(std::size_t index, std::string note);
     // The rows of a journal's file instead of these, within the file's bounds as its reader gives
     // them; the next run is numbered after the highest. A run in progress is still recorded. The
     // rows are as they are in their file, so nothing counts as changed since the last export
@@ -103,6 +105,7 @@ private:
     std::array<CAnalysis, 2> m_analyses{CAnalysis(TimeSource::Stopwatch),
                                         CAnalysis(TimeSource::LightGate)};
     std::size_t m_nValidRows = 0;
+    std::size_t m_nNoteCharacters = 0;  // of all the rows' notes
     std::uint64_t m_nEdition = NewEdition();
     int m_nNextRun = 1;  // at most CJournalFormat::kMaxRun + 1: past the last number a run has
     TimeSource m_timeSource = TimeSource::Stopwatch;

@@ -336,6 +336,7 @@ std::vector<CJournalRow> ReadRows(std::string_view text, CCsvDialect dialect) {
     CheckHeadings(headings);
     std::vector<CJournalRow> rows;
     std::unordered_map<int, int> lineOfRun;
+    std::size_t noteCharacters = 0;
     for (CCsvRecord record = NextRecord(reader, kColumns, true); !record.fields.empty();
          record = NextRecord(reader, kColumns, true)) {
         if (rows.size() == static_cast<std::size_t>(Format::kMaxRuns)) {
@@ -356,6 +357,13 @@ std::vector<CJournalRow> ReadRows(std::string_view text, CCsvDialect dialect) {
             RefuseField(record.line, Format::kRun,
                         "run " + std::to_string(row.run) + " twice: line " +
                             std::to_string(first->second) + " has it already");
+        }
+        noteCharacters += CNoteText::Characters(row.note);
+        if (noteCharacters > CNoteText::kMaxCharactersInAll) {
+            RefuseField(record.line, Format::kNote,
+                        "with this note the notes hold more than the " +
+                            std::to_string(CNoteText::kMaxCharactersInAll) +
+                            " characters that a journal's notes can hold in all");
         }
         rows.push_back(std::move(row));
     }

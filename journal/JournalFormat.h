@@ -66,24 +66,23 @@ struct CJournalFormat {
     // The largest run number a file may hold and the journal gives, so that the number after it
     // still fits an int; at it the journal numbers no more runs.
     static constexpr int kMaxRun = 2147483646;
-    // The most runs one journal holds, and a file: far more than a course records by hand (a run
-    // every ten seconds for a whole day is some 3000), and few enough that the write of the
-    // whole file after each change stays short (some 1.5 MB without notes). At it the journal
-    // records no more runs.
-    static constexpr int kMaxRuns = 10000;
+    // The most runs one journal holds, and a file: twice what a school's whole year records (a
+    // hundred thousand runs), and still a file of some 30 MB without notes, written away from the
+    // window (JournalWriter.h). At it the journal records no more runs.
+    static constexpr int kMaxRuns = 200000;
 
-    // The most bytes a line of the table can take: a number's shortest text takes at most 24
-    // characters ("-2.2250738585072014e-308"), a reason 28; a note of CNoteText::kMaxCharacters
-    // characters up to 4 bytes each (a quote doubled takes 2), with a formula guard and in
-    // quotes. Each other field has room for twice its text, so that a spreadsheet that saves the
-    // file back with every field in quotes stays within the bound too.
-    static constexpr long long kMaxFieldBytes = 64;
-    static constexpr long long kMaxNoteFieldBytes =
-        4 * static_cast<long long>(CNoteText::kMaxCharacters) + 3;
-    static constexpr long long kMaxLineBytes =
-        (kColumnCount - 1) * (kMaxFieldBytes + 1) + kMaxNoteFieldBytes + 2;
+    // The most bytes a line of the table can take besides its note's own characters: a number's
+    // shortest text takes at most 24 characters ("-2.2250738585072014e-308"), a reason 28, a
+    // heading 20; each field has room for that in quotes, so that a spreadsheet that saves the
+    // file back with every field in quotes stays within the bound too. The note adds its quotes
+    // and a formula guard.
+    static constexpr long long kMaxFieldBytes = 32;
+    static constexpr long long kMaxLineBytes = (kColumnCount - 1) * (kMaxFieldBytes + 1) + 3 + 2;
     // A file larger than this is refused before it is read. Above what the journal can write at
-    // its bounds (the format's line, the headings and kMaxRuns lines, with a byte-order mark): no
-    // kept journal is ever refused for its size, and a hostile file costs at most some 50 MB.
-    static constexpr long long kMaxFileBytes = 3 + (kMaxRuns + 2) * kMaxLineBytes;
+    // its bounds (the format's line, the headings and kMaxRuns lines, with a byte-order mark, and
+    // all the notes' characters at 4 bytes each, or 2 for a quote, which the file doubles): no
+    // kept journal is ever refused for its size, and a hostile file costs at most some 140 MB.
+    static constexpr long long kMaxFileBytes =
+        3 + (kMaxRuns + 2) * kMaxLineBytes +
+        4 * static_cast<long long>(CNoteText::kMaxCharactersInAll);
 };

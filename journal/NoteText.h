@@ -15,10 +15,13 @@
 // Pure functions: any thread.
 class CNoteText {
 public:
-    // A paragraph of remarks, with room to spare; the bound keeps the journal's file within what
-    // its reader takes (JournalFormat.h). An editor that counts UTF-16 code units (as QString
-    // does) stays within it with the same number, since no character takes fewer than one.
-    static constexpr std::size_t kMaxCharacters = 1000;
+    // A note may be long, a whole report pasted in (a million characters is some four hundred
+    // pages); all the notes of one journal together hold at most kMaxCharactersInAll, so that
+    // the journal's file stays within what its reader takes (JournalFormat.h). An editor that
+    // counts UTF-16 code units (as QString does) holds a note of kMaxCharacters characters in at
+    // most twice as many.
+    static constexpr std::size_t kMaxCharacters = 1000000;
+    static constexpr std::size_t kMaxCharactersInAll = 10000000;
 
     // The offset of the first byte that no note may hold there (a control character, a byte that
     // is not well-formed UTF-8, or the first character past kMaxCharacters), or nothing.

@@ -21,6 +21,7 @@
 #include "JournalExports.h"
 #include "JournalFileBar.h"
 #include "JournalSettings.h"
+#include "NoteText.h"
 #include "PlotPage.h"
 #include "PlotText.h"
 #include "RunTable.h"
@@ -145,7 +146,12 @@ QWidget* CJournalWindow::MakeTables() {
     auto* splitter = new QSplitter(Qt::Vertical);
     m_pSplitter = splitter;
     m_pRunTable = new CRunTable(m_journal, [this](std::size_t row, std::string note) {
-        m_journal.SetNote(row, std::move(note));
+        if (!m_journal.SetNote(row, std::move(note))) {
+            m_prompts.report(this, QStringLiteral("The note was not kept: with it the journal's "
+                                                  "notes would hold more than the %1 "
+                                                  "characters that they can hold in all.")
+                                       .arg(CNoteText::kMaxCharactersInAll));
+        }
         UpdateStatus();
     });
     m_pSeriesTable = new CSeriesTable(m_journal);

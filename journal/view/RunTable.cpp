@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "NoteEditorDelegate.h"
+
 CRunTable::CRunTable(const CJournal& journal, CRunCells::NoteEditor editNote, QWidget* parent)
     : CRunTable(new CRunCells(journal, std::move(editNote)), parent) {}
 
@@ -15,6 +17,7 @@ CRunTable::CRunTable(CRunCells* cells, QWidget* parent)
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     horizontalHeader()->setStretchLastSection(true);  // the note
+    setItemDelegateForColumn(kNote, new CNoteEditorDelegate(this));
 }
 
 void CRunTable::resizeEvent(QResizeEvent* event) {

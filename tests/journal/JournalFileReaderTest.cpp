@@ -166,7 +166,7 @@ TEST(JournalFileReader, TakesAsManyRunsAsAJournalHoldsAndNoMore) {
     const CJournalFileReading more =
         CJournalFileReader::Read(CTableText::Csv(rows, TimeSource::Stopwatch));
     ASSERT_TRUE(more.error);
-    EXPECT_EQ("line 10003: more than the 10000 runs a lab journal can hold",
+    EXPECT_EQ("line 200003: more than the 200000 runs a lab journal can hold",
               more.error->Describe());
     EXPECT_TRUE(more.rows.empty());
 }
@@ -300,8 +300,9 @@ TEST(JournalFileReader, RefusesTheWholeFileAtItsFirstFaultWithItsLineAndColumn) 
         {"a note not in UTF-8", WithField(4, 16, "caf\xE9"), 4, 16, "not UTF-8"},
         {"a control character after an accented letter", WithField(4, 16, "\xC3\xA9\x01"), 4, 16,
          "not UTF-8 text, at its character 2"},
-        {"a note longer than a note can be", WithField(4, 16, std::string(1001, 'n')), 4, 16,
-         "the note has 1001 characters, more than the 1000 a note can have"},
+        {"a note longer than a note can be",
+         WithField(4, 16, std::string(CNoteText::kMaxCharacters + 1, 'n')), 4, 16,
+         "the note has 1000001 characters, more than the 1000000 a note can have"},
         {"a quote inside a field", WithField(4, 16, "by \"eye\""), 4, 16, "a quote inside"},
         {"text after a closing quote", WithField(4, 16, "\"by\" eye"), 4, 16, "after the closing"},
         {"a quoted field that never ends", WithField(4, 16, "\"by eye"), 4, 16, "never ends"},
@@ -431,9 +432,10 @@ TEST(JournalFileReader, AMessageQuotesAFewDozenCharactersOfAField) {
 }
 
 // The largest journal the program can hold, kept and read back at the next start: as many runs
-// as a journal holds, with the longest run numbers and numbers, and notes of the most characters
-// of four bytes each, in quotes, with quotes and a formula guard. The reader's bound on a file's
-// size is above all that, so that no kept journal is ever refused for its size.
+// as a journal holds, with the longest run numbers and numbers, and all the characters that its
+// notes can hold, of four bytes each, in notes as long as a note can be, in quotes, with quotes
+// and a formula guard. The reader's bound on a file's size is above all that, so that no kept
+// journal is ever refused for its size.
 TEST(JournalFile, TheLargestJournalTheProgramCanHoldComesBackFromTheDisk) {
     const CTemporaryFolder folder;
     ASSERT_TRUE(folder.IsValid());
@@ -444,10 +446,12 @@ TEST(JournalFile, TheLargestJournalTheProgramCanHoldComesBackFromTheDisk) {
     CJournalRow longest = RowOf(0, std::nextafter(0.2, 0.0), 0.04, std::nextafter(0.25, 0.0),
                                 std::nextafter(1.5, 0.0), std::nextafter(0.001, 1.0));
     longest.gate = {CGateTime::State::Reached, std::nextafter(0.001, 1.0)};
-    longest.note = note;
     std::vector<CJournalRow> rows(CJournalFormat::kMaxRuns, longest);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i].run = CJournalFormat::kMaxRun - static_cast<int>(i);
+    }
+    for (std::size_t i = 0; i < CNoteText::kMaxCharactersInAll / CNoteText::kMaxCharacters; ++i) {
+        rows[i].note = note;
     }
     const std::string written = CTableText::Csv(rows, TimeSource::Stopwatch);
     const std::filesystem::path file = folder / "journal.csv";
@@ -455,25 +459,46 @@ TEST(JournalFile, TheLargestJournalTheProgramCanHoldComesBackFromTheDisk) {
 
     const CJournalFileReading reading = CJournalFile::Load(file);
     EXPECT_FALSE(reading.error) << reading.error->Describe();
-    EXPECT_EQ(rows, reading.rows);
+    EXPECT_TRUE(rows == reading.rows);
     EXPECT_LE(static_cast<long long>(written.size()), CJournalFormat::kMaxFileBytes);
 }
 
+// All the notes of a file hold at most what a journal's notes can hold in all; the line whose
+// note passes that is refused.
+TEST(JournalFileReader, RefusesNotesPastWhatAJournalsNotesHoldInAll) {
+    const std::size_t notes = CNoteText::kMaxCharactersInAll / CNoteText::kMaxCharacters;
+    std::vector<CJournalRow> rows(notes + 1, RowOf(1, 0.2, 0.02, 0.05, 1.0, 4.0));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].run = static_cast<int>(i) + 1;
+        rows[i].note = std::string(i < notes ? CNoteText::kMaxCharacters : 0, 'n');
+    }
+    EXPECT_FALSE(CJournalFileReader::Read(CTableText::Csv(rows, TimeSource::Stopwatch)).error);
+    rows.back().note = "n";
+    const CJournalFileReading more =
+        CJournalFileReader::Read(CTableText::Csv(rows, TimeSource::Stopwatch));
+    ASSERT_TRUE(more.error);
+    EXPECT_EQ(static_cast<int>(notes) + 3, more.error->line);
+    EXPECT_EQ(16, more.error->column);
+    EXPECT_NE(std::string::npos, more.error->Describe().find("10000000 characters"))
+        << more.error->Describe();
+}
+
 // Read from the disk, a file is refused whole before it is read when it is larger than a journal
-// can be (a sparse file of 100 MB costs no disk), and a file that cannot be read says why.
+// can be (a sparse file costs no disk), and a file that cannot be read says why.
 TEST(JournalFile, LoadRefusesAFileTooLargeOrUnreadable) {
     const CTemporaryFolder folder;
     ASSERT_TRUE(folder.IsValid());
     const std::filesystem::path large = folder / "large.csv";
     const int fd = ::open(large.c_str(), O_WRONLY | O_CREAT, 0600);
     ASSERT_GE(fd, 0);
-    ASSERT_EQ(0, ::ftruncate(fd, 100ll * 1024 * 1024));
+    ASSERT_EQ(0, ::ftruncate(fd, CJournalFormat::kMaxFileBytes + 1));
     ::close(fd);
 
     const CJournalFileReading tooLarge = CJournalFile::Load(large);
     ASSERT_TRUE(tooLarge.error);
-    EXPECT_EQ("it holds 104857600 bytes, more than the " +
-                  std::to_string(CJournalFormat::kMaxFileBytes) + " bytes a lab journal can have",
+    EXPECT_EQ("it holds " + std::to_string(CJournalFormat::kMaxFileBytes + 1) +
+                  " bytes, more than the " + std::to_string(CJournalFormat::kMaxFileBytes) +
+                  " bytes a lab journal can have",
               tooLarge.error->Describe());
 
     const CJournalFileReading missing = CJournalFile::Load(folder / "none.csv");

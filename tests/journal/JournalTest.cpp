@@ -222,7 +222,7 @@ TEST_F(JournalOfRuns, RecordsNoRunPastTheLastNumberOrTheMostRuns) {
     } cases[] = {
         {"the last run number", RowsFrom(CJournalFormat::kMaxRun - 1, 1, like),
          "run 2147483646, the last number"},
-        {"the most runs", RowsFrom(1, CJournalFormat::kMaxRuns - 1, like), "holds 10000 runs"},
+        {"the most runs", RowsFrom(1, CJournalFormat::kMaxRuns - 1, like), "holds 200000 runs"},
     };
     for (const auto& c : cases) {
         journal.Replace(c.rows);
@@ -258,6 +258,26 @@ TEST_F(JournalOfRuns, ANoteIsKeptAsTextOfANotesLengthOnly) {
     journal.SetNote(0, std::string(CNoteText::kMaxCharacters + 1, 'x'));
     EXPECT_EQ(std::string(CNoteText::kMaxCharacters, 'x'), journal.GetRows()[0].note)
         << "a note longer than a note can be is cut";
+}
+
+// All the notes of a journal hold at most what its file's reader takes in all: a note that would
+// pass that is not taken, and the one it would replace stays.
+TEST_F(JournalOfRuns, ANoteThatWouldPassWhatAllNotesHoldIsNotTaken) {
+    const std::size_t notes = CNoteText::kMaxCharactersInAll / CNoteText::kMaxCharacters;
+    for (std::size_t i = 0; i <= notes; ++i) {
+        Run(1000);
+    }
+    const std::string full(CNoteText::kMaxCharacters, 'n');
+    for (std::size_t i = 0; i < notes; ++i) {
+        ASSERT_TRUE(journal.SetNote(i, full)) << i;
+    }
+    EXPECT_FALSE(journal.SetNote(notes, "n"));
+    EXPECT_EQ("", journal.GetRows()[notes].note);
+    EXPECT_TRUE(journal.SetNote(0, "shorter")) << "a note made shorter leaves room";
+    EXPECT_TRUE(journal.SetNote(notes, "n"));
+    journal.DeleteRows({1});
+    EXPECT_TRUE(journal.SetNote(1, "")) << "and so does a row deleted";
+    EXPECT_TRUE(journal.SetNote(notes - 1, full));
 }
 
 TEST_F(JournalOfRuns, CsvOfTheTable) {

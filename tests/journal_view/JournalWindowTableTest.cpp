@@ -2,6 +2,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyle>
@@ -10,6 +11,7 @@
 #include <optional>
 
 #include "JournalViewFixture.h"
+#include "NoteText.h"
 #include "RunTable.h"
 #include "SeriesTable.h"
 #include "ValueText.h"
@@ -184,6 +186,70 @@ TEST_F(JournalViewTable, AnOpenNoteEditorSurvivesANewRun) {
     QTest::keyClick(editor, Qt::Key_Return);  // the view commits on its event loop
     EXPECT_TRUE(
         QTest::qWaitFor([this] { return journal.GetRows()[0].note == "half typed"; }, 5000));
+}
+
+// Looking at a note changes nothing, however long: its editor opened and Enter pressed with
+// nothing typed leaves it as it was. Qt's own editor held 32 767 UTF-16 code units: a million
+// letters came back as 32 767, and 20 000 emoji as 16 383 and half of one.
+TEST_F(JournalViewTable, ANoteOfAnyLengthSurvivesItsEditor) {
+    std::string emoji;
+    for (int i = 0; i < 20000; ++i) {
+        emoji += "\xF0\x9F\x98\x80";
+    }
+    const struct {
+        const char* name;
+        std::string note;
+    } cases[] = {
+        {"a million letters", std::string(CNoteText::kMaxCharacters, 'n')},
+        {"20 000 emoji", emoji},
+        {"the most emoji a note holds",
+         [] {
+             std::string most;
+             for (std::size_t i = 0; i < CNoteText::kMaxCharacters; ++i) {
+                 most += "\xF0\x9F\x98\x80";
+             }
+             return most;
+         }()},
+    };
+    ShowActive();
+    for (const auto& c : cases) {
+        ASSERT_TRUE(journal.SetNote(0, c.note)) << c.name;
+        Window().Refresh();
+        Runs().setFocus();
+        Runs().edit(Runs().model()->index(0, Column::kNote));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(nullptr, editor) << c.name;
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The view commits and closes the editor on its event loop.
+        const QPointer<QLineEdit> open(editor);
+        ASSERT_TRUE(QTest::qWaitFor([&open] { return open.isNull() || !open->isVisible(); }, 5000))
+            << c.name;
+        EXPECT_TRUE(journal.GetRows()[0].note == c.note)
+            << c.name << ": " << CNoteText::Characters(journal.GetRows()[0].note) << " characters";
+    }
+}
+
+// The editor takes a note up to its bound and no further: a paste that would pass it is not
+// taken at all, rather than cut (which could split a character), and the note stays as typed.
+TEST_F(JournalViewTable, ANoteEditorTakesNothingPastTheBound) {
+    ShowActive();
+    Runs().setFocus();
+    Runs().edit(Runs().model()->index(0, Column::kNote));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(nullptr, editor);
+    QTest::keyClicks(editor, "ok ");
+    const QString tooLong = QString(static_cast<qsizetype>(CNoteText::kMaxCharacters), QChar('x'));
+    editor->insert(tooLong);
+    EXPECT_EQ("ok ", editor->text().toStdString()) << "the paste past the bound";
+    editor->insert(tooLong.left(static_cast<qsizetype>(CNoteText::kMaxCharacters) - 3));
+    EXPECT_EQ(static_cast<qsizetype>(CNoteText::kMaxCharacters), editor->text().size())
+        << "a paste up to the bound";
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return CNoteText::Characters(journal.GetRows()[0].note) == CNoteText::kMaxCharacters;
+        },
+        5000));
 }
 
 // The views keep their selection, current cell and open editor across a refresh because the
