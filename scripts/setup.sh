@@ -17,8 +17,9 @@ kalvex_packages_build=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev qt6
 # plugin (debian/control).
 kalvex_packages_run=(fonts-dejavu-core fonts-dejavu-extra qt6-wayland)
 # The Debian packages' making from the source (scripts/package.sh): dpkg-buildpackage runs
-# debian/rules, which builds with debhelper's dh.
-kalvex_packages_package=(dpkg-dev debhelper)
+# debian/rules, which builds with debhelper's dh, and asks for build-essential, which every
+# Debian package's build takes for granted.
+kalvex_packages_package=(dpkg-dev debhelper build-essential)
 # The Debian package's checks (tests/package): lintian, the distribution's own checks of a
 # package, and hardening-check, which devscripts brings, for the protections of the program.
 kalvex_packages_package_check=(lintian devscripts)
