@@ -110,8 +110,11 @@ constexpr IconResource kIcons[] = {
 };
 
 constexpr ResourceTable kTable{
-    kDialogs,         kStrings, kIcons, {kKalvexVersion, kKalvexVersion, "Kalvex pendulum"},
-    kKalvexDesktopId,
+    .dialogs = kDialogs,
+    .strings = kStrings,
+    .icons = kIcons,
+    .version = {kKalvexVersion, kKalvexVersion, "Kalvex pendulum"},
+    .desktopId = kKalvexDesktopId,
 };
 
 }  // namespace
