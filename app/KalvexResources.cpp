@@ -1,5 +1,6 @@
 #include "KalvexResources.h"
 
+#include "KalvexDesktop.h"
 #include "KalvexVersion.h"
 #include "MessageBox.h"
 #include "Messages.h"
@@ -105,14 +106,15 @@ constexpr const char* kIcon16[] = {
 };
 
 constexpr IconResource kIcons[] = {
-    {IDR_MAINFRAME, kIconPalette, {32, kIcon32}, {16, kIcon16}},
+    {IDR_MAINFRAME, kIconPalette, {32, kIcon32}, {16, kIcon16}, kKalvexIconSvg},
 };
 
 constexpr ResourceTable kTable{
-    kDialogs,
-    kStrings,
-    kIcons,
-    {kKalvexVersion, kKalvexVersion, "Kalvex pendulum"},
+    .dialogs = kDialogs,
+    .strings = kStrings,
+    .icons = kIcons,
+    .version = {kKalvexVersion, kKalvexVersion, "Kalvex pendulum"},
+    .desktopId = kKalvexDesktopId,
 };
 
 }  // namespace

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# The Debian package on a machine as an administrator gets it, for a fresh root:
+# The Debian packages as a distribution builds them and an administrator gets them, for a fresh
+# root:
 #   scripts/fresh-root.sh scripts/package-check.sh      (as root)
-# It makes the package with scripts/package.sh, then purges everything the build installed, so
-# that only the package's own Depends can bring the libraries back; installs it with
+# It makes the packages with scripts/package.sh as a distribution does, the test suite run in
+# their build, and again without the tests in a folder of another name and depth: the two builds
+# must give the same .deb files, bit for bit. It checks them as tests/package/package_test.sh does
+# (lintian, contents, debugging symbols, hardening); then purges everything the build installed,
+# so that only the package's own Depends can bring the libraries back; installs it with
 # `apt-get install ./kalvex_*.deb`; starts the installed kalvex under Xvfb and waits for its
 # window; closes it; removes the package and checks that none of its files is left, then purges
 # it and lets apt-get remove the dependencies it brought, until the machine has the packages it
@@ -49,12 +53,29 @@ purge_since() {
     [ -z "$added" ] || apt purge $added
 }
 
+# The .deb files of two builds, byte for byte.
+check_same_packages() {
+    local deb other
+    for deb in "$1"/*.deb; do
+        other=$2/$(basename "$deb")
+        [ -f "$other" ] || fail "the build in $2 made no $(basename "$deb")"
+        cmp "$deb" "$other" || fail "$(basename "$deb") differs between the builds in $1 and $2"
+        say "the same from both builds: $(sha256sum "$deb" | cut -c1-16) $(basename "$deb")"
+    done
+}
+
 make_package() {
     installed_packages >"$work/before-build"
-    local made
-    made=$(scripts/package.sh | tail -n 1)
-    cp "$made" "$work/"
-    deb=$(basename "$made")
+    local made=$work/a again=$work/elsewhere/b version
+    scripts/package.sh "$made" >"$work/package-a.log" 2>&1 ||
+        { tail -n 40 "$work/package-a.log" >&2; fail "scripts/package.sh (with the tests) failed"; }
+    DEB_BUILD_OPTIONS=nocheck scripts/package.sh "$again" >"$work/package-b.log" 2>&1 ||
+        { tail -n 40 "$work/package-b.log" >&2; fail "scripts/package.sh (without the tests) failed"; }
+    check_same_packages "$made" "$again"
+    version=$(dpkg-parsechangelog --file debian/changelog --show-field Version)
+    tests/package/package_test.sh "$(pwd)" "$version" "$made"
+    deb=kalvex_${version}_amd64.deb
+    cp "$made/$deb" "$work/"
     say "made $deb"
     purge_since "$work/before-build"
     ! dpkg-query -W libqt6widgets6 >/dev/null 2>&1 || fail "the build's libraries are still installed"

@@ -14,21 +14,27 @@ kalvex_packages_build=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev qt6
                        libqt6opengl6-dev libgl-dev libxcb1-dev)
 # The laboratory's fonts, and Qt's platform plugin for a Wayland session without X (Qt's X
 # plugin comes with its GUI library). The Debian package depends on the fonts and recommends the
-# plugin (cmake/Packaging.cmake).
+# plugin (debian/control).
 kalvex_packages_run=(fonts-dejavu-core fonts-dejavu-extra qt6-wayland)
-# The Debian package's making (scripts/package.sh): dpkg-shlibdeps finds its Depends in the
-# binary, and CPack asks file(1) which of its files are programs.
-kalvex_packages_package=(dpkg-dev file)
+# The Debian packages' making from the source (scripts/package.sh): dpkg-buildpackage runs
+# debian/rules, which builds with debhelper's dh, and asks for build-essential, which every
+# Debian package's build takes for granted.
+kalvex_packages_package=(dpkg-dev debhelper build-essential)
+# The Debian package's checks (tests/package): lintian, the distribution's own checks of a
+# package, and hardening-check, which devscripts brings, for the protections of the program.
+kalvex_packages_package_check=(lintian devscripts)
 # The tests' and benchmarks' build, and the real program's tests in a private X server: Xvfb,
 # xdotool for input, x11-utils for window geometry, ImageMagick for screenshots, openbox where a
 # window manager must lay one window over another; the dialog's fonts; libxcb's DAMAGE and XTEST
 # headers for the probes that watch what reaches the X server and click through it. The
 # validators of the installed desktop files (appstream, desktop-file-utils, man-db), pdftotext and
-# pdfinfo for the lab report (poppler-utils), and what the package's test makes the package with.
+# pdfinfo for the lab report (poppler-utils), shared-mime-info to read the journal's MIME type as
+# a desktop does, and what the package's test makes and checks the package with.
 kalvex_packages_test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
                       imagemagick openbox fonts-dejavu-core fonts-dejavu-extra libxcb-damage0-dev
                       libxcb-xtest0-dev appstream desktop-file-utils man-db poppler-utils
-                      "${kalvex_packages_package[@]}")
+                      shared-mime-info "${kalvex_packages_package[@]}"
+                      "${kalvex_packages_package_check[@]}")
 # The fuzz build of ./test.sh: clang with libFuzzer and its sanitizer runtimes.
 kalvex_packages_check=(clang-14 libclang-rt-14-dev)
 

@@ -1,5 +1,8 @@
 #include "IconImage.h"
 
+#include <QByteArray>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <algorithm>
 #include <cassert>
 #include <cstring>
@@ -46,6 +49,33 @@ QImage BuildImage(const IconImageResource& resource, const std::array<COLORREF, 
 }  // namespace
 
 IconImage IconImage::FromResource(const IconResource& resource) {
-    return IconImage{BuildImage(resource.large, resource.palette),
-                     BuildImage(resource.small, resource.palette)};
+    IconImage icon{BuildImage(resource.large, resource.palette),
+                   BuildImage(resource.small, resource.palette),
+                   {}};
+    if (resource.scalable.empty()) {
+        return icon;
+    }
+    for (const int size : kDrawnSizes) {
+        QImage image = Render(resource.scalable, size);
+        if (image.isNull()) {
+            icon.drawn.clear();
+            break;
+        }
+        icon.drawn.push_back(std::move(image));
+    }
+    return icon;
+}
+
+QImage IconImage::Render(std::string_view drawing, int size) {
+    QSvgRenderer renderer(
+        QByteArray::fromRawData(drawing.data(), static_cast<qsizetype>(drawing.size())));
+    if (!renderer.isValid()) {
+        return {};
+    }
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(0, 0, size, size));
+    return image;
 }

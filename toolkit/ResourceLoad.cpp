@@ -23,7 +23,7 @@ HICON LoadIcon(UINT id) {
     // Keyed by the resource itself, so that a table installed later (as tests do) gets images
     // of its own while handles from the earlier one stay valid.
     static std::map<const IconResource*, std::unique_ptr<const IconImage>> loaded;
-    const IconResource* resource = FindById(GetResourceTable().icons, id);
+    const IconResource* resource = FindIcon(GetResourceTable(), static_cast<int>(id));
     if (resource == nullptr) {
         return nullptr;
     }

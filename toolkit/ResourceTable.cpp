@@ -1,5 +1,7 @@
 #include "ResourceTable.h"
 
+#include <algorithm>
+
 namespace {
 
 // Written once at start-up, before any window or worker exists; read on the user-interface
@@ -17,4 +19,10 @@ void SetResourceTable(const ResourceTable& table) {
 
 const ResourceTable& GetResourceTable() {
     return InstalledTable();
+}
+
+const IconResource* FindIcon(const ResourceTable& table, int id) {
+    const auto found = std::find_if(table.icons.begin(), table.icons.end(),
+                                    [id](const IconResource& icon) { return icon.id == id; });
+    return found == table.icons.end() ? nullptr : &*found;
 }

@@ -1,13 +1,15 @@
 #pragma once
 
-// Resources as C++ data: dialog templates, string table entries, 16-colour icons and the
-// version record. The program hands its table to the toolkit once at start-up
-// (SetResourceTable); LoadString, LoadIcon and the dialogs built from templates read it.
+// Resources as C++ data: dialog templates, string table entries, 16-colour icons with their
+// scalable drawing, the version record and the program's desktop id. The program hands its table to
+// the toolkit once at start-up (SetResourceTable); LoadString, LoadIcon and the dialogs built from
+// templates read it.
 //
 // Implements: the resource script's dialog templates, string table, icons and version record.
 
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "Pen.h"
 
@@ -81,6 +83,9 @@ struct IconResource {
     std::array<COLORREF, 16> palette;
     IconImageResource large;  // 32 x 32
     IconImageResource small;  // 16 x 16
+    // The same picture as an SVG document, which gives the sizes above 32 pixels (a window's icon
+    // in a task switcher, say); empty for an icon of the two images alone.
+    std::string_view scalable{};
 };
 
 struct VersionResource {
@@ -94,9 +99,15 @@ struct ResourceTable {
     std::span<const StringResource> strings;
     std::span<const IconResource> icons;
     VersionResource version;
+    // The program's id on the desktop, reverse-DNS: its desktop entry's name without ".desktop",
+    // by which Wayland compositors and desktops tie its windows to the entry; empty for none.
+    const char* desktopId = "";
 };
 
 // Installs the program's resources; call once before any dialog, string or icon is loaded.
 void SetResourceTable(const ResourceTable& table);
 // The installed table (an empty one before SetResourceTable).
 const ResourceTable& GetResourceTable();
+
+// The icon `id` of `table`, or nullptr when it has none.
+const IconResource* FindIcon(const ResourceTable& table, int id);

@@ -9,6 +9,7 @@
 
 #include "HelpWindow.h"
 #include "MessageBox.h"
+#include "ResourceTable.h"
 #include "SessionEnd.h"
 #include "SignalWatch.h"
 #include "WindowMessageBox.h"
@@ -114,6 +115,7 @@ int AfxWinMain(int argc, char** argv) {
     char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : noName, nullptr};
     int qtArgc = 1;
     QApplication application(qtArgc, qtArgv);
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(GetResourceTable().desktopId));
     AfxSetDialogStyle();
     CWinApp* app = AfxGetApp();
     if (app == nullptr) {

@@ -184,10 +184,17 @@ void CWnd::ApplyIcons() {
     if (m_pWidget == nullptr) {
         return;
     }
+    // Each slot gives its own images, also when one handle fills both: the small icon its 16
+    // pixels, the big one its 32 and the sizes drawn above them. The window system takes every
+    // size the icon has (on X, all of them into _NET_WM_ICON) and picks one for each place.
     QIcon icon;
-    for (HICON image : {m_hIconBig, m_hIconSmall}) {
-        if (image != nullptr) {
-            icon.addPixmap(QPixmap::fromImage(image == m_hIconSmall ? image->small : image->large));
+    if (m_hIconSmall != nullptr) {
+        icon.addPixmap(QPixmap::fromImage(m_hIconSmall->small));
+    }
+    if (m_hIconBig != nullptr) {
+        icon.addPixmap(QPixmap::fromImage(m_hIconBig->large));
+        for (const QImage& image : m_hIconBig->drawn) {
+            icon.addPixmap(QPixmap::fromImage(image));
         }
     }
     m_pWidget->setWindowIcon(icon);

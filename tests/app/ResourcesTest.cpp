@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "IconImage.h"
 #include "KalvexResources.h"
 #include "MessageBox.h"
 #include "Resource.h"
@@ -16,15 +18,6 @@ const DialogTemplate* FindDialog(int id) {
     for (const DialogTemplate& dialog : KalvexResources().dialogs) {
         if (dialog.id == id) {
             return &dialog;
-        }
-    }
-    return nullptr;
-}
-
-const IconResource* FindIcon(int id) {
-    for (const IconResource& icon : KalvexResources().icons) {
-        if (icon.id == id) {
-            return &icon;
         }
     }
     return nullptr;
@@ -276,7 +269,7 @@ bool UsesColor(const IconResource& icon, const IconImageResource& image, COLORRE
 }
 
 TEST(KalvexIconTest, TwoWellFormedImagesDrawnInThePenViolet) {
-    const IconResource* icon = FindIcon(IDR_MAINFRAME);
+    const IconResource* icon = FindIcon(KalvexResources(), IDR_MAINFRAME);
     ASSERT_NE(icon, nullptr);
     {
         SCOPED_TRACE("32 x 32");
@@ -287,6 +280,33 @@ TEST(KalvexIconTest, TwoWellFormedImagesDrawnInThePenViolet) {
         SCOPED_TRACE("16 x 16");
         ExpectWellFormed(icon->small, 16);
         EXPECT_TRUE(UsesColor(*icon, icon->small, kDrawingPenColor));
+    }
+}
+
+// The share of an image's square that its picture covers (alpha of 128 or more).
+double CoveredShare(const QImage& image) {
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            opaque += qAlpha(image.pixel(x, y)) >= 128 ? 1 : 0;
+        }
+    }
+    return static_cast<double>(opaque) / (image.width() * image.height());
+}
+
+// The sizes above 32 pixels come from the drawing: each the same picture, covering as much of
+// its square as the 32-pixel image does of its own.
+TEST(KalvexIconTest, DrawingGivesEverySizeAboveTheImages) {
+    const IconResource* icon = FindIcon(KalvexResources(), IDR_MAINFRAME);
+    ASSERT_NE(icon, nullptr);
+    const IconImage images = IconImage::FromResource(*icon);
+    ASSERT_EQ(images.drawn.size(), IconImage::kDrawnSizes.size()) << "the drawing is no SVG";
+    const double covered = CoveredShare(images.large);
+    for (std::size_t i = 0; i < images.drawn.size(); ++i) {
+        const int size = IconImage::kDrawnSizes[i];
+        SCOPED_TRACE(std::to_string(size) + " pixels");
+        EXPECT_EQ(images.drawn[i].size(), QSize(size, size));
+        EXPECT_NEAR(CoveredShare(images.drawn[i]), covered, 0.05);
     }
 }
 

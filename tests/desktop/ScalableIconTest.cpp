@@ -1,11 +1,10 @@
-// The scalable icon draws the picture of the resource's 32 x 32 icon: rendered at 32 pixels, it
-// covers the same pixels and gives them nearly the same colours.
+// The icon's drawing (app/desktop/kalvex.svg, in the resources) draws the picture of the
+// resource's 32 x 32 image: rendered at 32 pixels, it covers the same pixels and gives them nearly
+// the same colours.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <cstdlib>
 
@@ -17,35 +16,19 @@ namespace {
 
 constexpr int kSize = 32;  // pixels
 
-QImage RenderedSvg() {
-    QSvgRenderer svg(QStringLiteral(KALVEX_ICON_SVG));
-    EXPECT_TRUE(svg.isValid()) << KALVEX_ICON_SVG;
-    QImage image(kSize, kSize, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    svg.render(&painter, QRectF(0, 0, kSize, kSize));
-    return image;
-}
-
-QImage ResourceIcon() {
-    for (const IconResource& icon : KalvexResources().icons) {
-        if (icon.id == IDR_MAINFRAME) {
-            return IconImage::FromResource(icon).large.convertToFormat(QImage::Format_ARGB32);
-        }
-    }
-    ADD_FAILURE() << "no icon " << IDR_MAINFRAME;
-    return {};
-}
-
 int ColourDistance(QRgb a, QRgb b) {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                      std::abs(qBlue(a) - qBlue(b))});
 }
 
 TEST(ScalableIcon, DrawsThePictureOfTheResourceIcon) {
-    const QImage svg = RenderedSvg();
-    const QImage pixels = ResourceIcon();
+    const IconResource* icon = FindIcon(KalvexResources(), IDR_MAINFRAME);
+    ASSERT_NE(icon, nullptr);
+    const QImage svg =
+        IconImage::Render(icon->scalable, kSize).convertToFormat(QImage::Format_ARGB32);
+    const QImage pixels =
+        IconImage::FromResource(*icon).large.convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(svg.isNull()) << "the icon's drawing is no SVG document";
     ASSERT_EQ(QSize(kSize, kSize), pixels.size());
     int covered = 0;   // opaque in the resource's icon
     int agreeing = 0;  // opaque in both, or transparent in both

@@ -4,6 +4,9 @@
 #   metainfo      appstreamcli validate --pedantic on the metainfo, then validate-tree on the
 #                 whole root (the metainfo with the desktop entry and the icons it names)
 #   desktop-entry desktop-file-validate on the menu entry: hints pass, warnings and errors fail
+#   mime-type     update-mime-database on the installed MIME type of the lab journal's files, as
+#                 a desktop's installation runs it: no complaint, and the database it makes
+#                 knows the journal's file name and icon, which the desktop entry names
 #   manual-page   man --warnings on the manual page: any warning of groff fails
 #
 # Usage: validate_test.sh <build folder> metainfo|desktop-entry|manual-page
@@ -32,12 +35,26 @@ case $check in
             fail "appstreamcli validate-tree refuses the installed files"
         ;;
     desktop-entry)
-        out=$(desktop-file-validate "$share/applications/kalvex.desktop" 2>&1) ||
+        out=$(desktop-file-validate "$share"/applications/*.desktop 2>&1) ||
             fail "desktop-file-validate refuses the entry: $out"
         if grep -E '(error|warning):' <<<"$out"; then
             fail "desktop-file-validate warns about the entry"
         fi
         [ -z "$out" ] || echo "$out"
+        ;;
+    mime-type)
+        readonly type=application/x-kalvex-journal
+        # As a desktop would have it, with the scratch root among the folders it searches.
+        out=$(XDG_DATA_DIRS=$share update-mime-database "$share/mime" 2>&1) ||
+            fail "update-mime-database: $out"
+        [ -z "$out" ] || fail "update-mime-database complains: $out"
+        grep -qx "50:$type:\*.kalvex.csv" "$share/mime/globs2" ||
+            fail "the MIME database has no glob *.kalvex.csv for $type"
+        icon=$(sed -n "s|^$type:||p" "$share/mime/icons")
+        entry=("$share"/applications/*.desktop)
+        [ "$icon" = "$(sed -n 's/^Icon=//p' "${entry[@]}")" ] ||
+            fail "$type has the icon '$icon', not the desktop entry's"
+        grep -qx "MimeType=$type;" "${entry[@]}" || fail "the desktop entry does not open $type"
         ;;
     manual-page)
         page=$share/man/man1/kalvex.1.gz
@@ -46,8 +63,9 @@ case $check in
             fail "man could not render $page"
         [ -z "$warnings" ] || fail "man --warnings: $warnings"
         text=$(MANWIDTH=200 man -l "$page" 2>/dev/null)
-        for part in NAME SYNOPSIS DESCRIPTION OPTIONS FILES '$XDG_DATA_HOME/kalvex/' \
-                    /usr/share/kalvex/handbook/index.html; do
+        for part in NAME SYNOPSIS DESCRIPTION OPTIONS 'EXIT STATUS' FILES 'kalvex [FILE]' \
+                    '$XDG_DATA_HOME/kalvex/journal.csv' '$XDG_DATA_HOME/kalvex/journal.lock' \
+                    '$XDG_CONFIG_HOME/kalvex/journal.conf' /usr/share/kalvex/handbook/index.html; do
             grep -qF -- "$part" <<<"$text" || fail "the manual page has no '$part'"
         done
         ;;

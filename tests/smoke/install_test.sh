@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks that a Linux desktop finds the laboratory
-# there: the program under bin/, a desktop entry that starts it, its icon in the hicolor theme in
-# every size and as vectors under the name the entry gives, the metainfo that launches the entry,
-# the manual page and the copyright file.
+# there: the program under bin/; everything the desktop reads named after the program's one
+# desktop id: the desktop entry that starts it (with a file to open), its icon in the hicolor
+# theme in every size and as vectors, the metainfo with that id launching the entry, the journal's
+# MIME type; the manual page and the copyright file.
 #
 # Usage: install_test.sh <build folder>
 set -euo pipefail
@@ -16,32 +17,42 @@ fail() {
     exit 1
 }
 
-entry_value() {
-    sed -n "s/^$1=//p" "$prefix/share/applications/kalvex.desktop"
-}
-
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 [ -x "$prefix/bin/kalvex" ] || fail "no executable bin/kalvex"
-entry=$prefix/share/applications/kalvex.desktop
-[ -f "$entry" ] || fail "no desktop entry share/applications/kalvex.desktop"
-[ "$(entry_value Exec)" = kalvex ] || fail "the desktop entry starts '$(entry_value Exec)'"
-[ "$(entry_value Name)" = "Kalvex pendulum" ] || fail "the desktop entry is named '$(entry_value Name)'"
 
-icon=$(entry_value Icon)
+entries=("$prefix"/share/applications/*.desktop)
+[ "${#entries[@]}" -eq 1 ] && [ -f "${entries[0]}" ] || fail "not one desktop entry in share/applications"
+entry=${entries[0]}
+id=$(basename "$entry" .desktop)
+[[ $id =~ ^[a-z0-9-]+(\.[A-Za-z0-9_-]+){2,}$ ]] || fail "the desktop entry's name $id is no reverse-DNS id"
+
+entry_value() {
+    sed -n "s/^$1=//p" "$entry"
+}
+
+[ "$(entry_value Exec)" = "kalvex %f" ] || fail "the desktop entry starts '$(entry_value Exec)'"
+[ "$(entry_value Name)" = "Kalvex pendulum" ] || fail "the desktop entry is named '$(entry_value Name)'"
+[ "$(entry_value Icon)" = "$id" ] || fail "the desktop entry's icon is '$(entry_value Icon)', not $id"
+
 for size in 16 22 24 32 48 64 128 256; do
-    png=$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png
-    [ -f "$png" ] || fail "no icon ${size}x${size}/apps/$icon.png"
+    png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+    [ -f "$png" ] || fail "no icon ${size}x${size}/apps/$id.png"
     [ "$(identify -format '%wx%h' "$png")" = "${size}x${size}" ] ||
         fail "$png is $(identify -format '%wx%h' "$png"), not ${size}x${size}"
 done
-svg=$prefix/share/icons/hicolor/scalable/apps/$icon.svg
-[ -f "$svg" ] || fail "no scalable icon scalable/apps/$icon.svg"
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ] ||
+    fail "no scalable icon scalable/apps/$id.svg"
 
-metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
-[ "${#metainfo[@]}" -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "not one metainfo file in share/metainfo"
-grep -q '<launchable type="desktop-id">kalvex.desktop</launchable>' "${metainfo[0]}" ||
-    fail "the metainfo does not launch kalvex.desktop"
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+[ -f "$metainfo" ] || fail "no metainfo share/metainfo/$id.metainfo.xml"
+grep -qF "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
+grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch $id.desktop"
+mime=$prefix/share/mime/packages/$id.xml
+[ -f "$mime" ] || fail "no MIME type share/mime/packages/$id.xml"
+grep -qF '<mime-type type="application/x-kalvex-journal">' "$mime" ||
+    fail "$mime does not give application/x-kalvex-journal"
 
 man=$prefix/share/man/man1/kalvex.1.gz
 [ -f "$man" ] || fail "no manual page share/man/man1/kalvex.1.gz"
