@@ -460,7 +460,7 @@ TEST_F(KalvexJournalEnd, NothingIsAskedWhereNoRunWouldBeLost) {
     } cases[] = {
         {"the read-only journal as it was", [](CJournalLabDlg&) {}},
         {"runs saved as a file of the student's",
-         [this](CJournalLabDlg& dialog) {
+         [](CJournalLabDlg& dialog) {
              RunFrames(dialog, 2);
              dialog.SendMessage(WM_SYSCOMMAND, IDM_JOURNAL);
              dialog.JournalWindow()->findChild<QPushButton*>("saveJournalAs")->click();

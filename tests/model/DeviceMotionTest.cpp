@@ -250,8 +250,8 @@ TEST(DevicePulleyDeathTest, OnlyTheTwoStepsExist) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     CDevice device;
 
-    EXPECT_DEBUG_DEATH(device.SetPulley(3), "pulley == 1 \\|\\| pulley == 2");
-    EXPECT_DEBUG_DEATH(device.SetPulley(0), "pulley == 1 \\|\\| pulley == 2");
+    EXPECT_DEBUG_DEATH(device.SetPulley(3), "IsPulleyStep\\(pulley\\)");
+    EXPECT_DEBUG_DEATH(device.SetPulley(0), "IsPulleyStep\\(pulley\\)");
 }
 
 TEST(DeviceMass, SumsTheSelectedWeightsAfresh) {
