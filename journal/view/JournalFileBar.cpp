@@ -52,6 +52,9 @@ CJournalFileBar::CJournalFileBar(CJournal& journal, const CJournalPrompts& promp
                        "reads again and spreadsheets open (Ctrl+S)"));
     m_pNotice = new QLabel;
     m_pNotice->setObjectName(QStringLiteral("keepingNotice"));
+    // It quotes file names and a refused file's fields: plain text, never Qt's guess at markup,
+    // which would lay out a file's tags and load its images from the disk.
+    m_pNotice->setTextFormat(Qt::PlainText);
     m_pNotice->setWordWrap(true);
     m_pNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QHBoxLayout(this);

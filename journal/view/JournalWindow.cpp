@@ -129,6 +129,7 @@ QWidget* CJournalWindow::MakeSourceRow() {
     m_pShowCalculations->setChecked(true);
     m_pStatus = new QLabel;
     m_pStatus->setObjectName(QStringLiteral("status"));
+    m_pStatus->setTextFormat(Qt::PlainText);
     // Wrapped, so that a long status never makes the window wider than a small screen.
     m_pStatus->setWordWrap(true);
     m_pStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -38,6 +38,7 @@ CPlotPage::CPlotPage(CPlot::Kind kind, const CJournal& journal, QWidget* parent)
     m_pChartView->setAccessibleName(CPlotText::Title(kind));
     m_pChartView->setMinimumHeight(kMinChartHeight);
     m_pMessage->setObjectName(QStringLiteral("plotMessage"));
+    m_pMessage->setTextFormat(Qt::PlainText);
     m_pMessage->setWordWrap(true);
     m_pMessage->setAlignment(Qt::AlignCenter);
     m_pMessage->setText(CPlotText::TooFewPoints(kind));

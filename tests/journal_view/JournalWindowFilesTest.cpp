@@ -198,4 +198,19 @@ TEST_F(JournalViewFiles, TheNoticeTellsHowTheJournalIsKept) {
     }
 }
 
+// A refused file's fields and a file's name are shown as they are: Qt's guess at rich text
+// would lay out the tags and load the image from the disk (a named pipe there hung the program
+// at its start for good).
+TEST_F(JournalViewFiles, TheNoticeShowsAFilesMarkupAsText) {
+    CJournalKeeping hostile;
+    hostile.unreadable = "line 3, column 1: \"<img src=/tmp/fifo>\" is not a run number";
+    hostile.setAside = "/data/<b>kalvex</b>/journal-unreadable-20240512-140301.csv";
+    Window().ShowKeeping(hostile);
+    const auto* notice = Window().findChild<QLabel*>(QStringLiteral("keepingNotice"));
+    ASSERT_NE(nullptr, notice);
+    EXPECT_EQ(Qt::PlainText, notice->textFormat());
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("<img src=/tmp/fifo>")));
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("<b>kalvex</b>")));
+}
+
 }  // namespace

@@ -3,6 +3,9 @@
 # - a named pipe as the kept journal.csv: the window appears, the pipe is set aside unread, and
 #   SIGTERM ends the program (a blocking open once kept the window from ever appearing, beyond
 #   the reach of any signal);
+# - a kept journal whose field is markup that loads an image from a named pipe: the file is
+#   refused and set aside, the window appears and says so, SIGTERM ends the program (Qt's guess
+#   at rich text once loaded that image at the start and hung the program for good);
 # - a file size limit (ulimit -f) smaller than the kept journal: a run's write fails with "File
 #   too large" instead of SIGXFSZ ending the program (status 153) and the run with it; the kept
 #   journal stays as it was, and the program ends with status 0.
@@ -17,6 +20,7 @@ source "$(dirname "$0")/x_session.sh"
 
 readonly log=$PWD/journal-files-kalvex.log
 readonly pipe_shot=$PWD/journal-files-pipe.png
+readonly markup_shot=$PWD/journal-files-markup.png
 readonly limit_shot=$PWD/journal-files-limit.png
 readonly bound=20
 # The kept journal's runs, and the limit on a file's size below its size (KB).
@@ -28,7 +32,7 @@ readonly cargo60=(531 258 45 10)
 readonly start=(531 94 50 14)
 readonly stop=(531 110 50 14)
 
-kx_report_at_exit "$log" "$pipe_shot" "$limit_shot"
+kx_report_at_exit "$log" "$pipe_shot" "$markup_shot" "$limit_shot"
 
 journal_window_visible() {
     xdotool search --onlyvisible --name "^${KX_JOURNAL_TITLE}\$" >/dev/null 2>&1
@@ -53,7 +57,7 @@ write_journal() {
     done
 }
 
-rm -f "$log" "$pipe_shot" "$limit_shot"
+rm -f "$log" "$pipe_shot" "$markup_shot" "$limit_shot"
 kx_start_xvfb
 
 # A named pipe in the journal's place.
@@ -71,6 +75,25 @@ aside=$(find "$(dirname "$KX_JOURNAL")" -name 'journal-unreadable-*' -type p)
 echo "the named pipe was set aside as $(basename "$aside")"
 end_by_term "with a named pipe as the kept journal"
 rm -f "$KX_JOURNAL" "$aside"
+
+# Markup in a field of the kept journal, whose image is a named pipe that nobody writes.
+mkfifo -m 600 "$KX_DIR/image"
+{
+    printf 'kalvex lab journal,version 1\r\n'
+    write_journal | sed -n 2p
+    printf '<img src=%s>,0.06,0.02,0.05,1,2.5,,no,continued run,,,,,,,\r\n' "$KX_DIR/image"
+} >"$KX_JOURNAL"
+kx_start_program "$exe" "$log"
+kx_find_window
+kx_wait_until "$bound" "the journal's window, which says why the journal was refused" \
+    journal_window_visible
+sleep 0.5
+import -window root "$markup_shot"
+aside=$(find "$(dirname "$KX_JOURNAL")" -name 'journal-unreadable-*' -type f)
+[ -n "$aside" ] || kx_fail "the journal with markup was not set aside"
+echo "the journal with markup was refused and set aside as $(basename "$aside")"
+end_by_term "with markup in the kept journal"
+rm -f "$KX_JOURNAL" "$aside" "$KX_DIR/image"
 
 # A file size limit below the kept journal's size.
 write_journal >"$KX_JOURNAL"
