@@ -3,10 +3,8 @@
 // that repeats one experiment). Each benchmark takes a journal of 10^3, 10^4 or 10^5 runs and
 // measures one step a student takes: a run added with its series, the shown window following
 // a run (its tables, the plot shown and the repaint), the time source toggled in the window, and
-// the window opened. A journal records at most CJournalFormat::kMaxRuns runs (10^4): the runs
-// added end there, and the journals of 10^5 runs, given to the journal as rows, tell what the
-// window would cost past that bound. The window is shown on Qt's offscreen platform, with the
-// user's folders in a scratch folder.
+// the window opened. The window is shown on Qt's offscreen platform, with the user's folders in
+// a scratch folder.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
