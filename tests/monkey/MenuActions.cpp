@@ -1,0 +1,87 @@
+#include "MenuActions.h"
+
+#include "Hands.h"
+#include "Random.h"
+#include "Scene.h"
+#include "WindowActions.h"
+
+namespace {
+
+// Below this share of its height a window menu has passed its first entry, Close.
+constexpr double kBelowClose = 0.45;
+// Beside every window: the screen's bottom left corner, where the window manager draws nothing.
+const QPoint kBeside(3, 1020);
+
+}  // namespace
+
+CAction CMenuActions::Choose(const CScene& scene, const CSceneWindow& menu, CRandom& random) const {
+    const CSceneWindow* focused = nullptr;
+    for (const CSceneWindow& window : scene.windows) {
+        focused = window.id == scene.active ? &window : focused;
+    }
+    const bool fromLaboratory = focused != nullptr && focused->kind == WindowKind::Laboratory;
+    const bool inJournal = focused == nullptr || focused->kind != WindowKind::Laboratory;
+    CAction action = [&] {
+        switch (random.Weighted({4, 2, 2, 1, 1})) {
+            case 0:
+                return ClickItem(menu, fromLaboratory, random);
+            case 1:
+                return WalkAndTake(fromLaboratory, random);
+            case 2:
+                return std::move(CAction("press Esc in the menu")
+                                     .Key(keysym::kEscape)
+                                     .Pause(CWindowActions::ShortPause(random)));
+            case 3:
+                return CWindowActions::Rest(menu, CWindowActions::PointIn(menu.client, random),
+                                            "the menu", random);
+            default:
+                return ClickBeside(scene, random);
+        }
+    }();
+    return inJournal ? std::move(action.InJournal()) : action;
+}
+
+CAction CMenuActions::ClickItem(const CSceneWindow& menu, bool fromLaboratory,
+                                CRandom& random) const {
+    QRect items = menu.client;
+    if (fromLaboratory && m_bKeepOpen) {
+        items.setTop(items.top() + static_cast<int>(items.height() * kBelowClose));
+    }
+    const QPoint at = CWindowActions::PointIn(items, random, 4);
+    CAction action("click the menu at " + CWindowActions::Where(menu, at));
+    action.Move(at).Pause(CWindowActions::ShortPause(random) / 2).Click(CHands::kLeftButton);
+    if (fromLaboratory) {
+        action.MayEnd();
+    }
+    return std::move(action.Pause(CWindowActions::ShortPause(random)));
+}
+
+// The first Down takes the first entry, in a window menu Close; the fourth wraps round to it.
+CAction CMenuActions::WalkAndTake(bool fromLaboratory, CRandom& random) const {
+    const bool avoidClose = fromLaboratory && m_bKeepOpen;
+    const int downs = avoidClose ? random.Int(2, 3) : random.Int(1, 4);
+    CAction action("press Down " + std::to_string(downs) + " times and Enter in the menu");
+    for (int i = 0; i < downs; ++i) {
+        action.Key(keysym::kDown).Pause(40);
+    }
+    action.Key(keysym::kReturn);
+    if (fromLaboratory) {
+        action.MayEnd();
+    }
+    return std::move(action.Pause(CWindowActions::ShortPause(random)));
+}
+
+// A press beside a popup closes it; the press also reaches the window there, so one on the
+// laboratory's frame or buttons may end it.
+CAction CMenuActions::ClickBeside(const CScene& scene, CRandom& random) const {
+    const CSceneWindow* laboratory = scene.Find(WindowKind::Laboratory);
+    const bool onLaboratory = laboratory != nullptr && laboratory->frame.contains(kBeside);
+    if (onLaboratory && m_bKeepOpen) {
+        return std::move(CAction("press Esc in the menu")
+                             .Key(keysym::kEscape)
+                             .Pause(CWindowActions::ShortPause(random)));
+    }
+    CAction action("click beside the menu");
+    action.Move(kBeside).Click(CHands::kLeftButton).Pause(CWindowActions::ShortPause(random));
+    return onLaboratory ? std::move(action.MayEnd()) : action;
+}

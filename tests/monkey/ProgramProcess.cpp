@@ -1,0 +1,158 @@
+#include "ProgramProcess.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+constexpr std::chrono::milliseconds kReapPoll{5};
+constexpr std::chrono::milliseconds kAfterSignal{5000};
+
+// The monkey's environment with `added` in place of what it names.
+std::vector<std::string> Environment(const std::vector<std::string>& added) {
+    std::map<std::string, std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        entries[text.substr(0, text.find('='))] = text;
+    }
+    for (const std::string& text : added) {
+        entries[text.substr(0, text.find('='))] = text;
+    }
+    std::vector<std::string> environment;
+    for (const auto& [name, text] : entries) {
+        environment.push_back(text);
+    }
+    return environment;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+std::string FirstLine(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+// A number of a /proc status file, such as "VmRSS:    1234 kB".
+std::optional<long> StatusField(const std::filesystem::path& file, const std::string& field) {
+    std::ifstream status(file);
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) {
+            return std::stol(line.substr(field.size()));
+        }
+    }
+    return std::nullopt;
+}
+
+int ShellStatus(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+CProgramProcess::CProgramProcess(const std::string& program,
+                                 const std::vector<std::string>& environment,
+                                 const std::filesystem::path& log) {
+    const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const int input = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (output < 0 || input < 0) {
+        close(output);
+        close(input);
+        return;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
+    std::vector<std::string> argv{program};
+    std::vector<std::string> env = Environment(environment);
+    std::vector<char*> argvPointers = Pointers(argv);
+    std::vector<char*> envPointers = Pointers(env);
+    if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argvPointers.data(),
+                    envPointers.data()) != 0) {
+        m_pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(output);
+    close(input);
+}
+
+CProgramProcess::~CProgramProcess() {
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        if (Ended()) {
+            return;
+        }
+        kill(m_pid, signal);
+        WaitForEnd(kAfterSignal);
+    }
+}
+
+std::optional<int> CProgramProcess::Ended() {
+    if (!m_status && m_pid > 0) {
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            m_status = ShellStatus(status);
+        }
+    }
+    return m_status;
+}
+
+std::optional<int> CProgramProcess::WaitForEnd(std::chrono::milliseconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (!Ended() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(kReapPoll);
+    }
+    return m_status;
+}
+
+std::set<pid_t> CProgramProcess::Workers() const {
+    std::set<pid_t> workers;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(m_pid) + "/task";
+    const std::string name = FirstLine(tasks / std::to_string(m_pid) / "comm");
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        const pid_t id = std::stoi(task.path().filename().string());
+        if (id != m_pid && !name.empty() && FirstLine(task.path() / "comm") == name) {
+            workers.insert(id);
+        }
+    }
+    return workers;
+}
+
+std::optional<long> CProgramProcess::VoluntarySwitches(pid_t thread) const {
+    return StatusField(
+        "/proc/" + std::to_string(m_pid) + "/task/" + std::to_string(thread) + "/status",
+        "voluntary_ctxt_switches:");
+}
+
+long CProgramProcess::ResidentKiB() const {
+    return StatusField("/proc/" + std::to_string(m_pid) + "/status", "VmRSS:").value_or(-1);
+}
+
+int CProgramProcess::OpenFiles() const {
+    std::error_code error;
+    std::filesystem::directory_iterator fds("/proc/" + std::to_string(m_pid) + "/fd", error);
+    if (error) {
+        return -1;
+    }
+    return static_cast<int>(std::distance(fds, std::filesystem::directory_iterator()));
+}
