@@ -26,7 +26,7 @@ const char* CDesktopTheme::Name() const {
         case Kind::Dark:
             return "dark";
         case Kind::Fusion:
-            return "Fusion style";
+            return "Fusion";
     }
     return "?";
 }

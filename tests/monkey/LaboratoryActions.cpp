@@ -95,7 +95,7 @@ CLaboratoryActions::CLaboratoryActions(bool keepOpen) : m_bKeepOpen(keepOpen), m
 }
 
 CAction CLaboratoryActions::Choose(const CSceneWindow& window, CRandom& random) const {
-    const double ends = m_bKeepOpen ? 0.0 : 0.4;
+    const double ends = m_bKeepOpen ? 0.0 : 0.25;
     switch (random.Weighted({6, 10, 1.5, 3, 1, 1, 4, ends, 0.3, 0.3, 0.2})) {
         case 0:
             return RestOnSomething(window, random);
@@ -133,20 +133,31 @@ CAction CLaboratoryActions::RestOnSomething(const CSceneWindow& window, CRandom&
     return CWindowActions::Rest(window, On(window, control, random), control.name, random);
 }
 
-// START and STOP most, so that runs start, go on a while and end.
+// START and STOP most, so that runs start, go on a while and end; OK and Cancel only among the
+// ends.
 CAction CLaboratoryActions::ClickControl(const CSceneWindow& window, CRandom& random) const {
-    static const std::vector<int> kClicked = {
-        IDC_START,      IDC_START,          IDC_START,
-        IDC_STOP,       IDC_STOP,           IDC_STOP,
-        IDC_CARGO20,    IDC_CARGO30,        IDC_CARGO40,
-        IDC_CARGO50,    IDC_CARGO60,        IDC_SMALL_PULLEY,
-        IDC_BIG_PULLEY, IDC_NEW_EXPERIMENT, static_cast<int>(ID_HELP),
-        IDC_HEIGHT,     IDC_SLIDER,         IDC_STATIC};
-    const int id = random.Pick(kClicked);
-    const Control* control = id == IDC_STATIC ? &random.Pick(m_controls) : &Find(id);
-    const bool ends = control->id == IDOK || control->id == IDCANCEL;
-    if (ends && m_bKeepOpen) {
-        control = &Find(IDC_START);
+    static const std::vector<std::pair<int, double>> kClicked = {{IDC_START, 4},
+                                                                 {IDC_STOP, 4},
+                                                                 {IDC_CARGO20, 0.6},
+                                                                 {IDC_CARGO30, 0.6},
+                                                                 {IDC_CARGO40, 0.6},
+                                                                 {IDC_CARGO50, 0.6},
+                                                                 {IDC_CARGO60, 0.6},
+                                                                 {IDC_SMALL_PULLEY, 0.5},
+                                                                 {IDC_BIG_PULLEY, 0.5},
+                                                                 {IDC_NEW_EXPERIMENT, 1},
+                                                                 {static_cast<int>(ID_HELP), 0.3},
+                                                                 {IDC_HEIGHT, 0.5},
+                                                                 {IDC_SLIDER, 0.5},
+                                                                 {IDC_STATIC, 1}};
+    std::vector<double> weights;
+    for (const auto& [id, weight] : kClicked) {
+        weights.push_back(weight);
+    }
+    const int id = kClicked[random.Weighted(weights)].first;
+    const Control* control = nullptr;
+    while (control == nullptr || control->id == IDOK || control->id == IDCANCEL) {
+        control = id == IDC_STATIC ? &random.Pick(m_controls) : &Find(id);
     }
     const int clicks = random.Chance(0.15) ? 2 : 1;
     const QPoint at = On(window, *control, random);
@@ -155,9 +166,6 @@ CAction CLaboratoryActions::ClickControl(const CSceneWindow& window, CRandom& ra
     action.Move(at)
         .Pause(CWindowActions::ShortPause(random) / 2)
         .Click(CHands::kLeftButton, clicks);
-    if (ends && !m_bKeepOpen) {
-        action.MayEnd();
-    }
     return std::move(action.Pause(CWindowActions::ShortPause(random)));
 }
 
@@ -264,7 +272,7 @@ CAction CLaboratoryActions::DragSlider(const CSceneWindow& window, CRandom& rand
 // Space presses the button with the focus, Enter the default one, Esc is Cancel: all three
 // may end the laboratory.
 CAction CLaboratoryActions::PressKey(CRandom& random) const {
-    if (!m_bKeepOpen && random.Chance(0.12)) {
+    if (!m_bKeepOpen && random.Chance(0.06)) {
         static const std::vector<std::pair<std::uint32_t, std::string>> kEnding = {
             {' ', "Space"}, {keysym::kReturn, "Enter"}, {keysym::kEscape, "Esc"}};
         const auto& [symbol, name] = random.Pick(kEnding);

@@ -114,8 +114,8 @@ std::optional<std::string> CMonkey::Start() {
     }
     m_pRuns = std::make_unique<CRunWatch>(*m_pProgram, [this] { Wait(kServe); });
     const Clock::time_point deadline = Clock::now() + kStartBound;
-    m_laboratory = 0;
-    while (m_laboratory == 0) {
+    xcb_window_t laboratory = 0;
+    while (laboratory == 0) {
         if (const std::optional<int> status = m_pProgram->Ended()) {
             return "the program ended at its start with status " + std::to_string(*status);
         }
@@ -124,9 +124,10 @@ std::optional<std::string> CMonkey::Start() {
         }
         Wait(milliseconds(50));
         const CScene scene = m_scenes.Read(m_pProgram->Pid());
-        const CSceneWindow* laboratory = scene.Find(WindowKind::Laboratory);
-        m_laboratory = laboratory != nullptr ? laboratory->id : 0;
+        const CSceneWindow* window = scene.Find(WindowKind::Laboratory);
+        laboratory = window != nullptr ? window->id : 0;
     }
+    m_ping.Follow(laboratory);
     m_log.Note("start " + std::to_string(m_nStarts) + " of the laboratory, pid " +
                std::to_string(m_pProgram->Pid()) + ", " + theme.Name() + " theme");
     return Check(CAction("start"));
@@ -135,7 +136,7 @@ std::optional<std::string> CMonkey::Start() {
 // The program has handled the action once it answers a ping sent after it; then the runs it
 // ended, its error output and the journal.
 std::optional<std::string> CMonkey::Check(const CAction& action) {
-    m_ping.Send(m_laboratory);
+    m_ping.Send();
     m_connection.Serve(Clock::now() + kAnswerBound, [this] {
         return m_ping.Answered() || m_ping.WindowGone() || m_pProgram->Ended();
     });

@@ -93,7 +93,6 @@ private:
     std::unique_ptr<CProgramProcess> m_pProgram;
     std::unique_ptr<CRunWatch> m_pRuns;
     std::filesystem::path m_programLog;  // of the current start
-    xcb_window_t m_laboratory = 0;       // the current start's main window
     int m_nStarts = 0;
     std::size_t m_nActions = 0;
     int m_nRestarts = 0;

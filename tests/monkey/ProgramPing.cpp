@@ -9,14 +9,16 @@ CProgramPing::CProgramPing(CXConnection& connection)
     connection.Listen([this](const xcb_generic_event_t& event) { Handle(event); });
 }
 
-void CProgramPing::Send(xcb_window_t window) {
-    if (window != m_window) {
-        // Its destruction tells that no answer will come.
-        const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-        xcb_change_window_attributes(m_connection.Get(), window, XCB_CW_EVENT_MASK, &mask);
-        m_window = window;
-        m_bGone = false;
-    }
+// Its destruction tells that no answer will come.
+void CProgramPing::Follow(xcb_window_t window) {
+    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(m_connection.Get(), window, XCB_CW_EVENT_MASK, &mask);
+    m_window = window;
+    m_bGone = false;
+}
+
+void CProgramPing::Send() {
+    const xcb_window_t window = m_window;
     xcb_client_message_event_t ping{};
     ping.response_type = XCB_CLIENT_MESSAGE;
     ping.format = 32;

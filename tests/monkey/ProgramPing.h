@@ -18,10 +18,13 @@ class CProgramPing {
 public:
     explicit CProgramPing(CXConnection& connection);
 
-    // Sends a ping to `window`; Answered() turns true when its answer comes.
-    void Send(xcb_window_t window);
+    // Pings go to `window` from now on, a new start's main window. (A new client of the server
+    // may well get the ids of one that went, so the window is named anew at each start.)
+    void Follow(xcb_window_t window);
+    // Sends a ping; Answered() turns true when its answer comes.
+    void Send();
     bool Answered() const { return m_nAnswered == m_nSent; }
-    // The window was destroyed since the last Send: no answer can come.
+    // The window was destroyed since Follow: no answer can come.
     bool WindowGone() const { return m_bGone; }
 
 private:

@@ -24,12 +24,16 @@ std::filesystem::path MakeFolder() {
 }  // namespace
 
 // -noreset: by default the server resets when its last client goes, and turns away a client
-// that connects meanwhile, such as the program started again after it ended.
+// that connects meanwhile, such as the program started again after it ended. Both write their
+// messages into the scratch folder, as the smoke tests keep them.
 CXSession::CXSession(std::chrono::milliseconds bound) : m_folder(MakeFolder()) {
     const Clock::time_point deadline = Clock::now() + bound;
     m_pServer = std::make_unique<CChildProcess>(
-        "/usr/bin/Xvfb", std::vector<std::string>{"-displayfd", "1", "-screen", "0", "1280x1024x24",
-                                                  "-nolisten", "tcp", "-noreset"});
+        "/bin/sh",
+        std::vector<std::string>{"-c",
+                                 "exec /usr/bin/Xvfb -displayfd 1 -screen 0 1280x1024x24 "
+                                 "-nolisten tcp -noreset 2>\"$0/xvfb.log\"",
+                                 m_folder.string()});
     const std::optional<std::string> number = m_pServer->ReadLine(bound);
     if (m_folder.empty() || !m_pServer->Started() || !number) {
         m_problem = "no private X server (Xvfb) came up";
@@ -37,9 +41,9 @@ CXSession::CXSession(std::chrono::milliseconds bound) : m_folder(MakeFolder()) {
     }
     m_display = ":" + *number;
     m_pWindowManager = std::make_unique<CChildProcess>(
-        "/usr/bin/env",
-        std::vector<std::string>{"DISPLAY=" + m_display, "HOME=" + m_folder.string(), "openbox",
-                                 "--sm-disable"});
+        "/bin/sh", std::vector<std::string>{
+                       "-c", "DISPLAY=$1 HOME=$0 exec openbox --sm-disable 2>\"$0/openbox.log\"",
+                       m_folder.string(), m_display});
     while (!WindowManagerRunning()) {
         if (Clock::now() >= deadline) {
             m_problem = "the window manager (openbox) did not take the screen";
