@@ -57,7 +57,7 @@ CAction CDialogActions::ForAbout(const CSceneWindow& window, CRandom& random) co
                                  .Pause(CWindowActions::ShortPause(random)));
         }
         case 1:
-            return CWindowActions::Rest(window, CWindowActions::PointIn(window.client, random),
+            return CWindowActions::Rest(window, CWindowActions::PointIn(window.visible, random),
                                         "the About box", random);
         case 2:
             return PressOneOf(window,
@@ -98,7 +98,7 @@ CAction CDialogActions::ForMessageBox(const CSceneWindow& window, CRandom& rando
                     .Pause(CWindowActions::ShortPause(random)));
         }
         case 2:
-            return CWindowActions::Rest(window, CWindowActions::PointIn(window.client, random),
+            return CWindowActions::Rest(window, CWindowActions::PointIn(window.visible, random),
                                         "the message box", random);
         default:
             return random.Chance(0.5) ? CWindowActions::PressTitleButton(
@@ -110,10 +110,10 @@ CAction CDialogActions::ForMessageBox(const CSceneWindow& window, CRandom& rando
 CAction CDialogActions::ForHandbook(const CSceneWindow& window, CRandom& random) const {
     switch (random.Weighted({3, 2, 3, 1, 1})) {
         case 0:
-            return CWindowActions::Rest(window, CWindowActions::PointIn(window.client, random),
+            return CWindowActions::Rest(window, CWindowActions::PointIn(window.visible, random),
                                         "the handbook", random);
         case 1: {
-            const QPoint at = CWindowActions::PointIn(window.client, random);
+            const QPoint at = CWindowActions::PointIn(window.visible, random);
             return std::move(CAction("click the handbook " + CWindowActions::Where(window, at))
                                  .Move(at)
                                  .Click(CHands::kLeftButton)
@@ -145,7 +145,7 @@ CAction CDialogActions::ForFileDialog(const CSceneWindow& window, CRandom& rando
         case 0:
             return PressOneOf(window, {{keysym::kEscape, "Esc"}}, random);
         case 1:
-            return CWindowActions::Rest(window, CWindowActions::PointIn(window.client, random),
+            return CWindowActions::Rest(window, CWindowActions::PointIn(window.visible, random),
                                         "the file dialog", random);
         case 2:
             return CWindowActions::DragTitle(window, random);

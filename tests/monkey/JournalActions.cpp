@@ -71,7 +71,8 @@ CAction CJournalActions::EditNote(const CSceneWindow& window, CRandom& random) c
     const QRect& c = window.client;
     const QRect notes(c.left() + c.width() * 3 / 4, c.top() + kSourceRowBottom + 40,
                       c.width() / 4 - 10, (c.height() - kSourceRowBottom) / 4);
-    const QPoint at = CWindowActions::PointIn(notes, random);
+    const QRect shown = notes & window.visible;
+    const QPoint at = CWindowActions::PointIn(shown.isEmpty() ? window.visible : shown, random);
     CAction action("edit a note at " + CWindowActions::Where(window, at));
     action.Move(at).Click(CHands::kLeftButton, 2).Pause(CWindowActions::ShortPause(random));
     if (random.Chance(0.4)) {
@@ -148,22 +149,15 @@ CAction CJournalActions::HandleWindow(const CSceneWindow& window, CRandom& rando
     }
 }
 
-// Mostly the bands of buttons, where the tool tips are.
+// Mostly the bands of buttons, where the tool tips are; only what lies on the screen.
 QPoint CJournalActions::Somewhere(const CSceneWindow& window, CRandom& random) const {
     const QRect& c = window.client;
-    switch (random.Weighted({3, 1, 3, 2})) {
-        case 0:
-            return CWindowActions::PointIn(QRect(c.left(), c.top(), c.width(), kFileBarBottom),
-                                           random);
-        case 1:
-            return CWindowActions::PointIn(QRect(c.left(), c.top() + kFileBarBottom, c.width(),
-                                                 kSourceRowBottom - kFileBarBottom),
-                                           random);
-        case 2:
-            return CWindowActions::PointIn(
-                QRect(c.left(), c.bottom() - kButtonRowHeight, c.width(), kButtonRowHeight),
-                random);
-        default:
-            return CWindowActions::PointIn(c, random);
-    }
+    const QRect bands[] = {
+        QRect(c.left(), c.top(), c.width(), kFileBarBottom),
+        QRect(c.left(), c.top() + kFileBarBottom, c.width(), kSourceRowBottom - kFileBarBottom),
+        QRect(c.left(), c.bottom() - kButtonRowHeight, c.width(), kButtonRowHeight),
+        c,
+    };
+    const QRect band = bands[random.Weighted({3, 1, 3, 2})] & window.visible;
+    return CWindowActions::PointIn(band.isEmpty() ? window.visible : band, random);
 }

@@ -32,7 +32,7 @@ CAction CMenuActions::Choose(const CScene& scene, const CSceneWindow& menu, CRan
                                      .Key(keysym::kEscape)
                                      .Pause(CWindowActions::ShortPause(random)));
             case 3:
-                return CWindowActions::Rest(menu, CWindowActions::PointIn(menu.client, random),
+                return CWindowActions::Rest(menu, CWindowActions::PointIn(menu.visible, random),
                                             "the menu", random);
             default:
                 return ClickBeside(scene, random);

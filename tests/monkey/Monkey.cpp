@@ -80,6 +80,9 @@ CMonkeyResult CMonkey::Run() {
             m_observer(*m_pProgram, m_nActions);
         }
     }
+    if (!failure) {
+        failure = Finish();
+    }
     if (failure) {
         ReportFailure(*failure);
     }
@@ -147,7 +150,7 @@ std::optional<std::string> CMonkey::Check(const CAction& action) {
                 return "the laboratory's window went, and the program still runs " +
                        std::to_string(kEndBound.count()) + " ms later";
             }
-            return CheckEnd(action, *status);
+            return CheckEnd(action, *status, true);
         }
         return "the program did not answer for " + std::to_string(kAnswerBound.count()) + " ms";
     }
@@ -163,7 +166,7 @@ std::optional<std::string> CMonkey::Check(const CAction& action) {
 }
 
 // A run going at the end leaves no row: only STOP records one.
-std::optional<std::string> CMonkey::CheckEnd(const CAction& action, int status) {
+std::optional<std::string> CMonkey::CheckEnd(const CAction& action, int status, bool again) {
     if (!action.CanEnd()) {
         return "the laboratory ended (status " + std::to_string(status) +
                ") after an action that does not end it";
@@ -178,10 +181,24 @@ std::optional<std::string> CMonkey::CheckEnd(const CAction& action, int status) 
             m_journal.Check(0, action.TouchesJournal(), kJournalBound)) {
         return journal;
     }
-    ++m_nRestarts;
     m_log.Note("the laboratory ended as it is meant to, status 0; " +
                std::to_string(m_journal.Rows()) + " runs kept");
+    if (!again) {
+        return std::nullopt;
+    }
+    ++m_nRestarts;
     return Start();
+}
+
+std::optional<std::string> CMonkey::Finish() {
+    m_log.Note("the session ends: SIGTERM");
+    m_pProgram->Terminate();
+    const std::optional<int> status = m_pProgram->WaitForEnd(kEndBound);
+    if (!status) {
+        return "SIGTERM did not end the program within " + std::to_string(kEndBound.count()) +
+               " ms";
+    }
+    return CheckEnd(CAction("SIGTERM").MayEnd(), *status, false);
 }
 
 std::optional<std::string> CMonkey::CheckOutput() const {

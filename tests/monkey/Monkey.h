@@ -7,7 +7,8 @@
 // meant to have (OK, Cancel, Esc, Enter, the close box, the window menu's Close) must end it
 // with status 0 and leave the journal as it was; the monkey starts it again, on another desktop
 // theme, and goes on. Any other end, a hang, an error message or a lost run is a failure: it
-// prints the seed that replays the actions, and the last of them.
+// prints the seed that replays the actions, and the last of them. At the end of its time the
+// monkey ends the program as a desktop's session does (SIGTERM), and checks that end too.
 //
 // One thread.
 
@@ -69,7 +70,10 @@ public:
 private:
     std::optional<std::string> Start();
     std::optional<std::string> Check(const CAction& action);
-    std::optional<std::string> CheckEnd(const CAction& action, int status);
+    // After an end: status 0, nothing said, the journal as it was; `again`: the next start.
+    std::optional<std::string> CheckEnd(const CAction& action, int status, bool again);
+    // The desktop's session ends: SIGTERM, and the program must end as it does for OK.
+    std::optional<std::string> Finish();
     std::optional<std::string> CheckOutput() const;
     CScene SettledScene();
     void Wait(std::chrono::milliseconds length);

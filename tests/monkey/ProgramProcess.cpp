@@ -116,6 +116,12 @@ std::optional<int> CProgramProcess::Ended() {
     return m_status;
 }
 
+void CProgramProcess::Terminate() const {
+    if (m_pid > 0 && !m_status) {
+        kill(m_pid, SIGTERM);
+    }
+}
+
 std::optional<int> CProgramProcess::WaitForEnd(std::chrono::milliseconds bound) {
     const auto deadline = std::chrono::steady_clock::now() + bound;
     while (!Ended() && std::chrono::steady_clock::now() < deadline) {

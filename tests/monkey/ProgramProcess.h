@@ -31,6 +31,8 @@ public:
     // The exit status once it has ended (a signal's number plus 128, as a shell gives it),
     // nothing while it runs.
     std::optional<int> Ended();
+    // Asks it to end, as a desktop's session does at its end (SIGTERM).
+    void Terminate() const;
     // Waits up to `bound` for it to end by itself.
     std::optional<int> WaitForEnd(std::chrono::milliseconds bound);
 

@@ -27,8 +27,9 @@ struct CSceneWindow {
     xcb_window_t id = 0;
     WindowKind kind = WindowKind::FileDialog;
     std::string title;
-    QRect client;  // screen pixels
-    QRect frame;   // with the window manager's frame; the client's for a popup
+    QRect client;   // screen pixels
+    QRect frame;    // with the window manager's frame; the client's for a popup
+    QRect visible;  // the client area's part on the screen, where the pointer can go
 };
 
 struct CScene {

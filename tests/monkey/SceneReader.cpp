@@ -38,6 +38,7 @@ CSceneReader::CSceneReader(CXConnection& connection)
 CScene CSceneReader::Read(pid_t program) {
     CScene scene;
     const xcb_window_t root = m_connection.Root();
+    const QRect screen = ScreenRect(root).value_or(QRect());
     for (const std::uint32_t window : Cardinals(root, m_clientList, XCB_ATOM_WINDOW)) {
         if (std::optional<CSceneWindow> managed = Managed(window, program)) {
             scene.windows.push_back(std::move(*managed));
@@ -52,6 +53,9 @@ CScene CSceneReader::Read(pid_t program) {
                 scene.windows.push_back(std::move(*popup));
             }
         }
+    }
+    for (CSceneWindow& window : scene.windows) {
+        window.visible = window.client & screen;
     }
     const std::vector<std::uint32_t> active = Cardinals(root, m_activeWindow, XCB_ATOM_WINDOW);
     scene.active = active.empty() ? 0 : active.front();
@@ -69,7 +73,7 @@ std::optional<CSceneWindow> CSceneReader::Managed(xcb_window_t window, pid_t pro
     if (attributes == nullptr || attributes->map_state != XCB_MAP_STATE_VIEWABLE || !client) {
         return std::nullopt;
     }
-    CSceneWindow shown{window, WindowKind::FileDialog, Title(window), *client, *client};
+    CSceneWindow shown{window, WindowKind::FileDialog, Title(window), *client, *client, *client};
     const std::vector<std::uint32_t> type = Cardinals(window, m_type, XCB_ATOM_ATOM);
     shown.kind = KindOf(shown.title, type.empty() ? m_normal : type.front());
     // Left, right, top, bottom.
@@ -95,8 +99,9 @@ std::optional<CSceneWindow> CSceneReader::Popup(xcb_window_t window, pid_t progr
     }
     const std::vector<std::uint32_t> type = Cardinals(window, m_type, XCB_ATOM_ATOM);
     const bool toolTip = !type.empty() && type.front() == m_toolTip;
-    return CSceneWindow{window, toolTip ? WindowKind::ToolTip : WindowKind::Menu, Title(window),
-                        *place, *place};
+    return CSceneWindow{window,        toolTip ? WindowKind::ToolTip : WindowKind::Menu,
+                        Title(window), *place,
+                        *place,        *place};
 }
 
 std::vector<std::uint32_t> CSceneReader::Cardinals(xcb_window_t window, xcb_atom_t property,
