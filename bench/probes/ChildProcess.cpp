@@ -12,6 +12,7 @@
 #include <fstream>
 #include <thread>
 
+#include "SpawnList.h"
 #include "TaskStat.h"
 
 extern char** environ;
@@ -38,15 +39,6 @@ std::vector<std::string> ChildEnvironment() {
     return environment;
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts) {
-        pointers.push_back(text.data());
-    }
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
 }  // namespace
 
 CChildProcess::CChildProcess(const std::string& program,
@@ -67,12 +59,11 @@ CChildProcess::CChildProcess(const std::string& program,
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> environment = ChildEnvironment();
-    std::vector<char*> argvPointers = Pointers(argv);
-    std::vector<char*> environmentPointers = Pointers(environment);
+    const CSpawnList argvList(std::move(argv));
+    const CSpawnList environmentList(ChildEnvironment());
     m_spawned = Clock::now();
-    if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argvPointers.data(),
-                    environmentPointers.data()) != 0) {
+    if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argvList.Get(),
+                    environmentList.Get()) != 0) {
         m_pid = -1;
     }
     posix_spawn_file_actions_destroy(&actions);

@@ -20,6 +20,13 @@ struct CStep {
     int milliseconds = 0;               // Pause
 };
 
+// A key with the modifiers held around it, and its name for the log ("Ctrl+J").
+struct CKeyChord {
+    std::uint32_t symbol;
+    std::vector<std::uint32_t> held;
+    std::string name;
+};
+
 class CAction {
 public:
     explicit CAction(std::string text) : m_text(std::move(text)) {}
@@ -45,6 +52,7 @@ public:
     CAction& Key(std::uint32_t symbol, std::vector<std::uint32_t> held = {}) {
         return Add({CStep::Kind::Tap, {}, 0, symbol, std::move(held)});
     }
+    CAction& Key(const CKeyChord& chord) { return Key(chord.symbol, chord.held); }
     CAction& Type(std::string text) {
         return Add({CStep::Kind::Type, {}, 0, 0, {}, std::move(text)});
     }

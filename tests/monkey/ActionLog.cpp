@@ -6,17 +6,16 @@ CActionLog::CActionLog(const std::filesystem::path& file, std::uint64_t seed)
     : m_file(file, std::ios::app), m_seed(seed) {}
 
 void CActionLog::Action(std::size_t number, const std::string& scene, const std::string& text) {
-    std::string line = "#" + std::to_string(number) + " [" + scene + "] " + text;
-    m_file << line << std::endl;
-    m_last.push_back(std::move(line));
-    if (m_last.size() > kKept) {
-        m_last.pop_front();
-    }
+    Keep("#" + std::to_string(number) + " [" + scene + "] " + text);
 }
 
 void CActionLog::Note(const std::string& text) {
-    m_file << "-- " << text << std::endl;
-    m_last.push_back("-- " + text);
+    Keep("-- " + text);
+}
+
+void CActionLog::Keep(std::string line) {
+    m_file << line << std::endl;
+    m_last.push_back(std::move(line));
     if (m_last.size() > kKept) {
         m_last.pop_front();
     }

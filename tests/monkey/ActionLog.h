@@ -27,6 +27,9 @@ public:
     void Failure(const std::string& what, std::size_t actions, const std::string& replay);
 
 private:
+    // Writes `line` and keeps it among the last.
+    void Keep(std::string line);
+
     std::ofstream m_file;
     std::uint64_t m_seed;
     std::deque<std::string> m_last;

@@ -50,22 +50,18 @@ CAction CDialogActions::ForAbout(const CSceneWindow& window, CRandom& random) co
         case 0: {
             const QPoint at =
                 CWindowActions::PointIn(AboutOk().translated(window.client.topLeft()), random);
-            return std::move(CAction("click the About box's OK")
-                                 .Move(at)
-                                 .Pause(CWindowActions::ShortPause(random) / 2)
-                                 .Click(CHands::kLeftButton)
-                                 .Pause(CWindowActions::ShortPause(random)));
+            return CWindowActions::ClickAt("click the About box's OK", at, random);
         }
         case 1:
             return CWindowActions::Rest(window, CWindowActions::PointIn(window.visible, random),
                                         "the About box", random);
         case 2:
             return PressOneOf(window,
-                              {{keysym::kReturn, "Enter"},
-                               {keysym::kEscape, "Esc"},
-                               {' ', "Space"},
-                               {keysym::kTab, "Tab"},
-                               {keysym::kF1, "F1"}},
+                              {{keysym::kReturn, {}, "Enter"},
+                               {keysym::kEscape, {}, "Esc"},
+                               {' ', {}, "Space"},
+                               {keysym::kTab, {}, "Tab"},
+                               {keysym::kF1, {}, "F1"}},
                               random);
         default:
             return random.Chance(0.5) ? CWindowActions::PressTitleButton(
@@ -78,24 +74,21 @@ CAction CDialogActions::ForMessageBox(const CSceneWindow& window, CRandom& rando
     switch (random.Weighted({4, 3, 2, 1})) {
         case 0:
             return PressOneOf(window,
-                              {{keysym::kReturn, "Enter"},
-                               {keysym::kEscape, "Esc"},
-                               {' ', "Space"},
-                               {keysym::kTab, "Tab"},
-                               {keysym::kLeft, "Left"},
-                               {keysym::kRight, "Right"},
-                               {'c', "Ctrl+C"}},
+                              {{keysym::kReturn, {}, "Enter"},
+                               {keysym::kEscape, {}, "Esc"},
+                               {' ', {}, "Space"},
+                               {keysym::kTab, {}, "Tab"},
+                               {keysym::kLeft, {}, "Left"},
+                               {keysym::kRight, {}, "Right"},
+                               {'c', {keysym::kControl}, "Ctrl+C"}},
                               random);
         case 1: {
             const QRect buttons(window.client.left(), window.client.bottom() - kButtonRowHeight,
                                 window.client.width(), kButtonRowHeight);
             const QPoint at = CWindowActions::PointIn(buttons, random, 8);
-            return std::move(
-                CAction("click the message box's buttons at " + CWindowActions::Where(window, at))
-                    .Move(at)
-                    .Pause(CWindowActions::ShortPause(random) / 2)
-                    .Click(CHands::kLeftButton)
-                    .Pause(CWindowActions::ShortPause(random)));
+            return CWindowActions::ClickAt(
+                "click the message box's buttons at " + CWindowActions::Where(window, at), at,
+                random);
         }
         case 2:
             return CWindowActions::Rest(window, CWindowActions::PointIn(window.visible, random),
@@ -121,15 +114,15 @@ CAction CDialogActions::ForHandbook(const CSceneWindow& window, CRandom& random)
         }
         case 2:
             return PressOneOf(window,
-                              {{keysym::kPageDown, "Page Down"},
-                               {keysym::kPageUp, "Page Up"},
-                               {keysym::kDown, "Down"},
-                               {keysym::kEnd, "End"},
-                               {keysym::kHome, "Home"},
-                               {keysym::kTab, "Tab"},
-                               {keysym::kReturn, "Enter"},
-                               {keysym::kEscape, "Esc"},
-                               {keysym::kF1, "F1"}},
+                              {{keysym::kPageDown, {}, "Page Down"},
+                               {keysym::kPageUp, {}, "Page Up"},
+                               {keysym::kDown, {}, "Down"},
+                               {keysym::kEnd, {}, "End"},
+                               {keysym::kHome, {}, "Home"},
+                               {keysym::kTab, {}, "Tab"},
+                               {keysym::kReturn, {}, "Enter"},
+                               {keysym::kEscape, {}, "Esc"},
+                               {keysym::kF1, {}, "F1"}},
                               random);
         case 3:
             return random.Chance(0.5) ? CWindowActions::DragTitle(window, random)
@@ -143,7 +136,7 @@ CAction CDialogActions::ForHandbook(const CSceneWindow& window, CRandom& random)
 CAction CDialogActions::ForFileDialog(const CSceneWindow& window, CRandom& random) const {
     switch (random.Weighted({5, 2, 0.5, 0.5, 0.5})) {
         case 0:
-            return PressOneOf(window, {{keysym::kEscape, "Esc"}}, random);
+            return PressOneOf(window, {{keysym::kEscape, {}, "Esc"}}, random);
         case 1:
             return CWindowActions::Rest(window, CWindowActions::PointIn(window.visible, random),
                                         "the file dialog", random);
@@ -157,15 +150,8 @@ CAction CDialogActions::ForFileDialog(const CSceneWindow& window, CRandom& rando
     }
 }
 
-// Ctrl+C in a message box copies its text, as a user does to quote it.
-CAction CDialogActions::PressOneOf(const CSceneWindow& window, const Keys& keys,
+CAction CDialogActions::PressOneOf(const CSceneWindow& window, const std::vector<CKeyChord>& keys,
                                    CRandom& random) const {
-    const auto& [symbol, name] = random.Pick(keys);
-    CAction action("press " + name + " in the " + NameOf(window.kind));
-    if (name == "Ctrl+C") {
-        action.Key(symbol, {keysym::kControl});
-    } else {
-        action.Key(symbol);
-    }
-    return std::move(action.Pause(CWindowActions::ShortPause(random)));
+    return CWindowActions::Press(random.Pick(keys), "in the " + std::string(NameOf(window.kind)),
+                                 random);
 }

@@ -26,7 +26,8 @@ private:
     CAction ForMessageBox(const CSceneWindow& window, CRandom& random) const;
     CAction ForHandbook(const CSceneWindow& window, CRandom& random) const;
     CAction ForFileDialog(const CSceneWindow& window, CRandom& random) const;
-    using Keys = std::vector<std::pair<std::uint32_t, std::string>>;
-    // One of `keys`, pressed on `window`.
-    CAction PressOneOf(const CSceneWindow& window, const Keys& keys, CRandom& random) const;
+    // One of `keys`, pressed on `window`. (Ctrl+C in a message box copies its text, as a user
+    // does to quote it.)
+    CAction PressOneOf(const CSceneWindow& window, const std::vector<CKeyChord>& keys,
+                       CRandom& random) const;
 };

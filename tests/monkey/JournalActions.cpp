@@ -57,12 +57,9 @@ CAction CJournalActions::ClickSomewhere(const CSceneWindow& window, CRandom& ran
     const std::uint8_t button = choice == 2 ? CHands::kRightButton : CHands::kLeftButton;
     const int clicks = choice == 1 ? 2 : 1;
     const char* what = choice == 0 ? "click" : choice == 1 ? "double-click" : "right-click";
-    return std::move(
-        CAction(std::string(what) + " the journal " + CWindowActions::Where(window, at))
-            .Move(at)
-            .Pause(CWindowActions::ShortPause(random) / 2)
-            .Click(button, clicks)
-            .Pause(CWindowActions::ShortPause(random)));
+    return CWindowActions::ClickAt(
+        std::string(what) + " the journal " + CWindowActions::Where(window, at), at, random, button,
+        clicks);
 }
 
 // The note is the table of runs' last column; the table is the first pane below the time
@@ -89,12 +86,7 @@ CAction CJournalActions::EditNote(const CSceneWindow& window, CRandom& random) c
 }
 
 CAction CJournalActions::PressKey(CRandom& random) const {
-    struct Chord {
-        std::uint32_t symbol;
-        std::vector<std::uint32_t> held;
-        std::string name;
-    };
-    static const std::vector<Chord> kChords = {
+    static const std::vector<CKeyChord> kChords = {
         {'c', {keysym::kControl}, "Ctrl+C"},
         {'n', {keysym::kControl}, "Ctrl+N"},
         {'o', {keysym::kControl}, "Ctrl+O"},
@@ -117,14 +109,11 @@ CAction CJournalActions::PressKey(CRandom& random) const {
     };
     if (random.Chance(0.35)) {
         const char letter = kMnemonics[random.Int(0, sizeof kMnemonics - 2)];
-        return std::move(CAction(std::string("press Alt+") + letter)
-                             .Key(static_cast<unsigned char>(letter), {keysym::kAlt})
-                             .Pause(CWindowActions::ShortPause(random)));
+        return CWindowActions::Press(
+            {static_cast<unsigned char>(letter), {keysym::kAlt}, std::string("Alt+") + letter}, "",
+            random);
     }
-    const Chord& chord = random.Pick(kChords);
-    return std::move(CAction("press " + chord.name)
-                         .Key(chord.symbol, chord.held)
-                         .Pause(CWindowActions::ShortPause(random)));
+    return CWindowActions::Press(random.Pick(kChords), "", random);
 }
 
 CAction CJournalActions::HandleWindow(const CSceneWindow& window, CRandom& random) const {

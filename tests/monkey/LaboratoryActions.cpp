@@ -41,19 +41,21 @@ const std::vector<std::string> kPastedTexts = {
     "=1+1",
     "\"30\"",
 };
-// Keys of a dialog that neither end it nor leave it.
-const std::vector<std::pair<std::uint32_t, std::string>> kKeys = {
-    {keysym::kTab, "Tab"},
-    {keysym::kLeft, "Left"},
-    {keysym::kRight, "Right"},
-    {keysym::kUp, "Up"},
-    {keysym::kDown, "Down"},
-    {keysym::kPageUp, "Page Up"},
-    {keysym::kPageDown, "Page Down"},
-    {keysym::kHome, "Home"},
-    {keysym::kEnd, "End"},
-    {keysym::kF1, "F1"},
+// Keys of a dialog that neither end it nor leave it, and chords that open its other windows.
+const std::vector<CKeyChord> kKeys = {
+    {keysym::kTab, {}, "Tab"},        {keysym::kTab, {keysym::kShift}, "Shift+Tab"},
+    {keysym::kLeft, {}, "Left"},      {keysym::kRight, {}, "Right"},
+    {keysym::kUp, {}, "Up"},          {keysym::kDown, {}, "Down"},
+    {keysym::kPageUp, {}, "Page Up"}, {keysym::kPageDown, {}, "Page Down"},
+    {keysym::kHome, {}, "Home"},      {keysym::kEnd, {}, "End"},
+    {keysym::kF1, {}, "F1"},          {'j', {keysym::kControl}, "Ctrl+J"},
+    {'h', {keysym::kAlt}, "Alt+H"},
 };
+// Space presses the button with the focus, Enter the default one, Esc is Cancel.
+const std::vector<CKeyChord> kEndingKeys = {
+    {' ', {}, "Space"}, {keysym::kReturn, {}, "Enter"}, {keysym::kEscape, {}, "Esc"}};
+const std::vector<CKeyChord> kMenuKeys = {{keysym::kF10, {keysym::kShift}, "Shift+F10"},
+                                          {keysym::kMenu, {}, "the Menu key"}};
 
 const DialogTemplate& MainDialog() {
     for (const DialogTemplate& dialog : KalvexResources().dialogs) {
@@ -161,39 +163,24 @@ CAction CLaboratoryActions::ClickControl(const CSceneWindow& window, CRandom& ra
     }
     const int clicks = random.Chance(0.15) ? 2 : 1;
     const QPoint at = On(window, *control, random);
-    CAction action((clicks == 2 ? "double-click " : "click ") + control->name + " " +
-                   CWindowActions::Where(window, at));
-    action.Move(at)
-        .Pause(CWindowActions::ShortPause(random) / 2)
-        .Click(CHands::kLeftButton, clicks);
-    return std::move(action.Pause(CWindowActions::ShortPause(random)));
+    return CWindowActions::ClickAt((clicks == 2 ? "double-click " : "click ") + control->name +
+                                       " " + CWindowActions::Where(window, at),
+                                   at, random, CHands::kLeftButton, clicks);
 }
 
 CAction CLaboratoryActions::RightClick(const CSceneWindow& window, CRandom& random) const {
     if (random.Chance(0.3)) {
-        static const std::vector<std::pair<std::uint32_t, std::string>> kMenuKeys = {
-            {keysym::kF10, "Shift+F10"}, {keysym::kMenu, "the Menu key"}};
-        const auto& [symbol, name] = random.Pick(kMenuKeys);
-        CAction action("press " + name);
-        if (symbol == keysym::kF10) {
-            action.Key(symbol, {keysym::kShift});
-        } else {
-            action.Key(symbol);
-        }
-        return std::move(action.Pause(CWindowActions::ShortPause(random)));
+        return CWindowActions::Press(random.Pick(kMenuKeys), "", random);
     }
     const bool onPicture = random.Chance(0.7);
     const Control& control = random.Pick(m_controls);
     const QPoint at =
         onPicture ? CWindowActions::PointIn(m_picture.translated(window.client.topLeft()), random)
                   : On(window, control, random);
-    return std::move(CAction("right-click " +
-                             (onPicture ? std::string("the picture") : control.name) + " " +
-                             CWindowActions::Where(window, at))
-                         .Move(at)
-                         .Pause(CWindowActions::ShortPause(random) / 2)
-                         .Click(CHands::kRightButton)
-                         .Pause(CWindowActions::ShortPause(random)));
+    return CWindowActions::ClickAt("right-click " +
+                                       (onPicture ? std::string("the picture") : control.name) +
+                                       " " + CWindowActions::Where(window, at),
+                                   at, random, CHands::kRightButton);
 }
 
 // The text replaces the field's (Ctrl+A) or goes after it; Enter afterwards presses the
@@ -269,31 +256,12 @@ CAction CLaboratoryActions::DragSlider(const CSceneWindow& window, CRandom& rand
                          .Pause(CWindowActions::ShortPause(random)));
 }
 
-// Space presses the button with the focus, Enter the default one, Esc is Cancel: all three
-// may end the laboratory.
+// The ending keys may end the laboratory.
 CAction CLaboratoryActions::PressKey(CRandom& random) const {
     if (!m_bKeepOpen && random.Chance(0.06)) {
-        static const std::vector<std::pair<std::uint32_t, std::string>> kEnding = {
-            {' ', "Space"}, {keysym::kReturn, "Enter"}, {keysym::kEscape, "Esc"}};
-        const auto& [symbol, name] = random.Pick(kEnding);
-        return std::move(CAction("press " + name)
-                             .Key(symbol)
-                             .MayEnd()
-                             .Pause(CWindowActions::ShortPause(random)));
+        return std::move(CWindowActions::Press(random.Pick(kEndingKeys), "", random).MayEnd());
     }
-    if (random.Chance(0.2)) {
-        static const std::vector<std::pair<std::vector<std::uint32_t>, std::string>> kChords = {
-            {{keysym::kControl}, "Ctrl+J"},
-            {{keysym::kShift}, "Shift+Tab"},
-            {{keysym::kAlt}, "Alt+H"}};
-        const auto& [held, name] = random.Pick(kChords);
-        const std::uint32_t symbol = name == "Ctrl+J" ? 'j' : name == "Alt+H" ? 'h' : keysym::kTab;
-        return std::move(
-            CAction("press " + name).Key(symbol, held).Pause(CWindowActions::ShortPause(random)));
-    }
-    const auto& [symbol, name] = random.Pick(kKeys);
-    return std::move(
-        CAction("press " + name).Key(symbol).Pause(CWindowActions::ShortPause(random)));
+    return CWindowActions::Press(random.Pick(kKeys), "", random);
 }
 
 CAction CLaboratoryActions::End(const CSceneWindow& window, CRandom& random) const {
@@ -302,12 +270,7 @@ CAction CLaboratoryActions::End(const CSceneWindow& window, CRandom& random) con
         case 1: {
             const Control& button = Find(random.Chance(0.5) ? IDOK : IDCANCEL);
             const QPoint at = On(window, button, random);
-            return std::move(CAction("click " + button.name)
-                                 .Move(at)
-                                 .Pause(CWindowActions::ShortPause(random) / 2)
-                                 .Click(CHands::kLeftButton)
-                                 .MayEnd()
-                                 .Pause(CWindowActions::ShortPause(random)));
+            return std::move(CWindowActions::ClickAt("click " + button.name, at, random).MayEnd());
         }
         case 2:
             return std::move(

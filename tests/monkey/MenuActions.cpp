@@ -11,6 +11,7 @@ namespace {
 constexpr double kBelowClose = 0.45;
 // Beside every window: the screen's bottom left corner, where the window manager draws nothing.
 const QPoint kBeside(3, 1020);
+const CKeyChord kEscape{keysym::kEscape, {}, "Esc"};
 
 }  // namespace
 
@@ -28,9 +29,7 @@ CAction CMenuActions::Choose(const CScene& scene, const CSceneWindow& menu, CRan
             case 1:
                 return WalkAndTake(fromLaboratory, random);
             case 2:
-                return std::move(CAction("press Esc in the menu")
-                                     .Key(keysym::kEscape)
-                                     .Pause(CWindowActions::ShortPause(random)));
+                return CWindowActions::Press(kEscape, "in the menu", random);
             case 3:
                 return CWindowActions::Rest(menu, CWindowActions::PointIn(menu.visible, random),
                                             "the menu", random);
@@ -48,12 +47,9 @@ CAction CMenuActions::ClickItem(const CSceneWindow& menu, bool fromLaboratory,
         items.setTop(items.top() + static_cast<int>(items.height() * kBelowClose));
     }
     const QPoint at = CWindowActions::PointIn(items, random, 4);
-    CAction action("click the menu at " + CWindowActions::Where(menu, at));
-    action.Move(at).Pause(CWindowActions::ShortPause(random) / 2).Click(CHands::kLeftButton);
-    if (fromLaboratory) {
-        action.MayEnd();
-    }
-    return std::move(action.Pause(CWindowActions::ShortPause(random)));
+    CAction action =
+        CWindowActions::ClickAt("click the menu at " + CWindowActions::Where(menu, at), at, random);
+    return fromLaboratory ? std::move(action.MayEnd()) : action;
 }
 
 // The first Down takes the first entry, in a window menu Close; the fourth wraps round to it.
@@ -77,11 +73,8 @@ CAction CMenuActions::ClickBeside(const CScene& scene, CRandom& random) const {
     const CSceneWindow* laboratory = scene.Find(WindowKind::Laboratory);
     const bool onLaboratory = laboratory != nullptr && laboratory->frame.contains(kBeside);
     if (onLaboratory && m_bKeepOpen) {
-        return std::move(CAction("press Esc in the menu")
-                             .Key(keysym::kEscape)
-                             .Pause(CWindowActions::ShortPause(random)));
+        return CWindowActions::Press(kEscape, "in the menu", random);
     }
-    CAction action("click beside the menu");
-    action.Move(kBeside).Click(CHands::kLeftButton).Pause(CWindowActions::ShortPause(random));
+    CAction action = CWindowActions::ClickAt("click beside the menu", kBeside, random);
     return onLaboratory ? std::move(action.MayEnd()) : action;
 }

@@ -11,6 +11,8 @@
 #include <map>
 #include <thread>
 
+#include "SpawnList.h"
+
 extern char** environ;
 
 namespace {
@@ -33,15 +35,6 @@ std::vector<std::string> Environment(const std::vector<std::string>& added) {
         environment.push_back(text);
     }
     return environment;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts) {
-        pointers.push_back(text.data());
-    }
-    pointers.push_back(nullptr);
-    return pointers;
 }
 
 std::string FirstLine(const std::filesystem::path& file) {
@@ -83,12 +76,9 @@ CProgramProcess::CProgramProcess(const std::string& program,
     posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
-    std::vector<std::string> argv{program};
-    std::vector<std::string> env = Environment(environment);
-    std::vector<char*> argvPointers = Pointers(argv);
-    std::vector<char*> envPointers = Pointers(env);
-    if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argvPointers.data(),
-                    envPointers.data()) != 0) {
+    const CSpawnList argv({program});
+    const CSpawnList env(Environment(environment));
+    if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.Get(), env.Get()) != 0) {
         m_pid = -1;
     }
     posix_spawn_file_actions_destroy(&actions);

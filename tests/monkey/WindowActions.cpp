@@ -41,6 +41,21 @@ std::string CWindowActions::Where(const CSceneWindow& window, QPoint point) {
     return "(" + std::to_string(relative.x()) + ", " + std::to_string(relative.y()) + ")";
 }
 
+CAction CWindowActions::ClickAt(const std::string& text, QPoint at, CRandom& random,
+                                std::uint8_t button, int times) {
+    return std::move(CAction(text)
+                         .Move(at)
+                         .Pause(ShortPause(random) / 2)
+                         .Click(button, times)
+                         .Pause(ShortPause(random)));
+}
+
+CAction CWindowActions::Press(const CKeyChord& chord, const std::string& where, CRandom& random) {
+    return std::move(CAction("press " + chord.name + (where.empty() ? "" : " " + where))
+                         .Key(chord)
+                         .Pause(ShortPause(random)));
+}
+
 CAction CWindowActions::Rest(const CSceneWindow& window, QPoint point, const std::string& what,
                              CRandom& random) {
     const int rest = RestPause(random);
@@ -76,22 +91,17 @@ CAction CWindowActions::PressTitleButton(const CSceneWindow& window, TitleButton
     const char* name = button == TitleButton::Close      ? "close box"
                        : button == TitleButton::Maximize ? "maximize button"
                                                          : "iconify button";
-    return std::move(CAction("click the " + std::string(NameOf(window.kind)) + "'s " + name)
-                         .Move(TitleBarPoint(window, fromRight))
-                         .Pause(ShortPause(random))
-                         .Click(CHands::kLeftButton)
-                         .Pause(ShortPause(random)));
+    return ClickAt("click the " + std::string(NameOf(window.kind)) + "'s " + name,
+                   TitleBarPoint(window, fromRight), random);
 }
 
 CAction CWindowActions::CloseWithAltF4(const CSceneWindow& window, CRandom& random) {
-    return std::move(CAction("Alt+F4 on the " + std::string(NameOf(window.kind)))
-                         .Key(keysym::kF4, {keysym::kAlt})
-                         .Pause(ShortPause(random)));
+    return Press({keysym::kF4, {keysym::kAlt}, "Alt+F4"},
+                 "on the " + std::string(NameOf(window.kind)), random);
 }
 
 CAction CWindowActions::SwitchWithAltTab(CRandom& random) {
-    return std::move(
-        CAction("Alt+Tab").Key(keysym::kTab, {keysym::kAlt}).Pause(ShortPause(random)));
+    return Press({keysym::kTab, {keysym::kAlt}, "Alt+Tab"}, "", random);
 }
 
 QPoint CWindowActions::TitleBarPoint(const CSceneWindow& window, int fromRight) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Action.h"
+#include "Hands.h"
 
 class CRandom;
 struct CSceneWindow;
@@ -27,6 +28,11 @@ public:
     // "(x, y)" of `point` relative to the window's client area.
     static std::string Where(const CSceneWindow& window, QPoint point);
 
+    // The pointer to `at`, a moment, `times` clicks of `button`, a person's pause.
+    static CAction ClickAt(const std::string& text, QPoint at, CRandom& random,
+                           std::uint8_t button = CHands::kLeftButton, int times = 1);
+    // "press <name> <where>", then a person's pause.
+    static CAction Press(const CKeyChord& chord, const std::string& where, CRandom& random);
     // The pointer moved to `point` and left there for a rest.
     static CAction Rest(const CSceneWindow& window, QPoint point, const std::string& what,
                         CRandom& random);
