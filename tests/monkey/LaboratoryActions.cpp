@@ -51,6 +51,8 @@ const std::vector<CKeyChord> kKeys = {
     {keysym::kF1, {}, "F1"},          {'j', {keysym::kControl}, "Ctrl+J"},
     {'h', {keysym::kAlt}, "Alt+H"},
 };
+// The journal's window, also from the window menu.
+const CKeyChord kOpenJournal{'j', {keysym::kControl}, "Ctrl+J"};
 // Space presses the button with the focus, Enter the default one, Esc is Cancel.
 const std::vector<CKeyChord> kEndingKeys = {
     {' ', {}, "Space"}, {keysym::kReturn, {}, "Enter"}, {keysym::kEscape, {}, "Esc"}};
@@ -98,7 +100,7 @@ CLaboratoryActions::CLaboratoryActions(bool keepOpen) : m_bKeepOpen(keepOpen), m
 
 CAction CLaboratoryActions::Choose(const CSceneWindow& window, CRandom& random) const {
     const double ends = m_bKeepOpen ? 0.0 : 0.25;
-    switch (random.Weighted({6, 10, 1.5, 3, 1, 1, 4, ends, 0.3, 0.3, 0.2})) {
+    switch (random.Weighted({6, 10, 1.5, 3, 1, 1, 4, ends, 0.3, 0.3, 0.2, 1.2})) {
         case 0:
             return RestOnSomething(window, random);
         case 1:
@@ -119,9 +121,11 @@ CAction CLaboratoryActions::Choose(const CSceneWindow& window, CRandom& random) 
             return CWindowActions::DragTitle(window, random);
         case 9:
             return CWindowActions::SwitchWithAltTab(random);
-        default:
+        case 10:
             return CWindowActions::PressTitleButton(window, CWindowActions::TitleButton::Maximize,
                                                     random);
+        default:
+            return CWindowActions::Press(kOpenJournal, "", random);
     }
 }
 
