@@ -71,7 +71,7 @@ CAction CDialogActions::ForAbout(const CSceneWindow& window, CRandom& random) co
 }
 
 CAction CDialogActions::ForMessageBox(const CSceneWindow& window, CRandom& random) const {
-    switch (random.Weighted({4, 3, 2, 1})) {
+    switch (random.Weighted({6, 3, 2, 1})) {
         case 0:
             return PressOneOf(window,
                               {{keysym::kReturn, {}, "Enter"},
@@ -101,7 +101,7 @@ CAction CDialogActions::ForMessageBox(const CSceneWindow& window, CRandom& rando
 }
 
 CAction CDialogActions::ForHandbook(const CSceneWindow& window, CRandom& random) const {
-    switch (random.Weighted({3, 2, 3, 1, 1})) {
+    switch (random.Weighted({3, 2, 3, 1, 2})) {
         case 0:
             return CWindowActions::Rest(window, CWindowActions::PointIn(window.visible, random),
                                         "the handbook", random);
