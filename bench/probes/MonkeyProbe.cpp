@@ -14,6 +14,7 @@
 #include <map>
 #include <random>
 
+#include "ActionLog.h"
 #include "Monkey.h"
 #include "MonkeyOptions.h"
 #include "ProbeOptions.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
         "files every %g s\n",
         KALVEX_PROGRAM, options.Number("minutes"), options.Number("sample"));
     std::fflush(stdout);
+    CActionLog::ClearFolder(std::filesystem::current_path());
     Totals totals;
     std::map<pid_t, CResourceTrend> trends;  // of each start
     for (; Clock::now() < end; ++seed) {

@@ -2,8 +2,21 @@
 
 #include <cstdio>
 
+void CActionLog::ClearFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const bool log =
+            name.ends_with(".log") && (name.starts_with("monkey-") || name.starts_with("kalvex-"));
+        const bool picture = name.starts_with("monkey-") && name.ends_with("-failure.png");
+        if (log || picture) {
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
+}
+
 CActionLog::CActionLog(const std::filesystem::path& file, std::uint64_t seed)
-    : m_file(file, std::ios::app), m_seed(seed) {}
+    : m_file(file, std::ios::trunc), m_seed(seed) {}
 
 void CActionLog::Action(std::size_t number, const std::string& scene, const std::string& text) {
     Keep("#" + std::to_string(number) + " [" + scene + "] " + text);

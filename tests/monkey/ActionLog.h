@@ -16,7 +16,11 @@ class CActionLog {
 public:
     static constexpr std::size_t kKept = 50;
 
-    // Appends to `file`.
+    // Removes from `folder` what earlier runs left there: action logs, the program's outputs and
+    // pictures of failures, so that it holds only the runs to come.
+    static void ClearFolder(const std::filesystem::path& folder);
+
+    // Writes `file` anew.
     CActionLog(const std::filesystem::path& file, std::uint64_t seed);
 
     void Action(std::size_t number, const std::string& scene, const std::string& text);

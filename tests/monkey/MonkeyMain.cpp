@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "ActionLog.h"
 #include "Monkey.h"
 #include "MonkeyOptions.h"
 #include "XSession.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     if (!options) {
         return 2;
     }
+    CActionLog::ClearFolder(options->logFolder);
     int failed = 0;
     for (std::size_t i = 0; i < options->seeds.size(); ++i) {
         CMonkeySettings settings;

@@ -55,6 +55,32 @@ std::optional<long> StatusField(const std::filesystem::path& file, const std::st
     return std::nullopt;
 }
 
+// The end signals at their default action and none blocked, as for a program started from a
+// desktop or a terminal, whatever the monkey was started with (a script's background job
+// ignores SIGINT).
+class DefaultSignals {
+public:
+    DefaultSignals() {
+        posix_spawnattr_init(&m_attributes);
+        sigset_t signals;
+        sigemptyset(&signals);
+        posix_spawnattr_setsigmask(&m_attributes, &signals);
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            sigaddset(&signals, signal);
+        }
+        posix_spawnattr_setsigdefault(&m_attributes, &signals);
+        posix_spawnattr_setflags(&m_attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    }
+    ~DefaultSignals() { posix_spawnattr_destroy(&m_attributes); }
+    DefaultSignals(const DefaultSignals&) = delete;
+    DefaultSignals& operator=(const DefaultSignals&) = delete;
+
+    const posix_spawnattr_t* Get() const { return &m_attributes; }
+
+private:
+    posix_spawnattr_t m_attributes;
+};
+
 int ShellStatus(int status) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
@@ -76,9 +102,11 @@ CProgramProcess::CProgramProcess(const std::string& program,
     posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
+    const DefaultSignals attributes;
     const CSpawnList argv({program});
     const CSpawnList env(Environment(environment));
-    if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.Get(), env.Get()) != 0) {
+    if (posix_spawn(&m_pid, program.c_str(), &actions, attributes.Get(), argv.Get(), env.Get()) !=
+        0) {
         m_pid = -1;
     }
     posix_spawn_file_actions_destroy(&actions);
