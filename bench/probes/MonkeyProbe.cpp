@@ -8,9 +8,11 @@
 // --seed 0 draws the first seed; --sample is the seconds between samples; --stretch the minutes
 // of the first and last medians.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <random>
 
@@ -63,6 +65,30 @@ void PrintTrend(const CResourceTrend& trend, double stretch) {
         kResidentGrowthGoal * 100.0, Verdict(growth <= kResidentGrowthGoal));
     std::printf("  open files, medians: %.0f and %.0f (goal: no more): %s\n", early.openFiles,
                 late.openFiles, Verdict(late.openFiles <= early.openFiles));
+    std::printf("  medians of each %.1f min, MB and open files:", stretch);
+    for (const CResourceTrend::Stretch& part : trend.Course(stretch)) {
+        std::printf(" %.1f/%.0f", part.residentMb, part.openFiles);
+    }
+    std::printf("\n");
+}
+
+// What was open at the last sample and not at the first, and the other way round, so that a
+// person can tell a leak from a window that happened to be open.
+void PrintOpenFiles(const std::vector<std::string>& first, const std::vector<std::string>& last) {
+    std::vector<std::string> added;
+    std::vector<std::string> gone;
+    std::set_difference(last.begin(), last.end(), first.begin(), first.end(),
+                        std::back_inserter(added));
+    std::set_difference(first.begin(), first.end(), last.begin(), last.end(),
+                        std::back_inserter(gone));
+    for (const auto& [list, what] : {std::pair{&added, "open at the last sample only"},
+                                     std::pair{&gone, "open at the first sample only"}}) {
+        std::printf("  %s:", what);
+        for (const std::string& kind : *list) {
+            std::printf(" %s;", kind.c_str());
+        }
+        std::printf("%s\n", list->empty() ? " nothing" : "");
+    }
 }
 
 }  // namespace
@@ -87,6 +113,8 @@ int main(int argc, char** argv) {
     CActionLog::ClearFolder(std::filesystem::current_path());
     Totals totals;
     std::map<pid_t, CResourceTrend> trends;  // of each start
+    // What the longest start had open at its first and its last sample.
+    std::map<pid_t, std::pair<std::vector<std::string>, std::vector<std::string>>> files;
     for (; Clock::now() < end; ++seed) {
         const CXSession session(kSessionBound);
         if (!session.Valid()) {
@@ -109,7 +137,10 @@ int main(int argc, char** argv) {
         monkey.Observe([&](const CProgramProcess& program, std::size_t) {
             const Clock::time_point now = Clock::now();
             if (trends.find(program.Pid()) == trends.end() || now - sampled >= between) {
+                const bool first = trends.find(program.Pid()) == trends.end();
                 trends[program.Pid()].Add(now, program.ResidentKiB(), program.OpenFiles());
+                auto& [atFirst, atLast] = files[program.Pid()];
+                (first ? atFirst : atLast) = program.OpenFileKinds();
                 sampled = now;
             }
         });
@@ -127,9 +158,11 @@ int main(int argc, char** argv) {
         totals.actions, totals.restarts, totals.runs, totals.failures,
         Verdict(totals.failures == 0));
     const CResourceTrend* longest = nullptr;
+    pid_t longestPid = 0;
     for (const auto& [pid, trend] : trends) {
         if (longest == nullptr || trend.Minutes() > longest->Minutes()) {
             longest = &trend;
+            longestPid = pid;
         }
     }
     if (longest == nullptr) {
@@ -138,5 +171,6 @@ int main(int argc, char** argv) {
     }
     std::printf("the longest start of the program, %zu starts in all:\n", trends.size());
     PrintTrend(*longest, options.Number("stretch"));
+    PrintOpenFiles(files[longestPid].first, files[longestPid].second);
     return totals.failures == 0 ? 0 : 1;
 }

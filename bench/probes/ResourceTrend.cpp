@@ -21,6 +21,14 @@ CResourceTrend::Stretch CResourceTrend::Late(double minutes) const {
     return Of(Minutes() - std::min(minutes, Minutes() / 2), Minutes());
 }
 
+std::vector<CResourceTrend::Stretch> CResourceTrend::Course(double minutes) const {
+    std::vector<Stretch> course;
+    for (double from = 0.0; minutes > 0.0 && from < Minutes(); from += minutes) {
+        course.push_back(Of(from, from + minutes));
+    }
+    return course;
+}
+
 CResourceTrend::Stretch CResourceTrend::Of(double from, double to) const {
     CSamples resident;
     CSamples files;

@@ -31,6 +31,8 @@ public:
     // The samples of the first and of the last `minutes` (each at most half of all).
     Stretch Early(double minutes) const;
     Stretch Late(double minutes) const;
+    // The whole time cut into stretches of `minutes`, in order.
+    std::vector<Stretch> Course(double minutes) const;
 
 private:
     Stretch Of(double from, double to) const;

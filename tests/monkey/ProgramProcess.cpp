@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -170,6 +172,26 @@ std::optional<long> CProgramProcess::VoluntarySwitches(pid_t thread) const {
 
 long CProgramProcess::ResidentKiB() const {
     return StatusField("/proc/" + std::to_string(m_pid) + "/status", "VmRSS:").value_or(-1);
+}
+
+std::vector<std::string> CProgramProcess::OpenFileKinds() const {
+    std::vector<std::string> kinds;
+    std::error_code error;
+    for (const auto& fd :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(m_pid) + "/fd", error)) {
+        std::string target = std::filesystem::read_symlink(fd.path(), error).string();
+        // "socket:[1234]" and "pipe:[99]" name their inode, which tells nothing of the kind;
+        // "anon_inode:[eventfd]" names its kind.
+        const std::size_t bracket = target.find(":[");
+        if (bracket != std::string::npos &&
+            std::isdigit(
+                static_cast<unsigned char>(target[std::min(bracket + 2, target.size() - 1)]))) {
+            target.erase(bracket);
+        }
+        kinds.push_back(target);
+    }
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
 }
 
 int CProgramProcess::OpenFiles() const {

@@ -46,6 +46,9 @@ public:
     // Resident memory in KiB and open file descriptors; negative once it has gone.
     long ResidentKiB() const;
     int OpenFiles() const;
+    // What its descriptors are open on, "socket", "pipe", "anon_inode:[eventfd]" or a file's path,
+    // sorted; empty once it has gone.
+    std::vector<std::string> OpenFileKinds() const;
 
 private:
     pid_t m_pid = -1;

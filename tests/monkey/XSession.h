@@ -7,6 +7,7 @@
 //
 // One thread.
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
