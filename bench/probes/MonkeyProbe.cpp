@@ -1,7 +1,10 @@
 // The seeded random user of the real program (tests/monkey) for a long time, one start of the
 // laboratory kept open throughout, with its resident memory and open file descriptors sampled:
-// neither may grow, judged by the medians of the first and the last minutes. A failure of the
-// monkey is counted and reported with its seed, and the next seed goes on in a new desktop.
+// neither may grow, judged by the medians of the first and the last minutes. Qt's global thread
+// pool starts threads for a moment's work (the handbook, the file dialogs) and ends them after
+// 30 s idle, each with an event descriptor of its own: the open files are counted without one
+// for each pooled thread there, so that the pool's ups and downs do not count as growth. A failure
+// of the monkey is counted and reported with its seed, and the next seed goes on in a new desktop.
 //
 //   kalvex_monkey_probe [--minutes 30] [--seed 0] [--sample 10] [--stretch 5]
 //
@@ -33,6 +36,7 @@ constexpr std::chrono::milliseconds kSessionBound{30000};
 // Growth that counts as none: the medians of the resident memory within this share of each
 // other, and not one open file more.
 constexpr double kResidentGrowthGoal = 0.10;
+constexpr const char* kPooledThread = "Thread (pooled)";
 
 struct Totals {
     std::size_t actions = 0;
@@ -56,8 +60,10 @@ void PrintTrend(const CResourceTrend& trend, double stretch) {
     std::printf("  resident memory: %.1f MB at the first sample, %.1f MB at the last (%.1f min)\n",
                 static_cast<double>(trend.First().residentKiB) / 1024.0,
                 static_cast<double>(trend.Last().residentKiB) / 1024.0, trend.Minutes());
-    std::printf("  open files: %d at the first sample, %d at the last\n", trend.First().openFiles,
-                trend.Last().openFiles);
+    std::printf(
+        "  open files less one for each pooled thread: %d at the first sample, %d at the "
+        "last\n",
+        trend.First().openFiles, trend.Last().openFiles);
     std::printf(
         "  medians of the first and the last %.1f min: %.1f MB and %.1f MB (%+.1f %%, goal <= "
         "%+.0f %%): %s\n",
@@ -138,7 +144,9 @@ int main(int argc, char** argv) {
             const Clock::time_point now = Clock::now();
             if (trends.find(program.Pid()) == trends.end() || now - sampled >= between) {
                 const bool first = trends.find(program.Pid()) == trends.end();
-                trends[program.Pid()].Add(now, program.ResidentKiB(), program.OpenFiles());
+                trends[program.Pid()].Add(
+                    now, program.ResidentKiB(),
+                    program.OpenFiles() - program.ThreadsNamed(kPooledThread));
                 auto& [atFirst, atLast] = files[program.Pid()];
                 (first ? atFirst : atLast) = program.OpenFileKinds();
                 sampled = now;

@@ -164,6 +164,16 @@ std::set<pid_t> CProgramProcess::Workers() const {
     return workers;
 }
 
+int CProgramProcess::ThreadsNamed(const std::string& name) const {
+    int count = 0;
+    std::error_code error;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(m_pid) + "/task", error)) {
+        count += FirstLine(task.path() / "comm") == name ? 1 : 0;
+    }
+    return count;
+}
+
 std::optional<long> CProgramProcess::VoluntarySwitches(pid_t thread) const {
     return StatusField(
         "/proc/" + std::to_string(m_pid) + "/task/" + std::to_string(thread) + "/status",

@@ -40,6 +40,8 @@ public:
     // the first (Qt names its threads, a std::thread inherits the process's name). Empty
     // between runs.
     std::set<pid_t> Workers() const;
+    // Its threads called `name`.
+    int ThreadsNamed(const std::string& name) const;
     // How often `thread` gave up the processor of its own accord (it slept or waited); nothing
     // once it has ended.
     std::optional<long> VoluntarySwitches(pid_t thread) const;
