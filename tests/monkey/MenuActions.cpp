@@ -52,10 +52,13 @@ CAction CMenuActions::ClickItem(const CSceneWindow& menu, bool fromLaboratory,
     return fromLaboratory ? std::move(action.MayEnd()) : action;
 }
 
-// The first Down takes the first entry, in a window menu Close; the fourth wraps round to it.
+// The walk starts at the entry under the pointer, if it rested on one, so any entry may be
+// taken: in a window menu Close too, which a run that must last leaves alone.
 CAction CMenuActions::WalkAndTake(bool fromLaboratory, CRandom& random) const {
-    const bool avoidClose = fromLaboratory && m_bKeepOpen;
-    const int downs = avoidClose ? random.Int(2, 3) : random.Int(1, 4);
+    if (fromLaboratory && m_bKeepOpen) {
+        return CWindowActions::Press(kEscape, "in the menu", random);
+    }
+    const int downs = random.Int(1, 4);
     CAction action("press Down " + std::to_string(downs) + " times and Enter in the menu");
     for (int i = 0; i < downs; ++i) {
         action.Key(keysym::kDown).Pause(40);

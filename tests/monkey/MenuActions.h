@@ -3,7 +3,8 @@
 // What a user does with an open popup menu: clicks one of its items, walks it with the arrow
 // keys and takes one with Enter, closes it with Esc or with a click beside it, or rests the
 // pointer on it. The laboratory's window menu holds Close first: from it, a click or Enter may
-// end the laboratory, and a run that must last keeps to the entries below.
+// end the laboratory, and a run that must last clicks only the entries below it and takes none
+// with the keyboard.
 
 #include "Action.h"
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -162,6 +163,12 @@ std::set<pid_t> CProgramProcess::Workers() const {
         }
     }
     return workers;
+}
+
+bool CProgramProcess::SleepsOnClock(pid_t thread) const {
+    const std::string call = FirstLine("/proc/" + std::to_string(m_pid) + "/task/" +
+                                       std::to_string(thread) + "/syscall");
+    return call.starts_with(std::to_string(SYS_clock_nanosleep) + " ");
 }
 
 int CProgramProcess::ThreadsNamed(const std::string& name) const {

@@ -36,10 +36,13 @@ public:
     // Waits up to `bound` for it to end by itself.
     std::optional<int> WaitForEnd(std::chrono::milliseconds bound);
 
-    // The animation worker's thread ids: the threads that carry the program's own name besides
-    // the first (Qt names its threads, a std::thread inherits the process's name). Empty
-    // between runs.
+    // The threads of its own that carry the program's name besides the first (Qt names its
+    // threads, a std::thread inherits the process's name): the animation worker of a run, and
+    // helpers such as the journal's writer.
     std::set<pid_t> Workers() const;
+    // Whether `thread` is asleep on the clock now, as the animation worker is between frames
+    // (clock_nanosleep); false once it has ended.
+    bool SleepsOnClock(pid_t thread) const;
     // Its threads called `name`.
     int ThreadsNamed(const std::string& name) const;
     // How often `thread` gave up the processor of its own accord (it slept or waited); nothing

@@ -7,9 +7,10 @@
 // the journal must have gained.
 //
 // A worker still there may be a run or one finishing its last frame after STOP; the watch
-// waits until each either ends or goes on sleeping frame after frame, as only a run does, so
-// that a slow machine cannot make it count a run early or late. Nothing of the picture is
-// needed, which the journal's window may cover.
+// waits until each either ends or goes on sleeping on the clock frame after frame, as only a
+// run does, so that a slow machine cannot make it count a run early or late. The program's
+// other threads of its own name (the journal's writer) never sleep on the clock and are left
+// out once seen. Nothing of the picture is needed, which the journal's window may cover.
 //
 // One thread.
 
@@ -39,4 +40,5 @@ private:
     CProgramProcess& m_program;
     std::function<void()> m_wait;
     std::set<pid_t> m_running;  // the workers of runs at the last call
+    std::set<pid_t> m_helpers;  // threads of the program's own that are no run
 };
