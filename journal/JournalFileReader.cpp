@@ -1,6 +1,7 @@
 #include "JournalFileReader.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -26,12 +27,9 @@ constexpr std::size_t kFormatLineFields = 2;
 
 // The heaviest load: every cargo weight on the thread, as the apparatus sums it.
 double AllCargoMass() {
-    CDevice device;
-    device.Layout(CRect(0, 0, 882, 640));
-    for (int i = 0; i < CDevice::kCargoCount; ++i) {
-        device.GetCargo()[i].Select(true);
-    }
-    return ShownValue(device.SumMass());
+    std::array<bool, CDevice::kCargoCount> all{};
+    all.fill(true);
+    return ShownValue(CDevice::MassOf(all));
 }
 
 // The longest run the stopwatch can time, s: g_nElapsed is an int of milliseconds.

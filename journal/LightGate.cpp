@@ -6,32 +6,26 @@
 #include "Device.h"
 #include "ShownValue.h"
 
-namespace {
-// Any client size will do: the path does not depend on the picture.
-constexpr CRect kClient(0, 0, 882, 640);
-}  // namespace
-
 CGateTime CLightGate::Measure(const CRunReading& reading, double height) {
     const int position = CDevice::PositionOfWeightRadius(reading.weightRadius);
     if (!CDevice::IsPulleyStep(reading.pulley) || position == 0) {
         return {};
     }
-    CDevice device;
-    device.Layout(kClient);
-    device.SetPulley(reading.pulley);
-    device.SetRadius(position);
-    for (int i = 0; i < CDevice::kCargoCount; ++i) {
-        device.GetCargo()[i].Select(reading.cargo[static_cast<std::size_t>(i)]);
-    }
-    if (!(device.SumMass() > 0.0)) {
+    const double mass = CDevice::MassOf(reading.cargo);
+    if (!(mass > 0.0)) {
         return {};
     }
+    const double acceleration =
+        CDevice::AccelerationOf(mass, CDevice::InertiaAt(CDevice::WeightRadiusAt(position)),
+                                CDevice::PulleyRadiusOf(reading.pulley));
     // A gate later than the run's end is not needed, only known to be not reached.
-    const int steps = std::min(std::max(reading.elapsedMs, 0) / kStepMs,
-                               StepBound(device.GetAcceleration(), height));
+    const int steps =
+        std::min(std::max(reading.elapsedMs, 0) / kStepMs, StepBound(acceleration, height));
+    double path = 0.0;
+    double velocity = 0.0;
     for (int k = 1; k <= steps; ++k) {
-        device.Step(kStepMs);
-        if (device.GetPath() >= height) {
+        CDevice::Advance(path, velocity, acceleration, kStepMs);
+        if (path >= height) {
             return {CGateTime::State::Reached,
                     ShownValue(static_cast<double>(k * kStepMs) * 0.001)};
         }

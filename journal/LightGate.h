@@ -3,9 +3,10 @@
 #include "GateTime.h"
 #include "RunReading.h"
 
-// A light gate at the height marker. It redoes the run's fall from rest on an apparatus of its
-// own with the run's cargo, pulley and R, in the laboratory's 10 ms steps and with the same
-// double arithmetic, and takes the first step whose path reaches the marker.
+// A light gate at the height marker. It redoes the run's fall from rest with the apparatus's own
+// numbers for the run's cargo, pulley and R (CDevice's masses, I, a and its step), in the
+// laboratory's 10 ms steps and with the same double arithmetic, and takes the first step whose
+// path reaches the marker.
 class CLightGate {
 public:
     static constexpr int kStepMs = 10;  // model time of one step, ms

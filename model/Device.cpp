@@ -42,9 +42,7 @@ int CDevice::PositionOfWeightRadius(double weightRadius) {
 }
 
 void CDevice::Step(int dt) {
-    const double acceleration = GetAcceleration();
-    m_dPath = m_dPath + (dt * m_dVelocity) / 1000;
-    m_dVelocity = (dt * acceleration) / 1000 + m_dVelocity;
+    Advance(m_dPath, m_dVelocity, GetAcceleration(), dt);
     m_dAngle = m_dPath / m_dPulleyRadius;
     // 1 m of fall is 4 * axis.y pixels, about the ruler's scale since axis.y = W / 5.
     m_ptThreadEnd.y =
@@ -65,6 +63,16 @@ void CDevice::SetPulley(int pulley) {
     m_dPulleyRadius = PulleyRadiusOf(pulley);
     m_ptThreadEnd.x = PulleyRimX();
     m_ptStack.x = m_ptThreadEnd.x;
+}
+
+double CDevice::MassOf(const std::array<bool, kCargoCount>& selected) {
+    double mass = 0.0;
+    for (int i = 0; i < kCargoCount; ++i) {
+        if (selected[static_cast<std::size_t>(i)]) {
+            mass = CargoMassOf(i) + mass;
+        }
+    }
+    return mass;
 }
 
 double CDevice::SumMass() {
@@ -103,7 +111,7 @@ void CDevice::Layout(CRect rect) {
     m_scale.Layout(rect);
     m_cross.Layout(rect, m_ptAxis, m_dAngle + kCrossOffset);
     for (int i = 0; i < kCargoCount; ++i) {
-        m_pCargo[i] = CCargo(width / 100, width * (i + 2) / 200, (i * 10 + 20) * 0.001, false);
+        m_pCargo[i] = CCargo(width / 100, width * (i + 2) / 200, CargoMassOf(i), false);
     }
 }
 

@@ -53,6 +53,17 @@ public:
     static constexpr double AccelerationOf(double mass, double inertia, double pulleyRadius) {
         return (mass * kGravity) / ((inertia / pulleyRadius) / pulleyRadius + mass);
     }
+    // The mass of cargo weight `index` (0 to 4: 20 to 60 g), kg.
+    static constexpr double CargoMassOf(int index) { return (index * 10 + 20) * 0.001; }
+    // m of the cargo weights that `selected` names (index 0 to 4), summed as SumMass sums them:
+    // the same double.
+    static double MassOf(const std::array<bool, kCargoCount>& selected);
+    // One step of `dt` ms of the fall from `path` (m) at `velocity` (m/s) under `acceleration`
+    // (m/s^2), explicit Euler as Step takes it: the path takes the speed from before the step.
+    static void Advance(double& path, double& velocity, double acceleration, int dt) {
+        path = path + (dt * velocity) / 1000;
+        velocity = (dt * acceleration) / 1000 + velocity;
+    }
 
     // At rest on the small step with R = 0.05 m and I = 0.006 kg m^2, no cargo selected; no pixel
     // geometry until Layout.

@@ -254,6 +254,24 @@ TEST(DevicePulleyDeathTest, OnlyTheTwoStepsExist) {
     EXPECT_DEBUG_DEATH(device.SetPulley(0), "IsPulleyStep\\(pulley\\)");
 }
 
+// The journal asks the apparatus for a selection's mass without a device of its own: it must be
+// the very double that the laid-out apparatus sums, for every selection.
+TEST(DeviceMass, ThePublishedMassOfASelectionIsTheSummedOne) {
+    CDevice device;
+    device.Layout(CRect(0, 0, 882, 640));
+    for (int bits = 0; bits < (1 << CDevice::kCargoCount); ++bits) {
+        std::array<bool, CDevice::kCargoCount> selected{};
+        for (int i = 0; i < CDevice::kCargoCount; ++i) {
+            selected[static_cast<std::size_t>(i)] = (bits >> i & 1) != 0;
+            device.GetCargo()[i].Select(selected[static_cast<std::size_t>(i)]);
+        }
+        EXPECT_EQ(CDevice::MassOf(selected), device.SumMass()) << "selection " << bits;
+    }
+    for (int i = 0; i < CDevice::kCargoCount; ++i) {
+        EXPECT_EQ(CDevice::CargoMassOf(i), device.GetCargo()[i].GetMass()) << i;
+    }
+}
+
 TEST(DeviceMass, SumsTheSelectedWeightsAfresh) {
     struct Row {
         const char* name;
