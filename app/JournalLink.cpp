@@ -154,10 +154,6 @@ void CJournalLink::NoteSetUp(CDevice& device) {
     m_setUp.mass = device.SumMass();
 }
 
-void CJournalLink::OnStart() {
-    m_journal.OnStart();
-}
-
 void CJournalLink::OnStop(CRunReading shown) {
     shown.mass = m_setUp.mass;
     shown.cargo = m_setUp.cargo;
@@ -169,14 +165,6 @@ void CJournalLink::OnStop(CRunReading shown) {
     } else if (const std::optional<std::string> why = m_journal.WhyNotRecording()) {
         m_pWindow->Report("This run is not in the journal: " + *why + ".");
     }
-}
-
-void CJournalLink::OnNewExperiment() {
-    m_journal.OnNewExperiment();
-}
-
-void CJournalLink::OnCargoToggled() {
-    m_journal.OnCargoToggled();
 }
 
 void CJournalLink::SetPrompts(const CJournalPrompts& prompts) {

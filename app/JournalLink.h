@@ -92,13 +92,11 @@ public:
     // needs no lock.
     void NoteSetUp(CDevice& device);
 
-    // The dialog's handlers, after their own work, and only when it took effect (CJournal).
-    void OnStart();
-    // `shown`: h, whether h was accepted, t and the elapsed time as the dialog shows them at
-    // STOP; the set-up and m come from the last NoteSetUp.
+    // STOP's handler, after its own work, when it ended a run; the other handlers tell the
+    // journal itself (GetJournal) of START, "New experiment" and the cargo boxes. `shown`: h,
+    // whether h was accepted, t and the elapsed time as the dialog shows them at STOP; the set-up
+    // and m come from the last NoteSetUp, and the row is shown in the journal's window.
     void OnStop(CRunReading shown);
-    void OnNewExperiment();
-    void OnCargoToggled();
 
     bool HasUnexportedRows() const { return m_journal.HasUnexportedRows(); }
 

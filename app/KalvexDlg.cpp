@@ -243,7 +243,7 @@ void CKalvexDlg::OnStart() {
     UpdateData(FALSE);
     g_bRunning = 1;
     AfxBeginThread(AnimationThreadProc, GetSafeHwnd());
-    m_journal.OnStart();
+    m_journal.GetJournal().OnStart();
     DescribeToReaders();
 }
 
@@ -353,7 +353,7 @@ void CKalvexDlg::ToggleCargo(int index) {
         m_journal.NoteSetUp(g_device);
         DescribeSetUpToReaders();
     }
-    m_journal.OnCargoToggled();
+    m_journal.GetJournal().OnCargoToggled();
 }
 
 void CKalvexDlg::OnBigPulley() {
@@ -389,5 +389,5 @@ void CKalvexDlg::OnNewExperiment() {
         g_device.Draw(redraw.Dc());
         redraw.RestorePen();
     }
-    m_journal.OnNewExperiment();
+    m_journal.GetJournal().OnNewExperiment();
 }

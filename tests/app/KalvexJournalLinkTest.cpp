@@ -18,10 +18,10 @@ protected:
     CJournalLink& Link() { return m_dialog.m_journal; }
 
     void RunThroughLink(int elapsedMs) {
-        Link().OnNewExperiment();
-        Link().OnStart();
-        Link().OnCargoToggled();
-        Link().OnCargoToggled();
+        Link().GetJournal().OnNewExperiment();
+        Link().GetJournal().OnStart();
+        Link().GetJournal().OnCargoToggled();
+        Link().GetJournal().OnCargoToggled();
         Link().OnStop(ReadingOf(kHeavy, elapsedMs));
     }
 
@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(KalvexJournalLink, ForwardsEveryCallAndRecordsOnlyARunThatStopEnded) {
+TEST_F(KalvexJournalLink, RecordsOnlyARunThatStopEndedWithTheSetUpItNoted) {
     for (const int box : {IDC_CARGO20, IDC_CARGO30, IDC_CARGO40, IDC_CARGO50, IDC_CARGO60}) {
         m_dialog.Click(box);
     }
@@ -56,7 +56,7 @@ TEST_F(KalvexJournalLink, AShownWindowFollowsAfterTheReportReturns) {
     RunThroughLink(4000);
     RunThroughLink(4100);
     EXPECT_EQ(0, RunTable(&window)->RowCount()) << "the report returns before the window's work";
-    QTRY_COMPARE_WITH_TIMEOUT(RunTable(&window)->RowCount(), 2, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return RunTable(&window)->RowCount() == 2; }, 5000));
 }
 
 TEST_F(KalvexJournalLink, AHiddenWindowCatchesUpWhenShown) {
