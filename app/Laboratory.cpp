@@ -1,7 +1,5 @@
 #include "Laboratory.h"
 
-#include <memory>
-
 #include "WinThread.h"
 
 static_assert(std::atomic<std::uint8_t>::is_always_lock_free, "the run flag is a plain byte");
@@ -15,14 +13,4 @@ std::atomic<int> g_nElapsed{0};
 void StopAnimation() {
     g_bRunning = 0;
     AfxWaitForThreads();
-}
-
-void ResetLaboratory() {
-    StopAnimation();
-    const CMutexLock lock(g_hMutex);
-    // CDevice can be neither copied nor assigned; building it anew in its own storage is the one
-    // way to get exactly the constructor's state back.
-    std::destroy_at(&g_device);
-    std::construct_at(&g_device);
-    g_nElapsed = 0;
 }

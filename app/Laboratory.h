@@ -32,8 +32,3 @@ extern std::atomic<int> g_nElapsed;
 // Ends a run, if one is in progress, and waits until its worker has returned. The caller must
 // not hold the drawing lock. User-interface thread.
 void StopAnimation();
-
-// Ends any run and puts the apparatus and the stopwatch back in their state at program start,
-// as CDevice's constructor leaves the apparatus (no layout). User-interface thread, without
-// the drawing lock; no dialog may be open.
-void ResetLaboratory();

@@ -8,7 +8,6 @@
 
 #include "FormulaGuard.h"
 #include "JournalFormat.h"
-#include "NumberText.h"
 
 namespace {
 
@@ -129,10 +128,6 @@ std::string CTableText::CsvField(std::string_view text, char separator) {
     }
     field += '"';
     return field;
-}
-
-std::string CTableText::Shown(double value) {
-    return FormatDialogDouble(value);
 }
 
 std::string CTableText::Exact(double value, char decimal) {

@@ -26,8 +26,6 @@ public:
     static std::string TabSeparated(std::span<const CJournalRow> rows, TimeSource source);
 
     static std::string CsvField(std::string_view text, char separator = ',');
-    // As the laboratory window's fields write it: "%.15g" in the C locale (FormatDialogDouble).
-    static std::string Shown(double value);
     // The shortest text that reads back to `value`, with `decimal` as its decimal separator.
     static std::string Exact(double value, char decimal = '.');
 };

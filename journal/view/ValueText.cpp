@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "TableText.h"
+#include "NumberText.h"
 
 namespace {
 // `value` with `decimals` places (negative: rounded to tens, hundreds, ...), never "-0".
@@ -16,8 +16,9 @@ QString Fixed(double value, int decimals) {
 }
 }  // namespace
 
+// As the laboratory window's fields write it: "%.15g" in the C locale.
 QString CValueText::Shown(double value) {
-    return QString::fromStdString(CTableText::Shown(value));
+    return QString::fromStdString(FormatDialogDouble(value));
 }
 
 QString CValueText::Derived(double value) {

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "Laboratory.h"
+#include "LaboratoryReset.h"
 #include "Resource.h"
 
 namespace {

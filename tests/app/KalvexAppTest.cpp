@@ -12,6 +12,7 @@
 #include "JournalStore.h"
 #include "Kalvex.h"
 #include "Laboratory.h"
+#include "LaboratoryReset.h"
 #include "MessageRecorder.h"
 #include "WinThread.h"
 #include "Wnd.h"

@@ -22,6 +22,7 @@
 #include "JournalLab.h"
 #include "JournalStore.h"
 #include "Laboratory.h"
+#include "LaboratoryReset.h"
 #include "Resource.h"
 #include "RunTable.h"
 #include "SessionEnd.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "NumberText.h"
 #include "Rows.h"
 #include "TableText.h"
 
@@ -139,7 +140,7 @@ TEST(TableText, NumberForms) {
         {"a third", 1.0 / 3.0, "0.333333333333333", "0.3333333333333333", "0,3333333333333333"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.shown, CTableText::Shown(c.value)) << c.name;
+        EXPECT_EQ(c.shown, FormatDialogDouble(c.value)) << c.name;
         EXPECT_EQ(c.exact, CTableText::Exact(c.value)) << c.name;
         EXPECT_EQ(c.exactWithComma, CTableText::Exact(c.value, ',')) << c.name;
     }

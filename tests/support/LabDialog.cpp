@@ -6,6 +6,7 @@
 #include "ClientImage.h"
 #include "DialogDriver.h"
 #include "Laboratory.h"
+#include "LaboratoryReset.h"
 #include "RasterDC.h"
 #include "WinThread.h"
 
