@@ -29,7 +29,8 @@ readonly cargo60=(531 258 45 10)
 readonly start=(531 94 50 14)
 readonly stop=(531 110 50 14)
 
-kx_report_at_exit "$log" "$question_shot" "$save_shot"
+readonly second_shot=$PWD/journal-end-second.png
+kx_report_at_exit "$log" "$question_shot" "$save_shot" "$second_log" "$second_shot"
 # The folders made unwritable must be writable again before the scratch folder goes.
 locked=()
 unlock_all() {
@@ -56,10 +57,21 @@ journal_window_visible() {
     xdotool search --onlyvisible --name "^${KX_JOURNAL_TITLE}\$" >/dev/null 2>&1
 }
 
-# to_front: the laboratory's window in front of the journal's, which a journal that is not kept
-# shows at the start, as a person brings it forward.
+laboratory_active() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$KX_WIN" ]
+}
+
+# to_front: the journal's window, which a journal that is not kept shows at the start, out of the
+# way and the laboratory's window active, as a person puts one aside and brings the other
+# forward. A window manager keeps a window above the one that owns it, so the journal's is
+# minimised rather than put behind.
 to_front() {
+    local journal
+    for journal in $(xdotool search --onlyvisible --name "^${KX_JOURNAL_TITLE}\$" 2>/dev/null); do
+        xdotool windowminimize --sync "$journal"
+    done
     xdotool windowactivate --sync "$KX_WIN"
+    kx_wait_until 10 "the laboratory's window active" laboratory_active
 }
 
 # start_laboratory <log> [journal]: the laboratory with its state and home folders in the scratch
@@ -177,9 +189,11 @@ to_front
 kx_click "${cargo60[@]}" 6
 make_run
 make_run
+import -window root "$second_shot"
 kill -TERM "$KX_PID"
 kx_wait_program_exit "$bound"
-saved=$(ls "$data"/journal-unsaved-*.csv)
+saved=$(ls "$data"/journal-unsaved-*.csv) ||
+    kx_fail "the second laboratory saved nothing beside the journal; it said: $(cat "$second_log")"
 grep -q "^kalvex: .*its 2 runs were saved to $saved\$" "$second_log" ||
     kx_fail "the second laboratory did not say where: $(cat "$second_log")"
 [ "$(runs_in "$saved")" -eq 2 ] || kx_fail "$saved holds $(runs_in "$saved") runs, not 2"
