@@ -58,7 +58,7 @@ void BM_FrameAndItsShow(benchmark::State& state) {
         }
     }
     long long shown = 0;
-    for (const QRect& rect : image.LastShown()) {
+    for (const QRect& rect : image.LastShownRegion()) {
         shown += static_cast<long long>(rect.width()) * rect.height();
     }
     state.counters["shown_pixels"] = static_cast<double>(shown);
