@@ -47,6 +47,11 @@ public:
     }
     // Marks the tiles under the part of `rect` that lies within the image.
     void Add(const QRect& rect);
+    void AddTile(int column, int row) {
+        m_bits[Index(row, column)] |= std::uint64_t{1} << (column % kWordBits);
+        m_nFirstRow = std::min(m_nFirstRow, row);
+        m_nLastRow = std::max(m_nLastRow, row);
+    }
     // Marks every tile that the other set marks; both of one image's size.
     void Add(const CChangedTiles& other);
     void Clear();
@@ -71,13 +76,21 @@ public:
     template <typename Visit>
     void ForEachRun(Visit&& visit) const {
         for (int row = m_nFirstRow; row <= m_nLastRow; ++row) {
-            for (int column = Next(row, 0, true); column < m_nColumns;) {
-                const int end = Next(row, column, false);
-                visit(row, column, end - 1);
-                column = Next(row, end, true);
-            }
+            ForEachRunInRow(row, [&](int first, int last) { visit(row, first, last); });
         }
     }
+    // Calls visit(firstColumn, lastColumn) for each run of marked tiles in `row`, from the left.
+    template <typename Visit>
+    void ForEachRunInRow(int row, Visit&& visit) const {
+        for (int column = Next(row, 0, true); column < m_nColumns;) {
+            const int end = Next(row, column, false);
+            visit(column, end - 1);
+            column = Next(row, end, true);
+        }
+    }
+    // The rows that may hold marked tiles, from the top: none above FirstRow or below LastRow.
+    int FirstRow() const { return m_nFirstRow; }
+    int LastRow() const { return m_nLastRow; }
 
 private:
     static constexpr int kWordBits = 64;

@@ -52,15 +52,11 @@ CClientImage::CClientImage(int width, int height, COLORREF background,
       m_font(ScaledFont(QFont(), scale)),
       m_uiThread(std::this_thread::get_id()),
       m_texts(m_font),
-      m_pixels(static_cast<std::size_t>(m_nDeviceWidth) * static_cast<std::size_t>(m_nDeviceHeight),
-               ToPixel(background)),
-      m_pixelView(reinterpret_cast<const uchar*>(m_pixels.data()), m_nDeviceWidth, m_nDeviceHeight,
-                  static_cast<qsizetype>(m_nDeviceWidth) * 4, QImage::Format_RGB32),
+      m_pixels(m_nDeviceWidth, m_nDeviceHeight, ToPixel(background)),
+      m_pixelView(m_pixels.View()),
       m_changed(m_nDeviceWidth, m_nDeviceHeight),
       m_shownPixels(m_pixels),
-      m_shownView(reinterpret_cast<const uchar*>(m_shownPixels.data()), m_nDeviceWidth,
-                  m_nDeviceHeight, static_cast<qsizetype>(m_nDeviceWidth) * 4,
-                  QImage::Format_RGB32),
+      m_shownView(m_shownPixels.View()),
       m_lastShown(m_nDeviceWidth, m_nDeviceHeight),
       m_unpresented(m_nDeviceWidth, m_nDeviceHeight),
       m_showTimer([this] { OnShowRequest(); }) {}
@@ -71,13 +67,13 @@ std::unique_ptr<CRasterDC> CClientImage::OpenSurface() {
     Guard* const guard = this;
     const CRasterDC::Shared shared{std::this_thread::get_id() == m_uiThread ? &m_texts : nullptr,
                                    &m_shapes};
-    return std::make_unique<CRasterDC>(m_pixels.data(), m_nDeviceWidth, m_nDeviceHeight,
-                                       m_nDeviceWidth, m_font, guard, shared, m_dScale);
+    return std::make_unique<CRasterDC>(m_pixels.Row(0), m_nDeviceWidth, m_nDeviceHeight,
+                                       m_pixels.Stride(), m_font, guard, shared, m_dScale);
 }
 
 void CClientImage::Clear(COLORREF color) {
     Lock().Add(0, 0, m_nDeviceWidth - 1, m_nDeviceHeight - 1);
-    std::fill(m_pixels.begin(), m_pixels.end(), ToPixel(color));
+    m_pixels.Fill(ToPixel(color));
     Unlock();
 }
 
@@ -88,7 +84,7 @@ void CClientImage::Fill(COLORREF color, const QRegion& region) {
     CChangedTiles& changed = Lock();
     for (const QRect& rect : inside) {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            const auto row = m_pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_nDeviceWidth;
+            std::uint32_t* row = m_pixels.Row(y);
             std::fill(row + rect.left(), row + rect.right() + 1, pixel);
         }
         changed.Add(rect);
@@ -201,27 +197,30 @@ void CClientImage::Present() {
 
 void CClientImage::TakeChanges() {
     m_lastShown.Clear();
-    m_changed.ForEachRun([this](int row, int first, int last) {
-        for (int column = first; column <= last; ++column) {
-            if (TakeTile(column, row)) {
-                m_lastShown.Add(m_lastShown.TileRect(column, row));
-            }
-        }
-    });
+    for (int row = m_changed.FirstRow(); row <= m_changed.LastRow(); ++row) {
+        TakeTileRow(row);
+    }
     m_changed.Clear();
 }
 
-bool CClientImage::TakeTile(int column, int row) {
-    const QRect tile = m_changed.TileRect(column, row);
-    bool differed = false;
-    for (int y = tile.top(); y <= tile.bottom(); ++y) {
-        const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(y) * m_nDeviceWidth + tile.left();
-        const std::uint32_t* now = m_pixels.data() + offset;
-        std::uint32_t* shown = m_shownPixels.data() + offset;
-        if (!SameRow(now, shown, tile.width())) {
-            std::copy(now, now + tile.width(), shown);
-            differed = true;
-        }
+// A row of pixels at a time across all the row's runs of tiles: rows of the image lie most of a
+// memory page apart, and going along each of them, rather than down each tile, lets the
+// processor fetch ahead the pixels that the worker wrote on another core.
+void CClientImage::TakeTileRow(int row) {
+    constexpr int kTile = CChangedTiles::kTile;
+    const int bottom = std::min((row + 1) * kTile, m_nDeviceHeight);
+    for (int y = row * kTile; y < bottom; ++y) {
+        const std::uint32_t* now = m_pixels.Row(y);
+        std::uint32_t* shown = m_shownPixels.Row(y);
+        m_changed.ForEachRunInRow(row, [&](int first, int last) {
+            for (int column = first; column <= last; ++column) {
+                const int left = column * kTile;
+                const int width = std::min(kTile, m_nDeviceWidth - left);
+                if (!SameRow(now + left, shown + left, width)) {
+                    std::copy(now + left, now + left + width, shown + left);
+                    m_lastShown.AddTile(column, row);
+                }
+            }
+        });
     }
-    return differed;
 }

@@ -46,6 +46,7 @@
 #include "ChangedTiles.h"
 #include "FigureShapes.h"
 #include "Pen.h"
+#include "PixelBuffer.h"
 #include "RasterDC.h"
 #include "TextLayouts.h"
 #include "WakeTimer.h"
@@ -126,8 +127,9 @@ private:
     void TakeChanges();
     // Puts the tiles of m_unpresented on the screen, or has the view repaint them.
     void Present();
-    // Copies the rows of the tile that differ into the shown frame; whether any did.
-    bool TakeTile(int column, int row);
+    // Copies the rows of the row of tiles' marked tiles that differ into the shown frame, and
+    // marks in m_lastShown the tiles that did.
+    void TakeTileRow(int row);
 
     // The rectangle of the client area that holds the image's pixels of `device`.
     QRect ToClient(const QRect& device) const;
@@ -143,13 +145,13 @@ private:
     mutable std::mutex m_mutex;  // guards m_pixels, m_changed, m_lastChange, m_texts, m_shapes
     CTextLayouts m_texts;        // for the surfaces on the user-interface thread
     CFigureShapes m_shapes;      // for all surfaces
-    std::vector<std::uint32_t> m_pixels;       // 0xFFRRGGBB, row after row
-    const QImage m_pixelView;                  // wraps m_pixels, for copies
-    CChangedTiles m_changed;                   // since the last show
-    Clock::time_point m_lastChange;            // of the last drawing call
-    std::atomic<bool> m_bShowPending{false};   // a change waits for its show
-    std::vector<std::uint32_t> m_shownPixels;  // the frame on screen, laid out as m_pixels
-    const QImage m_shownView;                  // wraps m_shownPixels, for painting
+    CPixelBuffer m_pixels;
+    const QImage m_pixelView;                 // wraps m_pixels, for copies
+    CChangedTiles m_changed;                  // since the last show
+    Clock::time_point m_lastChange;           // of the last drawing call
+    std::atomic<bool> m_bShowPending{false};  // a change waits for its show
+    CPixelBuffer m_shownPixels;               // the frame on screen
+    const QImage m_shownView;                 // wraps m_shownPixels, for painting
     CChangedTiles m_lastShown;
     CChangedTiles m_unpresented;  // in the shown frame, not yet on the screen
     int m_nShown = 0;

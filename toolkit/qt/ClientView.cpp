@@ -130,13 +130,16 @@ bool CClientView::Covered(const QRegion& changed) const {
     if (parent == nullptr) {
         return false;
     }
+    const QRect bounds = changed.boundingRect();
     for (const QObject* child : parent->children()) {
-        const auto* widget = qobject_cast<const QWidget*>(child);
-        if (widget == nullptr || widget == this || widget->isWindow() || !widget->isVisible()) {
+        if (!child->isWidgetType() || child == this) {
             continue;
         }
+        const auto* widget = static_cast<const QWidget*>(child);
         const QRect below = widget->geometry().translated(-pos());
-        if (changed.intersects(QRect(below.topLeft() * scale, below.size() * scale))) {
+        const QRect pixels(below.topLeft() * scale, below.size() * scale);
+        if (pixels.intersects(bounds) && !widget->isWindow() && widget->isVisible() &&
+            changed.intersects(pixels)) {
             return true;
         }
     }
