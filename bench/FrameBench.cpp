@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "ClientImage.h"
 #include "FrameScene.h"
@@ -80,8 +81,12 @@ void BM_FrameAndItsShow(benchmark::State& state) {
 // it: the marked tiles compared with the shown frame and the rows that differ copied, with the
 // pixels coming from the worker's core. The worker draws the frame in the order of the real one
 // (the erase of the last, the step, the drawing of the next), and the time is the show's
-// processor time on this thread alone. No view is attached, so Qt's part stays out.
+// processor time on this thread alone. No view is attached, so Qt's part stays out. With the
+// argument 1 the caches are made cold between frames, as the 10 ms between two frames of the
+// real program do on a busy machine: the show then reads the pixels from memory.
 void BM_ShowOfAWorkersFrame(benchmark::State& state) {
+    const bool cold = state.range(0) != 0;
+    std::vector<std::uint8_t> elsewhere(cold ? 64u << 20 : 0u);
     CFrameScene scene;
     CClientImage image(CFrameScene::kClient.Width(), CFrameScene::kClient.Height(), kErasePenColor,
                        std::chrono::microseconds(0));
@@ -110,6 +115,10 @@ void BM_ShowOfAWorkersFrame(benchmark::State& state) {
             turn.notify_all();
             turn.wait(lock, [&] { return framesDrawn == framesAsked; });
         }
+        for (std::size_t at = 0; at < elsewhere.size(); at += 64) {
+            elsewhere[at] = static_cast<std::uint8_t>(elsewhere[at] + 1);
+        }
+        benchmark::ClobberMemory();
         const double start = ThreadSeconds();
         while (image.IsShowPending()) {
             QCoreApplication::processEvents();
@@ -170,6 +179,8 @@ BENCHMARK(BM_FrameAndItsShow)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ShowOfAWorkersFrame)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Repetitions(kRepetitions)

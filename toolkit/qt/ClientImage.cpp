@@ -24,19 +24,19 @@ QFont ScaledFont(QFont font, double scale) {
     return font;
 }
 
-// A row of a whole tile: inline and without an early exit, so that the compiler compares it in
-// one go.
-bool SameTileRow(const std::uint32_t* a, const std::uint32_t* b) {
+// Copies a tile's row of pixels into the shown frame; non-zero if it differed. Whether or not it
+// did, the row is copied and nothing branches on the pixels: the processor then goes on fetching
+// the next rows while it waits for these, where a guess about each row's comparison would stop
+// it at every wrong guess.
+std::uint32_t TakeTilePixels(const std::uint32_t* now, std::uint32_t* shown) {
+    std::uint32_t pixels[CChangedTiles::kTile];
+    std::memcpy(pixels, now, sizeof pixels);
     std::uint32_t differ = 0;
     for (int i = 0; i < CChangedTiles::kTile; ++i) {
-        differ |= a[i] ^ b[i];
+        differ |= pixels[i] ^ shown[i];
     }
-    return differ == 0;
-}
-
-bool SameRow(const std::uint32_t* a, const std::uint32_t* b, int length) {
-    return length == CChangedTiles::kTile ? SameTileRow(a, b)
-                                          : std::memcmp(a, b, length * sizeof *a) == 0;
+    std::memcpy(shown, pixels, sizeof pixels);
+    return differ;
 }
 
 }  // namespace
@@ -59,6 +59,7 @@ CClientImage::CClientImage(int width, int height, COLORREF background,
       m_shownView(m_shownPixels.View()),
       m_lastShown(m_nDeviceWidth, m_nDeviceHeight),
       m_unpresented(m_nDeviceWidth, m_nDeviceHeight),
+      m_tileDiffers(static_cast<std::size_t>(m_changed.Columns()), 0),
       m_showTimer([this] { OnShowRequest(); }) {}
 
 CClientImage::~CClientImage() = default;
@@ -205,7 +206,8 @@ void CClientImage::TakeChanges() {
 
 // A row of pixels at a time across all the row's runs of tiles: rows of the image lie most of a
 // memory page apart, and going along each of them, rather than down each tile, lets the
-// processor fetch ahead the pixels that the worker wrote on another core.
+// processor fetch ahead the pixels that the worker wrote on another core. A tile's rows are
+// whole in the buffers, as wide as the tile (PixelBuffer.h).
 void CClientImage::TakeTileRow(int row) {
     constexpr int kTile = CChangedTiles::kTile;
     const int bottom = std::min((row + 1) * kTile, m_nDeviceHeight);
@@ -214,13 +216,18 @@ void CClientImage::TakeTileRow(int row) {
         std::uint32_t* shown = m_shownPixels.Row(y);
         m_changed.ForEachRunInRow(row, [&](int first, int last) {
             for (int column = first; column <= last; ++column) {
-                const int left = column * kTile;
-                const int width = std::min(kTile, m_nDeviceWidth - left);
-                if (!SameRow(now + left, shown + left, width)) {
-                    std::copy(now + left, now + left + width, shown + left);
-                    m_lastShown.AddTile(column, row);
-                }
+                m_tileDiffers[static_cast<std::size_t>(column)] |=
+                    TakeTilePixels(now + column * kTile, shown + column * kTile);
             }
         });
     }
+    m_changed.ForEachRunInRow(row, [&](int first, int last) {
+        for (int column = first; column <= last; ++column) {
+            std::uint32_t& differs = m_tileDiffers[static_cast<std::size_t>(column)];
+            if (differs != 0) {
+                m_lastShown.AddTile(column, row);
+            }
+            differs = 0;
+        }
+    });
 }

@@ -153,7 +153,8 @@ private:
     CPixelBuffer m_shownPixels;               // the frame on screen
     const QImage m_shownView;                 // wraps m_shownPixels, for painting
     CChangedTiles m_lastShown;
-    CChangedTiles m_unpresented;  // in the shown frame, not yet on the screen
+    CChangedTiles m_unpresented;               // in the shown frame, not yet on the screen
+    std::vector<std::uint32_t> m_tileDiffers;  // a row of tiles' differences while it is taken
     int m_nShown = 0;
     QPointer<QWidget> m_view;
     Presenter* m_presenter = nullptr;  // m_view's, while m_view lives
