@@ -20,7 +20,9 @@
 //   kalvex_program_probe [--starts 3] [--run 10] [--idle 5] [--pictures 3] [--clicks 40]
 //                        [--limit 1]
 //
-// KALVEX_PROBE_PROGRAM in the environment names another build of kalvex to measure as "now".
+// KALVEX_PROBE_PROGRAM in the environment names another build of kalvex to measure as "now";
+// KALVEX_PROBE_WRAPPER, a command line that starts it, such as a profiler's (its figures of time
+// then mean nothing; worker_instructions.sh counts the worker's instructions so).
 
 #include <unistd.h>
 
@@ -30,6 +32,7 @@
 #include <fstream>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,7 +62,7 @@ constexpr double kServerGoal = 1.5;    // the X server's time over the limit's
 constexpr double kFramesGoal = 100.0;  // shown per second
 constexpr double kPixelsGoal = 1.5;    // pixels per frame over the changed tiles' pixels
 constexpr double kIdleClickP99 = 2.0;  // ms, between runs
-constexpr milliseconds kBound{20000};
+constexpr milliseconds kBound{60000};
 // Changes on the server less than this apart belong to one shown frame; frames are 10 ms apart.
 constexpr std::uint32_t kFrameGapMs = 2;
 // A frame is taken as complete once nothing has changed for this long.
@@ -333,6 +336,18 @@ void NoteRun(const Stretch& run, double seconds, Figures& figures) {
         MedianOver(run.frames, [](const Frame& f) { return f.rects.size(); });
 }
 
+// The program, behind the wrapper's words if one is set.
+std::vector<std::string> CommandLine(const std::string& program) {
+    std::vector<std::string> words;
+    const char* wrapper = std::getenv("KALVEX_PROBE_WRAPPER");
+    std::istringstream line(wrapper != nullptr ? wrapper : "");
+    for (std::string word; line >> word;) {
+        words.push_back(word);
+    }
+    words.push_back(program);
+    return words;
+}
+
 bool MeasureProgram(const std::string& program, const CProbeOptions& options, int start,
                     Figures& figures, std::vector<Frame>& recorded, QSize& windowSize) {
     const CXServerSession session;
@@ -346,7 +361,8 @@ bool MeasureProgram(const std::string& program, const CProbeOptions& options, in
         std::fprintf(stderr, "the X server has no DAMAGE or XTEST\n");
         return false;
     }
-    CChildProcess kalvex(program, {});
+    const std::vector<std::string> words = CommandLine(program);
+    CChildProcess kalvex(words.front(), std::vector<std::string>(words.begin() + 1, words.end()));
     if (!watch.WaitForWindow(kTitle, Clock::now() + kBound)) {
         std::fprintf(stderr, "no window of %s appeared\n", program.c_str());
         return false;

@@ -61,9 +61,23 @@ QRect CChangedTiles::TileRect(int column, int row) const {
         .intersected(QRect(0, 0, m_nWidth, m_nHeight));
 }
 
-QRegion CChangedTiles::Region() const {
+QRegion CChangedTiles::Region(int gap) const {
     QRegion region;
-    ForEachRun([&](int row, int first, int last) { region += RunRect(row, first, last); });
+    for (int row = m_nFirstRow; row <= m_nLastRow; ++row) {
+        int joinedFirst = -1;
+        int joinedLast = -1;
+        ForEachRunInRow(row, [&](int first, int last) {
+            if (joinedFirst >= 0 && first - joinedLast - 1 > gap) {
+                region += RunRect(row, joinedFirst, joinedLast);
+                joinedFirst = -1;
+            }
+            joinedFirst = joinedFirst < 0 ? first : joinedFirst;
+            joinedLast = last;
+        });
+        if (joinedFirst >= 0) {
+            region += RunRect(row, joinedFirst, joinedLast);
+        }
+    }
     return region;
 }
 

@@ -68,8 +68,9 @@ public:
         return TileRect(first, row) | TileRect(last, row);
     }
     // The pixels of the marked tiles as a region: a run of tiles is one rectangle, and runs of
-    // the same columns in the rows below join it.
-    QRegion Region() const;
+    // the same columns in the rows below join it. Runs of a row with no more than `gap`
+    // unmarked tiles between them are one, with those tiles.
+    QRegion Region(int gap = 0) const;
 
     // Calls visit(row, firstColumn, lastColumn) for each run of marked tiles next to each other
     // in a row of tiles, the rows from the top, each row from the left.

@@ -10,6 +10,11 @@
 
 namespace {
 
+// Unchanged tiles between two runs of changed ones that are put on the screen with them: the X
+// server's work goes with the number of rectangles it gets more than with their pixels, and
+// the backing store holds the right pixels there too.
+constexpr int kFlushedGap = 2;
+
 // Where a widget's pixels lie in the image of its window's backing store.
 struct StoreTarget {
     QImage* image = nullptr;  // null when the view cannot write there
@@ -109,7 +114,7 @@ CClientView::Outcome CClientView::Present(const CChangedTiles& tiles) {
     CopyRows(m_image.ShownFrame(), changed, target);
     // At a whole scale the client area's pixels cover the image's exactly.
     QRegion flushed;
-    for (const QRect& rect : changed) {
+    for (const QRect& rect : tiles.Region(kFlushedGap)) {
         flushed += QRect(rect.topLeft() / scale, rect.size() / scale).translated(corner);
     }
     store->flush(flushed, window()->windowHandle());
