@@ -19,3 +19,21 @@ void CFrameScene::Frame(CDC* dc) {
         m_device.Reset();
     }
 }
+
+void CFrameScene::Draw(CDC* dc) {
+    CPen* const previous = dc->SelectObject(&m_drawingPen);
+    m_device.Draw(dc);
+    dc->SelectObject(previous);
+}
+
+void CFrameScene::Redraw(CDC* dc) {
+    CPen* const previous = dc->SelectObject(&m_erasePen);
+    m_device.Draw(dc);
+    m_device.Step(10);
+    if (m_device.GetStack().y > kClient.bottom) {
+        m_device.Reset();
+    }
+    dc->SelectObject(&m_drawingPen);
+    m_device.Draw(dc);
+    dc->SelectObject(previous);
+}

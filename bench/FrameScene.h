@@ -18,6 +18,10 @@ public:
     // erase pen, advance the model by 10 ms. Once the cargo has fallen below the client area the
     // fall starts again from rest, so every frame measured is one the window really shows.
     void Frame(CDC* dc);
+    // The worker's frame as the screen shows it: draw the apparatus; then, frame after frame,
+    // erase it, advance the model by 10 ms and draw it again, without the wait between.
+    void Draw(CDC* dc);
+    void Redraw(CDC* dc);
 
     CDevice& Device() { return m_device; }
 

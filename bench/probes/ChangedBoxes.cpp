@@ -1,5 +1,6 @@
 #include "ChangedBoxes.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -107,6 +108,23 @@ long long AreaOf(const std::vector<QRect>& boxes) {
     long long area = 0;
     for (const QRect& box : boxes) {
         area += static_cast<long long>(box.width()) * box.height();
+    }
+    return area;
+}
+
+long long ChangedTilesArea(const QImage& before, const QImage& after) {
+    long long area = 0;
+    for (int top = 0; top < after.height(); top += kTile) {
+        for (int left = 0; left < after.width(); left += kTile) {
+            const QRect tile = QRect(left, top, kTile, kTile).intersected(after.rect());
+            bool changed = false;
+            for (int y = tile.top(); y <= tile.bottom() && !changed; ++y) {
+                const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+                const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+                changed = !std::equal(a + tile.left(), a + tile.right() + 1, b + tile.left());
+            }
+            area += changed ? static_cast<long long>(tile.width()) * tile.height() : 0;
+        }
     }
     return area;
 }

@@ -9,6 +9,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "AllocationCounter.h"
 #include "ClientImage.h"
@@ -93,6 +94,60 @@ TEST(WindowFrames, AllocateNothingOnceTheFirstIsDrawn) {
             allocations = AllocationCount() - before;
         });
         EXPECT_EQ(allocations, 0u) << "in 100 frames after the first";
+    }
+}
+
+// The first pixel at which the two images differ, for a failure message; empty if none.
+std::string FirstDifference(const QImage& own, const QImage& qt) {
+    if (own == qt) {
+        return {};
+    }
+    for (int y = 0; y < own.height(); ++y) {
+        for (int x = 0; x < own.width(); ++x) {
+            if (own.pixel(x, y) != qt.pixel(x, y)) {
+                return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            }
+        }
+    }
+    return "the sizes";
+}
+
+// Every frame of a fall on either pulley step, drawn and erased, on the surface's own pixels and
+// on Qt's painting of the same calls, at the device scales of the screens: the same pixels.
+TEST(WindowFrames, AreTheFramesThatQtPaints) {
+    for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
+        for (const int pulley : CDevice::kPulleySteps) {
+            SCOPED_TRACE("scale " + std::to_string(scale) + ", pulley step " +
+                         std::to_string(pulley));
+            QFont font;
+            font.setPointSizeF(font.pointSizeF() * scale);
+            QImage own(CRasterDC::ToDevice(kClient.Width(), scale),
+                       CRasterDC::ToDevice(kClient.Height(), scale), QImage::Format_RGB32);
+            own.fill(kBackground);
+            QImage qt = own;
+            const auto surface = [&](QImage& image, CRasterDC::Rendering rendering) {
+                auto dc = std::make_unique<CRasterDC>(
+                    reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+                    image.width(), font, nullptr, CRasterDC::Shared{}, scale);
+                dc->SetRendering(rendering);
+                return dc;
+            };
+            const auto ownDc = surface(own, CRasterDC::Rendering::Own);
+            const auto qtDc = surface(qt, CRasterDC::Rendering::Qt);
+            WorkerFrames frames;
+            frames.Device().SetPulley(pulley);
+            int frame = 0;
+            for (; frames.Device().GetStack().y < kClient.bottom + 40; ++frame) {
+                frames.Draw(ownDc.get());
+                frames.Draw(qtDc.get());
+                ASSERT_EQ(FirstDifference(own, qt), "") << "frame " << frame << " drawn";
+                frames.Erase(ownDc.get());
+                frames.Erase(qtDc.get());
+                ASSERT_EQ(FirstDifference(own, qt), "") << "frame " << frame << " erased";
+                frames.Device().Step(10);
+            }
+            EXPECT_GT(frame, 100) << "frames of the fall";
+        }
     }
 }
 

@@ -217,12 +217,16 @@ TEST(ClientImageTest, SnapshotsNeverCatchACallHalfDone) {
     EXPECT_EQ(failure, "");
 }
 
-QRegion RegionOf(const CChangedRects& rects) {
-    QRegion region;
-    for (const QRect& rect : rects) {
-        region += rect;
+// The tiles of the client image that hold any pixel of `pixels`, within an image of `size`.
+QRegion TilesHolding(const std::vector<QRect>& pixels, QSize size) {
+    constexpr int kTile = CChangedTiles::kTile;
+    QRegion tiles;
+    for (const QRect& rect : pixels) {
+        const QPoint first(rect.left() / kTile * kTile, rect.top() / kTile * kTile);
+        const QPoint end((rect.right() / kTile + 1) * kTile, (rect.bottom() / kTile + 1) * kTile);
+        tiles += QRect(first, end - QPoint(1, 1)).intersected(QRect(QPoint(0, 0), size));
     }
-    return region;
+    return tiles;
 }
 
 std::string Described(const QRegion& region) {
@@ -236,15 +240,16 @@ std::string Described(const QRegion& region) {
     return text.empty() ? "nothing" : text;
 }
 
-// A show repaints the rows that changed, in bands of their own, and nothing else: not the whole
-// image, nor the bounds of all that was drawn. A 2-pixel outline of (left, top, right, bottom)
-// covers left - 1 .. right - 1 and top - 1 .. bottom - 1.
-TEST(ClientImageTest, AShowRepaintsOnlyTheRowsThatChanged) {
+// A show repaints the tiles that hold changed pixels and nothing else: not the whole image, nor
+// the bounds of all that was drawn, nor the tiles of pixels that were drawn over and came back
+// as they were. A 2-pixel outline of (left, top, right, bottom) covers left - 1 .. right - 1 and
+// top - 1 .. bottom - 1; a figure's inside changes too, to white.
+TEST(ClientImageTest, AShowRepaintsOnlyTheTilesThatChanged) {
     using Drawing = std::function<void(CDC&, CPen & pen, CPen & erase)>;
     struct Row {
         const char* name;
         Drawing draw;
-        std::vector<QRect> repainted;  // by the points of their corners, both included
+        std::vector<QRect> changed;  // pixels, by the points of their corners, both included
     };
     const Row rows[] = {
         {"a square",
@@ -277,6 +282,14 @@ TEST(ClientImageTest, AShowRepaintsOnlyTheRowsThatChanged) {
              dc.LineTo(5000, 60);
          },
          {QRect(QPoint(0, 59), QPoint(199, 60))}},
+        {"a diagonal line: the tiles along it, not its bounds",
+         [](CDC& dc, CPen& pen, CPen&) {
+             dc.SelectObject(&pen);
+             dc.MoveTo(0, 0);
+             dc.LineTo(64, 64);
+         },
+         {QRect(QPoint(0, 0), QPoint(15, 15)), QRect(QPoint(16, 15), QPoint(31, 31)),
+          QRect(QPoint(32, 31), QPoint(47, 47)), QRect(QPoint(48, 47), QPoint(63, 63))}},
         {"a line drawn and erased again",
          [](CDC& dc, CPen& pen, CPen& erase) {
              dc.SelectObject(&pen);
@@ -306,13 +319,10 @@ TEST(ClientImageTest, AShowRepaintsOnlyTheRowsThatChanged) {
         }
         ASSERT_TRUE(WaitUntilShown(image));
 
-        QRegion expected;
-        for (const QRect& rect : row.repainted) {
-            expected += rect;
-        }
-        EXPECT_EQ(Described(RegionOf(image.LastShown())), Described(expected));
-        EXPECT_EQ(view.Paints(), paintsBefore + (row.repainted.empty() ? 0 : 1));
-        if (!row.repainted.empty()) {
+        const QRegion expected = TilesHolding(row.changed, QSize(200, 120));
+        EXPECT_EQ(Described(image.LastShownRegion()), Described(expected));
+        EXPECT_EQ(view.Paints(), paintsBefore + (row.changed.empty() ? 0 : 1));
+        if (!row.changed.empty()) {
             EXPECT_EQ(Described(view.LastRegion()), Described(expected)) << "the view's repaint";
         }
         EXPECT_EQ(ScreenImage(view), image.Snapshot()) << "what the window shows";

@@ -449,7 +449,7 @@ TEST(RasterDCScaleTest, EverySideAndLineHasThePensScaledWidth) {
         QImage image(100, 100, QImage::Format_RGB32);
         image.fill(kBackground);
         CRasterDC dc(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
-                     image.width(), QFont(), nullptr, nullptr, row.scale);
+                     image.width(), QFont(), nullptr, {}, row.scale);
         dc.SelectObject(&pen);
         row.draw(dc);
         const int width = static_cast<int>(std::lround(2 * row.scale));

@@ -6,12 +6,6 @@
 
 namespace {
 
-// Rows that did not change and end a band of rows that did; fewer join the band. The stack of
-// cargo weights changes in its outlines only, a weight's height apart, and stays one band.
-constexpr int kBandGap = 16;
-// Pixels compared at a time while looking for the first or the last one that differs.
-constexpr int kChunk = 8;
-
 std::uint32_t ToPixel(COLORREF color) {
     return qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
 }
@@ -30,13 +24,19 @@ QFont ScaledFont(QFont font, double scale) {
     return font;
 }
 
-// Inline and without an early exit, so that the compiler compares the chunk in one go.
-bool SameChunk(const std::uint32_t* a, const std::uint32_t* b) {
+// Copies a tile's row of pixels into the shown frame; non-zero if it differed. Whether or not it
+// did, the row is copied and nothing branches on the pixels: the processor then goes on fetching
+// the next rows while it waits for these, where a guess about each row's comparison would stop
+// it at every wrong guess.
+std::uint32_t TakeTilePixels(const std::uint32_t* now, std::uint32_t* shown) {
+    std::uint32_t pixels[CChangedTiles::kTile];
+    std::memcpy(pixels, now, sizeof pixels);
     std::uint32_t differ = 0;
-    for (int i = 0; i < kChunk; ++i) {
-        differ |= a[i] ^ b[i];
+    for (int i = 0; i < CChangedTiles::kTile; ++i) {
+        differ |= pixels[i] ^ shown[i];
     }
-    return differ == 0;
+    std::memcpy(shown, pixels, sizeof pixels);
+    return differ;
 }
 
 }  // namespace
@@ -52,44 +52,45 @@ CClientImage::CClientImage(int width, int height, COLORREF background,
       m_font(ScaledFont(QFont(), scale)),
       m_uiThread(std::this_thread::get_id()),
       m_texts(m_font),
-      m_pixels(static_cast<std::size_t>(m_nDeviceWidth) * static_cast<std::size_t>(m_nDeviceHeight),
-               ToPixel(background)),
-      m_pixelView(reinterpret_cast<const uchar*>(m_pixels.data()), m_nDeviceWidth, m_nDeviceHeight,
-                  static_cast<qsizetype>(m_nDeviceWidth) * 4, QImage::Format_RGB32),
+      m_pixels(m_nDeviceWidth, m_nDeviceHeight, ToPixel(background)),
+      m_pixelView(m_pixels.View()),
+      m_changed(m_nDeviceWidth, m_nDeviceHeight),
       m_shownPixels(m_pixels),
-      m_shownView(reinterpret_cast<const uchar*>(m_shownPixels.data()), m_nDeviceWidth,
-                  m_nDeviceHeight, static_cast<qsizetype>(m_nDeviceWidth) * 4,
-                  QImage::Format_RGB32),
+      m_shownView(m_shownPixels.View()),
+      m_lastShown(m_nDeviceWidth, m_nDeviceHeight),
+      m_unpresented(m_nDeviceWidth, m_nDeviceHeight),
+      m_tileDiffers(static_cast<std::size_t>(m_changed.Columns()), 0),
       m_showTimer([this] { OnShowRequest(); }) {}
 
 CClientImage::~CClientImage() = default;
 
 std::unique_ptr<CRasterDC> CClientImage::OpenSurface() {
     Guard* const guard = this;
-    CTextLayouts* const shared = std::this_thread::get_id() == m_uiThread ? &m_texts : nullptr;
-    return std::make_unique<CRasterDC>(m_pixels.data(), m_nDeviceWidth, m_nDeviceHeight,
-                                       m_nDeviceWidth, m_font, guard, shared, m_dScale);
+    const CRasterDC::Shared shared{std::this_thread::get_id() == m_uiThread ? &m_texts : nullptr,
+                                   &m_shapes};
+    return std::make_unique<CRasterDC>(m_pixels.Row(0), m_nDeviceWidth, m_nDeviceHeight,
+                                       m_pixels.Stride(), m_font, guard, shared, m_dScale);
 }
 
 void CClientImage::Clear(COLORREF color) {
-    Lock();
-    std::fill(m_pixels.begin(), m_pixels.end(), ToPixel(color));
-    Unlock(QRect(0, 0, m_nDeviceWidth, m_nDeviceHeight));
+    Lock().Add(0, 0, m_nDeviceWidth - 1, m_nDeviceHeight - 1);
+    m_pixels.Fill(ToPixel(color));
+    Unlock();
 }
 
 void CClientImage::Fill(COLORREF color, const QRegion& region) {
     const std::uint32_t pixel = ToPixel(color);
     const QRegion inside = CRasterDC::ToDevice(region, m_dScale)
                                .intersected(QRect(0, 0, m_nDeviceWidth, m_nDeviceHeight));
-    Lock();
+    CChangedTiles& changed = Lock();
     for (const QRect& rect : inside) {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            const auto row = m_pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_nDeviceWidth;
+            std::uint32_t* row = m_pixels.Row(y);
             std::fill(row + rect.left(), row + rect.right() + 1, pixel);
         }
-        m_changed.Add(rect);
+        changed.Add(rect);
     }
-    Unlock(QRect());
+    Unlock();
 }
 
 QImage CClientImage::Snapshot() const {
@@ -97,8 +98,9 @@ QImage CClientImage::Snapshot() const {
     return m_pixelView.copy();
 }
 
-void CClientImage::AttachView(QWidget* view) {
+void CClientImage::AttachView(QWidget* view, Presenter* presenter) {
     m_view = view;
+    m_presenter = presenter;
 }
 
 // The image's pixels land one to one on the screen's: a region of the client area is painted
@@ -134,12 +136,12 @@ QRect CClientImage::ToClient(const QRect& device) const {
     return {left, top, right - left, bottom - top};
 }
 
-void CClientImage::Lock() {
+CChangedTiles& CClientImage::Lock() {
     m_mutex.lock();
+    return m_changed;
 }
 
-void CClientImage::Unlock(const QRect& changed) {
-    m_changed.Add(changed);
+void CClientImage::Unlock() {
     const Clock::time_point now = Clock::now();
     m_lastChange = now;
     m_mutex.unlock();
@@ -152,8 +154,9 @@ void CClientImage::RequestShow(Clock::time_point lastChange) {
     }
 }
 
+// A firing without a show pending comes after a presenter's "not yet": it only presents.
 void CClientImage::OnShowRequest() {
-    {
+    if (m_bShowPending.load()) {
         std::unique_lock lock(m_mutex);
         if (Clock::now() - m_lastChange < m_quietTime) {
             const Clock::time_point quietFrom = m_lastChange + m_quietTime;
@@ -165,66 +168,66 @@ void CClientImage::OnShowRequest() {
         // Cleared while the pixels are held: a drawing call after this sees no pending show and
         // asks for one; a call before it was taken in time.
         m_bShowPending.store(false);
+        lock.unlock();
+        ++m_nShown;
+        m_unpresented.Add(m_lastShown);
     }
-    ++m_nShown;
-    if (m_view == nullptr) {
+    Present();
+}
+
+// Repainted a run of tiles at a time: Qt joins them into the view's update region, and a
+// hidden view takes nothing, so that nothing is allocated for a window that is not shown.
+void CClientImage::Present() {
+    if (m_view == nullptr || m_unpresented.IsEmpty()) {
+        m_unpresented.Clear();
         return;
     }
-    for (const QRect& rect : m_lastShown) {
-        m_view->update(ToClient(rect));
+    const Presenter::Outcome outcome =
+        m_presenter != nullptr ? m_presenter->Present(m_unpresented) : Presenter::Outcome::Repaint;
+    if (outcome == Presenter::Outcome::NotYet) {
+        m_showTimer.SetAt(Clock::now() + m_quietTime);
+        return;
     }
+    if (outcome == Presenter::Outcome::Repaint) {
+        m_unpresented.ForEachRun([this](int row, int first, int last) {
+            m_view->update(ToClient(m_unpresented.RunRect(row, first, last)));
+        });
+    }
+    m_unpresented.Clear();
 }
 
 void CClientImage::TakeChanges() {
     m_lastShown.Clear();
-    for (const QRect& changed : m_changed) {
-        TakeChangesWithin(changed);
+    for (int row = m_changed.FirstRow(); row <= m_changed.LastRow(); ++row) {
+        TakeTileRow(row);
     }
     m_changed.Clear();
 }
 
-// Where changed rectangles overlap, the first one's bands take the pixels that differ and the
-// second finds them equal.
-void CClientImage::TakeChangesWithin(const QRect& changed) {
-    QRect band;
-    int unchangedRows = 0;
-    for (int y = changed.top(); y <= changed.bottom(); ++y) {
-        int first = 0;
-        int last = 0;
-        if (TakeRow(y, changed.left(), changed.right(), first, last)) {
-            band |= QRect(QPoint(first, y), QPoint(last, y));
-            unchangedRows = 0;
-        } else if (!band.isEmpty() && ++unchangedRows >= kBandGap) {
-            m_lastShown.Add(band);
-            band = QRect();
+// A row of pixels at a time across all the row's runs of tiles: rows of the image lie most of a
+// memory page apart, and going along each of them, rather than down each tile, lets the
+// processor fetch ahead the pixels that the worker wrote on another core. A tile's rows are
+// whole in the buffers, as wide as the tile (PixelBuffer.h).
+void CClientImage::TakeTileRow(int row) {
+    constexpr int kTile = CChangedTiles::kTile;
+    const int bottom = std::min((row + 1) * kTile, m_nDeviceHeight);
+    for (int y = row * kTile; y < bottom; ++y) {
+        const std::uint32_t* now = m_pixels.Row(y);
+        std::uint32_t* shown = m_shownPixels.Row(y);
+        m_changed.ForEachRunInRow(row, [&](int first, int last) {
+            for (int column = first; column <= last; ++column) {
+                m_tileDiffers[static_cast<std::size_t>(column)] |=
+                    TakeTilePixels(now + column * kTile, shown + column * kTile);
+            }
+        });
+    }
+    m_changed.ForEachRunInRow(row, [&](int first, int last) {
+        for (int column = first; column <= last; ++column) {
+            std::uint32_t& differs = m_tileDiffers[static_cast<std::size_t>(column)];
+            if (differs != 0) {
+                m_lastShown.AddTile(column, row);
+            }
+            differs = 0;
         }
-    }
-    m_lastShown.Add(band);
-}
-
-bool CClientImage::TakeRow(int y, int left, int right, int& first, int& last) {
-    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(y) * m_nDeviceWidth;
-    const std::uint32_t* now = m_pixels.data() + offset;
-    std::uint32_t* shown = m_shownPixels.data() + offset;
-    const std::size_t length = static_cast<std::size_t>(right - left + 1);
-    if (std::memcmp(now + left, shown + left, length * sizeof *now) == 0) {
-        return false;
-    }
-    first = left;
-    while (first + kChunk <= right && SameChunk(now + first, shown + first)) {
-        first += kChunk;
-    }
-    while (now[first] == shown[first]) {
-        ++first;
-    }
-    last = right;
-    while (last - kChunk >= first &&
-           SameChunk(now + last - kChunk + 1, shown + last - kChunk + 1)) {
-        last -= kChunk;
-    }
-    while (now[last] == shown[last]) {
-        --last;
-    }
-    std::copy(now + first, now + last + 1, shown + first);
-    return true;
+    });
 }

@@ -15,17 +15,18 @@
 // any thread; the constructor, the destructor, AttachView, PaintTo, ShownCount and IsShowPending
 // belong to the user-interface thread, and so does the shown frame. No surface may be open when the
 // image is destroyed.
+// The surfaces of all threads share the image's figure shapes, which hold no Qt object.
 //
-// Showing: each drawing call tells the image the bounds of the pixels it changed, and the image
-// keeps them as a few rectangles. After a change the image sets a timer that fires on the
-// user-interface thread, without ever waiting for that thread and with at most one show pending
-// at a time. The show takes the pixels only once no drawing call has come for the quiet time
-// (about a millisecond), setting the timer again for the rest of it while drawing goes on, so the
-// screen never shows a frame half drawn or half erased. It then compares the changed rectangles
-// with the shown frame row by row, copies only the pixels that differ into the shown frame, and
-// asks the attached view to repaint only the rows that differ, in bands of their own, so that a
-// frame repaints the moving parts of the picture and nothing else of the window. Neither the
-// drawing, the timer nor the copy allocates. While nothing is drawn nothing runs.
+// Showing: each drawing call marks the tiles of the pixels it changed (ChangedTiles.h). After a
+// change the image sets a timer that fires on the user-interface thread, without ever waiting for
+// that thread and with at most one show pending at a time. The show takes the pixels only once no
+// drawing call has come for the quiet time (about a millisecond), setting the timer again for the
+// rest of it while drawing goes on, so the screen never shows a frame half drawn or half erased.
+// It then compares the marked tiles with the shown frame, copies the rows of those that differ
+// into the shown frame, and hands the tiles that differed to the attached view's presenter, which
+// puts just them on the screen, or else asks the view to repaint just them, so that a frame
+// repaints the moving parts of the picture and nothing else of the window. Neither the drawing,
+// the timer nor the comparison allocates. While nothing is drawn nothing runs.
 
 #include <QFont>
 #include <QImage>
@@ -42,8 +43,10 @@
 #include <thread>
 #include <vector>
 
-#include "ChangedRects.h"
+#include "ChangedTiles.h"
+#include "FigureShapes.h"
 #include "Pen.h"
+#include "PixelBuffer.h"
 #include "RasterDC.h"
 #include "TextLayouts.h"
 #include "WakeTimer.h"
@@ -51,6 +54,20 @@
 class CClientImage final : private CRasterDC::Guard {
 public:
     static constexpr std::chrono::microseconds kQuietTime{1000};
+
+    // What puts the changed parts of a shown frame on the screen in place of a repaint of the
+    // view. Told the tiles of the image that changed, it shows them from the shown frame, or
+    // says that it cannot do so yet (the image asks again after the quiet time, with
+    // what changed meanwhile) or at all (the image has the view repaint them). User-interface
+    // thread.
+    class Presenter {
+    public:
+        enum class Outcome { Shown, NotYet, Repaint };
+        virtual Outcome Present(const CChangedTiles& changed) = 0;
+
+    protected:
+        ~Presenter() = default;
+    };
 
     // An image of a client area of `width` x `height` pixels filled with `background`. Made on
     // the user-interface thread, after the application object; surfaces write text in the
@@ -78,42 +95,41 @@ public:
     // A copy of the image as it is now (not as shown), in its own pixels.
     QImage Snapshot() const;
 
-    // The widget to repaint, in the rectangles that changed, whenever a new frame is shown;
-    // nullptr for none.
-    void AttachView(QWidget* view);
+    // The widget that shows the image, nullptr for none, and what presents its changes (none:
+    // the widget is repainted where a new frame changed).
+    void AttachView(QWidget* view, Presenter* presenter = nullptr);
     // Draws the part within `region` of the frame shown last, with the image's top-left corner
     // at the painter's origin.
     void PaintTo(QPainter& painter, const QRegion& region) const;
+    // The frame shown last, in the image's pixels.
+    const QImage& ShownFrame() const { return m_shownView; }
     // Draws the whole of the frame shown last.
     void PaintTo(QPainter& painter) const;
     // How many frames have been shown.
     int ShownCount() const { return m_nShown; }
     // Whether a change waits to be shown.
     bool IsShowPending() const { return m_bShowPending.load(); }
-    // The rectangles that the last show repainted, in the image's pixels; none when no pixel
-    // differed.
-    const CChangedRects& LastShown() const { return m_lastShown; }
+    // The tiles that the last show changed; none when no pixel differed.
+    const CChangedTiles& LastShown() const { return m_lastShown; }
+    QRegion LastShownRegion() const { return m_lastShown.Region(); }
 
 private:
     using Clock = std::chrono::steady_clock;
 
-    // The pixels that joining two changed rectangles may add to those compared with the shown
-    // frame: a few more cost less than another rectangle to go through.
-    static constexpr long long kJoinAllowance = 64 * 64;
-
-    void Lock() override;
-    // Notes the change and its time, releases the pixels and asks for the change to be shown.
-    void Unlock(const QRect& changed) override;
+    CChangedTiles& Lock() override;
+    // Notes the time of the change, releases the pixels and asks for the change to be shown.
+    void Unlock() override;
     void RequestShow(Clock::time_point lastChange);
     // On the user-interface thread: shows the image once drawing has paused.
     void OnShowRequest();
-    // Under m_mutex: brings the shown frame up to the pixels within the changed rectangles and
-    // puts the bands of rows that differed into m_lastShown.
+    // Under m_mutex: brings the shown frame up to the pixels of the changed tiles and puts the
+    // tiles that differed into m_lastShown.
     void TakeChanges();
-    void TakeChangesWithin(const QRect& changed);
-    // Copies the differing pixels of row `y` within columns `left` .. `right` into the shown
-    // frame; returns the first and last column that differed, or false when none did.
-    bool TakeRow(int y, int left, int right, int& first, int& last);
+    // Puts the tiles of m_unpresented on the screen, or has the view repaint them.
+    void Present();
+    // Copies the rows of the row of tiles' marked tiles that differ into the shown frame, and
+    // marks in m_lastShown the tiles that did.
+    void TakeTileRow(int row);
 
     // The rectangle of the client area that holds the image's pixels of `device`.
     QRect ToClient(const QRect& device) const;
@@ -124,19 +140,23 @@ private:
     const int m_nDeviceWidth;   // of the image
     const int m_nDeviceHeight;  // of the image
     const Clock::duration m_quietTime;
-    const QFont m_font;                        // the application's at the image's resolution
-    const std::thread::id m_uiThread;          // the user-interface thread, which made the image
-    mutable std::mutex m_mutex;                // guards m_pixels, m_changed, m_lastChange, m_texts
-    CTextLayouts m_texts;                      // for the surfaces on the user-interface thread
-    std::vector<std::uint32_t> m_pixels;       // 0xFFRRGGBB, row after row
-    const QImage m_pixelView;                  // wraps m_pixels, for copies
-    CChangedRects m_changed{kJoinAllowance};   // since the last show
-    Clock::time_point m_lastChange;            // of the last drawing call
-    std::atomic<bool> m_bShowPending{false};   // a change waits for its show
-    std::vector<std::uint32_t> m_shownPixels;  // the frame on screen, laid out as m_pixels
-    const QImage m_shownView;                  // wraps m_shownPixels, for painting
-    CChangedRects m_lastShown;
+    const QFont m_font;                // the application's at the image's resolution
+    const std::thread::id m_uiThread;  // the user-interface thread, which made the image
+    mutable std::mutex m_mutex;  // guards m_pixels, m_changed, m_lastChange, m_texts, m_shapes
+    CTextLayouts m_texts;        // for the surfaces on the user-interface thread
+    CFigureShapes m_shapes;      // for all surfaces
+    CPixelBuffer m_pixels;
+    const QImage m_pixelView;                 // wraps m_pixels, for copies
+    CChangedTiles m_changed;                  // since the last show
+    Clock::time_point m_lastChange;           // of the last drawing call
+    std::atomic<bool> m_bShowPending{false};  // a change waits for its show
+    CPixelBuffer m_shownPixels;               // the frame on screen
+    const QImage m_shownView;                 // wraps m_shownPixels, for painting
+    CChangedTiles m_lastShown;
+    CChangedTiles m_unpresented;               // in the shown frame, not yet on the screen
+    std::vector<std::uint32_t> m_tileDiffers;  // a row of tiles' differences while it is taken
     int m_nShown = 0;
     QPointer<QWidget> m_view;
-    CWakeTimer m_showTimer;  // fires OnShowRequest on the user-interface thread
+    Presenter* m_presenter = nullptr;  // m_view's, while m_view lives
+    CWakeTimer m_showTimer;            // fires OnShowRequest on the user-interface thread
 };

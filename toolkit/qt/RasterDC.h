@@ -3,8 +3,7 @@
 // A drawing surface on a raster image.
 //
 // Implements: CRasterDC, the CDC behind the window's client image and behind pixel tests, with
-// its Guard for images that several threads share, which learns the bounds of each call's
-// pixels.
+// its Guard for images that several threads share, which learns the tiles of each call's pixels.
 //
 // The classic conventions, each made from Qt's in one place (commented there):
 // - A line covers the pixels of the classic line algorithm from its start pixel up to, but
@@ -20,6 +19,14 @@
 //   and as high as the font, its top-left corner at (x, y) (TextOut). Its layouts are kept, by
 //   the surface or, for the window's image, by the image for the surfaces of its thread.
 // Nothing but text is anti-aliased.
+//
+// The surface writes its own pixels: lines by its line algorithm, figures from the runs of pixels
+// that Qt paints for their shape (FigureShapes.h), texts from the pixels that Qt paints for their
+// box (TextLayouts.h), each made once and then only copied, so that a frame costs what its pixels
+// cost. Qt paints only icons and the few figures and texts that it does not place alike wherever
+// they lie; Rendering::Qt has Qt paint every figure and text as it would, the reference that the
+// pixel tests hold the surface's own pixels to.
+//
 // A clip region, when set, keeps every drawing call to the pixels inside it, as the classic
 // paint surface keeps to the window's update region.
 // A surface with a device scale other than 1 draws the same picture at the screen's resolution:
@@ -31,9 +38,10 @@
 // Locking contract: a surface is used by one thread at a time. With a Guard, each drawing call
 // holds it exactly while the call's pixels change, and nothing is held between calls, so a thread
 // may keep a surface on a shared image as long as it likes while others read the image under the
-// same guard. MoveTo and SelectObject change no pixel and take no guard. On release the guard
-// hears a rectangle that holds every pixel the call may have changed (a little more, never less:
-// a line's whole pen, a figure's outline, a text's ink), within the image and the clip region.
+// same guard. MoveTo and SelectObject change no pixel and take no guard. While it holds the guard
+// a call marks in the guard's tiles every pixel that it may have changed (a little more, never
+// less: a line's tiles along its pixels, a figure's or a text's where Qt paints it, the bounds of
+// what it may touch), within the image and the clip region.
 
 #include <QFont>
 #include <QImage>
@@ -42,25 +50,42 @@
 #include <QRegion>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "ChangedTiles.h"
 #include "DC.h"
+#include "FigureShapes.h"
 #include "Point.h"
 #include "TextLayouts.h"
 
 class CRasterDC : public CDC {
 public:
     // What an image shared between threads does around each drawing call: Lock before the
-    // call's first pixel changes, Unlock once its last one is written, with the bounds of the
-    // pixels it may have changed (empty when none).
+    // call's first pixel changes, returning the tiles in which the call marks what it changes,
+    // and Unlock once its last one is written.
     class Guard {
     public:
-        virtual void Lock() = 0;
-        virtual void Unlock(const QRect& changed) = 0;
+        virtual CChangedTiles& Lock() = 0;
+        virtual void Unlock() = 0;
 
     protected:
         ~Guard() = default;
+    };
+
+    // Who puts the pixels of figures and texts in place.
+    enum class Rendering {
+        Own,  // the surface, from shapes and texts that Qt painted once
+        Qt,   // Qt, each time
+    };
+
+    // The caches that a surface may share with other surfaces on the same pixels, used only
+    // while it holds the guard: texts of its font for the surfaces of one thread (see
+    // TextLayouts.h), figure shapes for any thread. A null one the surface keeps of its own.
+    struct Shared {
+        CTextLayouts* texts;
+        CFigureShapes* shapes;
     };
 
     // Draws on `image`, of Format_RGB32, which must outlive the surface and keep its pixels where
@@ -68,12 +93,10 @@ public:
     // surface is gone.
     explicit CRasterDC(QImage& image, const QFont& font = QFont(), Guard* guard = nullptr);
     // Draws on `width` x `height` pixels of 0xFFRRGGBB at `pixels`, rows `stride` pixels apart,
-    // in `font`. `shared`, if given, is a cache of laid-out texts in that font that the surface
-    // shares with other surfaces of its own thread on the same pixels and uses only while it
-    // holds `guard`; without it the surface keeps a cache of its own. `scale` is the device
-    // scale: pixels of the image per pixel of the picture's coordinates.
+    // in `font`. `scale` is the device scale: pixels of the image per pixel of the picture's
+    // coordinates.
     CRasterDC(std::uint32_t* pixels, int width, int height, int stride, const QFont& font,
-              Guard* guard, CTextLayouts* shared = nullptr, double scale = 1.0);
+              Guard* guard, Shared shared = {}, double scale = 1.0);
     ~CRasterDC() override;
     CRasterDC(const CRasterDC&) = delete;
     CRasterDC& operator=(const CRasterDC&) = delete;
@@ -91,6 +114,7 @@ public:
 
     // From now on only the pixels inside `region` (in the picture's coordinates) are drawn.
     void SetClipRegion(const QRegion& region);
+    void SetRendering(Rendering rendering) { m_rendering = rendering; }
 
     // `value` of the picture's coordinates in the image's pixels: multiplied by `scale` and
     // rounded to the nearest whole pixel.
@@ -98,26 +122,23 @@ public:
     static QRegion ToDevice(const QRegion& region, double scale);
 
 private:
-    enum class Figure { Ellipse, Rectangle, RoundRect };
+    using Figure = CFigureShapes::Figure;
 
-    // Holds the surface's guard, if it has one, for one drawing call whose pixels lie within
-    // `changed`, or within what SetChanged says once it is known.
+    // Holds the surface's guard, if it has one, for one drawing call, and points the surface's
+    // marks at the guard's tiles meanwhile.
     class Drawing {
     public:
-        explicit Drawing(Guard* guard, const QRect& changed = QRect());
+        explicit Drawing(CRasterDC& surface);
         ~Drawing();
         Drawing(const Drawing&) = delete;
         Drawing& operator=(const Drawing&) = delete;
 
-        void SetChanged(const QRect& changed) { m_changed = changed; }
-
     private:
-        Guard* m_guard;
-        QRect m_changed;
+        CRasterDC& m_surface;
     };
 
     // A Qt pen made for one colour and width. Making a QPen allocates its data and its brush's,
-    // copying one only shares them, so the pens are made once and the frames switch between
+    // copying one only shares them, so the pens are made once and the calls switch between
     // copies.
     struct MadePen {
         QRgb color;
@@ -136,18 +157,57 @@ private:
     CPoint ToDevice(CPoint point) const { return {ToDevice(point.x), ToDevice(point.y)}; }
     int PenWidth() const;   // pixels of the image, at least 1
     QRgb PenColor() const;  // 0xFFRRGGBB
+    // Qt's painter on the image, opened the first time Qt is to paint.
+    QPainter& Painter();
     void ApplyPen(QRgb color, int width);
     const QPen& PenFor(QRgb color, int width);
+
+    // A line between two pixels of the image, as its main axis ("along") and the other
+    // ("across") see it, and the steps of it that lie inside the image.
+    struct LineWalk {
+        bool xMajor;
+        std::int64_t along0;  // the start pixel
+        std::int64_t across0;
+        int alongSign;  // 1 or -1
+        int acrossSign;
+        std::uint64_t steps;  // along, from the start pixel to the end pixel
+        std::uint64_t rise;   // across, likewise
+        std::int64_t first;   // the first step inside the image
+        std::int64_t last;    // and the last
+        Widening widening;
+        QRgb color;
+
+        // The across coordinate at step k.
+        std::int64_t Across(std::int64_t k) const;
+    };
+
     void DrawLine(CPoint from, CPoint to);
-    // The pixels from (left, top) to (right, bottom), both included, within the image and the
-    // clip region; empty when none.
-    QRect Bounds(std::int64_t left, std::int64_t top, std::int64_t right,
-                 std::int64_t bottom) const;
-    QRect LineBounds(CPoint from, CPoint to) const;
-    QRect FigureBounds(const CRect& rect) const;
-    bool IsClippedOut(std::int64_t x, std::int64_t y) const;
+    template <bool kChecked, int kWidth>
+    void Walk(const LineWalk& walk);
     // `logical`, `cornerWidth` and `cornerHeight` in the picture's coordinates.
     void DrawFigure(Figure figure, CRect logical, int cornerWidth, int cornerHeight);
+    // Writes the shape's runs with the bounding rectangle's corner at (left, top).
+    void FillShape(const CFigureShapes::Shape& shape, std::int64_t left, std::int64_t top);
+    // Writes the text's pixels with the box's corner at (x, y).
+    void CopyText(const CTextLayouts::Text& text, int x, int y);
+    // Writes `color` to the pixels of row `y` from `left` to `right`, both included, as far as
+    // they lie within the image and the clip region.
+    void FillRow(std::int64_t y, std::int64_t left, std::int64_t right, QRgb color);
+    // Calls write(from, to) for each part of row `y` from `left` to `right`, both included,
+    // that lies within the image and the clip region.
+    template <typename Write>
+    void ForEachSpanInside(std::int64_t y, std::int64_t left, std::int64_t right,
+                           Write&& write) const;
+
+    // Marks the pixels from (left, top) to (right, bottom), both included, as far as they lie
+    // within the image and the clip region, in the guard's tiles if the surface has a guard.
+    void Mark(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+    void Mark(const QRect& rect) { Mark(rect.left(), rect.top(), rect.right(), rect.bottom()); }
+    // What a line that Qt draws may touch: its ends and its whole pen.
+    void MarkLine(CPoint from, CPoint to);
+    // What Qt's outline of a figure may touch: one pixel more on each side than the pen's.
+    void MarkFigure(const CRect& rect);
+    bool IsClippedOut(std::int64_t x, std::int64_t y) const;
 
     std::uint32_t* const m_pixels;
     const int m_nWidth;   // pixels
@@ -156,16 +216,21 @@ private:
     Guard* const m_guard;
     const double m_dScale;  // image pixels per pixel of the picture's coordinates
     const bool m_bScaled;   // m_dScale is not 1
-    QImage m_target;        // wraps m_pixels for m_painter, without a copy
-    QPainter m_painter;     // open on m_target for the surface's life
-    std::unique_ptr<CTextLayouts> m_ownTexts;  // when no cache is shared with the surface
-    CTextLayouts& m_texts;                     // m_ownTexts, or the shared ones
-    bool m_bClipped = false;                   // only m_clip is drawn
+    const QFont m_font;
+    QImage m_target;                             // wraps m_pixels for the painter, without a copy
+    std::optional<QPainter> m_painter;           // open on m_target once Qt has painted
+    std::unique_ptr<CTextLayouts> m_ownTexts;    // when no cache is shared with the surface
+    CTextLayouts& m_texts;                       // m_ownTexts, or the shared ones
+    std::unique_ptr<CFigureShapes> m_ownShapes;  // likewise
+    CFigureShapes& m_shapes;
+    Rendering m_rendering = Rendering::Own;
+    CChangedTiles* m_marks = nullptr;  // the guard's, while a call holds it
+    bool m_bClipped = false;           // only m_clip is drawn
     QRegion m_clip;
     QRect m_clipBounds;       // of m_clip
     CPen* m_pen = nullptr;    // the selected pen; nullptr for the initial one
     CPoint m_ptCurrent;       // in the image's pixels
-    QRgb m_appliedColor = 0;  // the pen m_painter holds
+    QRgb m_appliedColor = 0;  // the pen the painter holds
     int m_nAppliedWidth = 0;
     std::vector<MadePen> m_pens;
 };
