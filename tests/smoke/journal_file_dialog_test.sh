@@ -41,6 +41,14 @@ window_count() {
     xdotool search --onlyvisible --pid "$KX_PID" 2>/dev/null | wc -l
 }
 
+# The program's windows counted twice a fifth of a second apart, the same both times.
+windows_settled() {
+    local first
+    first=$(window_count)
+    sleep 0.2
+    [ "$(window_count)" -eq "$first" ]
+}
+
 make_run() {
     local before
     before=$(kx_journal_runs)
@@ -60,8 +68,14 @@ answer() {
     xdotool key --clearmodifiers ctrl+a
     before=$(window_count)
     xdotool type --delay "$delay" "$name"
-    if [ "$popup" = closed ] && [ "$(window_count)" -gt "$before" ]; then
-        xdotool key Escape
+    # The completions come and go as the name grows: once they have settled, an Escape closes
+    # them if they are up. An Escape sent while they were going would cancel the dialog instead.
+    if [ "$popup" = closed ]; then
+        kx_wait_until 10 "the completions settled" windows_settled
+        if [ "$(window_count)" -gt "$before" ]; then
+            xdotool key Escape
+            kx_wait_until 10 "the completions closed" eval '[ "$(window_count)" -le "$before" ]'
+        fi
     fi
     xdotool key Return
     if ! kx_wait_until 10 "the dialog \"$title\" closed by Enter on \"$name\"" no_window "$title"; then
