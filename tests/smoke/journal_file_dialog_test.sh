@@ -109,7 +109,7 @@ answer 'Save the journal as' "$folder/one run.csv" 20 up
 make_run
 in_journal ctrl+s
 answer 'Save the journal as' two.csv 20 up
-[ -f "$folder/one run.csv" ] && [ -f "$folder/two.csv" ] || kx_fail "the two journals were not saved"
+kx_wait_until 20 "the two journals saved" test -s "$folder/one run.csv" -a -s "$folder/two.csv"
 
 forms=("$folder/one run.csv" two.csv "~/journals/one run.csv" "$folder/two.csv")
 runs=(1 2 1 2)
