@@ -162,12 +162,30 @@ protected:
         journal.OnStop(ReadingOf({kAllCargo, 1, 80, 100.0}, 3000));
     }
 
-    void SaveReport() {
+    CJournalExports& Exports() {
         auto* exports = dynamic_cast<CJournalExports*>(&Child<QWidget>("journalExports"));
-        ASSERT_NE(nullptr, exports);
-        exports->SetClock([] { return kMade; });
+        EXPECT_NE(nullptr, exports);
+        return *exports;
+    }
+
+    // "Save report as PDF..." clicked; the report is written in the background.
+    void StartReport() {
+        Exports().SetClock([] { return kMade; });
         Click("saveReport");
     }
+
+    // Waits until the report is written, failed or cancelled.
+    void FinishReport() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !Exports().IsSavingReport(); }, kReportBound))
+            << "the report did not finish";
+    }
+
+    void SaveReport() {
+        StartReport();
+        FinishReport();
+    }
+
+    static constexpr int kReportBound = 100000;  // ms
 
     QTemporaryDir folder;
 };
