@@ -22,6 +22,13 @@ qsizetype CutAt(const QString& text, qsizetype limit) {
     letters.setPosition(limit);
     return letters.isAtBoundary() ? limit : std::max<qsizetype>(letters.toPreviousBoundary(), 0);
 }
+
+// Enough of `note` for a cut after `limit` code units, each character at least one.
+QString StartOf(const std::string& note, qsizetype limit) {
+    const std::string_view start =
+        CNoteText::Prefix(note, static_cast<std::size_t>(limit + kClusterReach));
+    return QString::fromUtf8(start.data(), static_cast<qsizetype>(start.size()));
+}
 }  // namespace
 
 QString CReportText::Plain(const QString& text) {
@@ -32,10 +39,7 @@ QString CReportText::Note(const std::string& note, qsizetype limit) {
     if (note.empty()) {
         return {};
     }
-    // Enough of the note for the cut, each character at least one code unit.
-    const std::string_view start =
-        CNoteText::Prefix(note, static_cast<std::size_t>(limit + kClusterReach));
-    const QString text = QString::fromUtf8(start.data(), static_cast<qsizetype>(start.size()));
+    const QString text = StartOf(note, limit);
     const qsizetype cut = CutAt(text, limit);
     QString html = kFirstStrongIsolate + Plain(text.left(cut)) + kPopDirectionalIsolate;
     if (cut < text.size()) {

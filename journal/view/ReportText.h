@@ -13,9 +13,10 @@ public:
     static QString Plain(const QString& text);
     // A student's note as rich text: its first `limit` UTF-16 code units, never splitting a
     // character or a letter from its marks, then how long it is when that is not all of it. The
-    // note is isolated in its own direction (first strong isolate ... pop directional isolate):
-    // it reads right to left when it starts in Arabic or Hebrew, and its own direction marks, an
-    // override among them, end with it instead of turning what follows it round.
+    // note is isolated (first strong isolate ... pop directional isolate): it takes its direction
+    // from its first letter, so that Arabic or Hebrew reads right to left whatever the table
+    // around it, and its own marks of direction, an override among them, end with it instead of
+    // turning what follows round.
     static QString Note(const std::string& note, qsizetype limit);
     // The first `listed` run numbers of `runs`, and how many there are when that is not all.
     static QString RunList(const std::vector<int>& runs, std::size_t listed);
