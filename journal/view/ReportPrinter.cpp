@@ -15,6 +15,7 @@
 #include <QTextFrame>
 #include <algorithm>
 
+#include "PdfTextMap.h"
 #include "ReportPlots.h"
 
 namespace {
@@ -40,8 +41,8 @@ QFont TextFont() {
     // Qt 6.4 leaves out the ligatures that are mere ornaments (Latin's "fi", "ffi") when a letter
     // spacing is set, and 100 % spaces the letters as the font does: a reader then copies the
     // letters typed, not a ligature that a PDF gives back as U+FB01. The shaping that a script
-    // needs stays: Arabic's joined forms and its lam-alef, marks placed on their letters. (The
-    // document no longer asks for no shaping at all, which left Arabic unjoined.)
+    // needs stays: Arabic's joined forms and its lam-alef, marks placed on their letters, which
+    // asking for no shaping at all (QFont::PreferNoShaping) would leave unjoined.
     font.setLetterSpacing(QFont::PercentageSpacing, 100);
     return font;
 }
@@ -161,10 +162,12 @@ CReportPrinter::Result CReportPrinter::Print(const Progress& progress) const {
     if (count < 1) {
         return {{}, QStringLiteral("The report was laid out on no page.")};
     }
+    const CPdfTextMap characters(document);
     QPainter painter;
     if (!painter.begin(&pdf)) {
         return {{}, QStringLiteral("The PDF writer did not start.")};
     }
+    characters.Prime(painter);
     for (int page = 0; page < count; ++page) {
         if (page > 0 && !pdf.newPage()) {
             return {{}, QStringLiteral("The PDF writer did not start page %1.").arg(page + 1)};
@@ -180,5 +183,6 @@ CReportPrinter::Result CReportPrinter::Print(const Progress& progress) const {
     if (!painter.end() || !IsWhole(buffer.data())) {
         return {{}, QStringLiteral("The PDF writer did not finish the document.")};
     }
-    return {buffer.data(), std::nullopt};
+    // Should the PDF not be as expected, it is whole all the same, with its emoji unnamed.
+    return {characters.Complete(buffer.data()).value_or(buffer.data()), std::nullopt};
 }

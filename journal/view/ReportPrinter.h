@@ -15,7 +15,8 @@
 // The text is shaped as each script needs (Arabic joined, marks placed) but without the
 // ligatures that are only ornaments in Latin ("fi" stays two letters, as a reader copies it), in
 // DejaVu Sans, with Symbola's outlines for the emoji and symbols DejaVu Sans lacks: both embed
-// in a PDF as text, where a colour emoji font's bitmaps would not.
+// in a PDF as text, where a colour emoji font's bitmaps would not. Qt 6.4's writer gives a
+// reader no text for the characters past U+FFFF, most emoji among them: CPdfTextMap names them.
 //
 // Print may run on any thread, one call at a time: the text document, its fonts, the PDF writer
 // and the painter are all made and ended on that thread (Qt's rich text and PDF writer are

@@ -1,7 +1,8 @@
 // Whatever a student writes in a note comes out of the lab report as the text it is, as a reader
-// copies it from the PDF: markup as its letters, an image tag that loads nothing, an override of
-// direction that stays in its note, Arabic joined, Hebrew right to left, emoji as characters,
-// marks on their letters, and a note of a million characters cut with its length.
+// copies it from the PDF: markup as its letters, Latin's letters without their ligatures, an image
+// tag that loads nothing, an override of direction that stays in its note, Arabic joined, Hebrew
+// right to left, emoji as characters, marks on their letters, and a note of a million characters
+// cut with its length.
 
 #include <sys/stat.h>
 
@@ -93,6 +94,8 @@ TEST_F(LabReport, NotesComeOutAsTheirText) {
         {"Hebrew", QStringLiteral("שלום עולם מדידה שנייה"), QStringLiteral("שלום עולם מדידה שנייה"),
          true},
         {"emoji", QStringLiteral("timed 🚀 twice 😀 ⏱ end"), QStringLiteral("timed 🚀 twice 😀 ⏱ end")},
+        {"Latin's ligatures", QStringLiteral("a fine fifty-fifth office"),
+         QStringLiteral("a fine fifty-fifth office")},
         {"combining marks", QStringLiteral("e\u0301te\u0301 n\u0303 a\u0308\u0301"),
          QStringLiteral("e\u0301te\u0301 n\u0303 a\u0308\u0301")},
         {"a million characters", longNote,
@@ -115,6 +118,8 @@ TEST_F(LabReport, NotesComeOutAsTheirText) {
             << c.name << ": " << c.shown.left(80).toStdString();
     }
     EXPECT_TRUE(HasJoinedArabic(text)) << "Arabic's letters drawn on their own";
+    static const QRegularExpression latinLigature(QStringLiteral("[\\x{FB00}-\\x{FB06}]"));
+    EXPECT_FALSE(text.contains(latinLigature)) << "Latin's letters given back as a ligature";
 }
 
 }  // namespace
