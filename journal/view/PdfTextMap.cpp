@@ -14,6 +14,8 @@
 namespace {
 // Where the primers are drawn: far off the page, in device pixels.
 constexpr qreal kOffPage = -1.0e6;
+// The glyph of a font that stands for the characters it lacks.
+constexpr quint32 kMissingGlyph = 0;
 // A CMap's block of single characters holds at most so many.
 constexpr int kCharactersPerBlock = 100;
 // Qt's writer compresses a page's content; its text is seldom more than so many times as long.
@@ -225,7 +227,10 @@ CPdfTextMap::CPdfTextMap(const QTextDocument& document) {
             for (const QGlyphRun& run : layout->glyphRuns(static_cast<int>(i), 2)) {
                 const QRawFont font = run.rawFont();
                 for (const quint32 glyph : run.glyphIndexes()) {
-                    if (primed.insert({font.familyName(), font.styleName(), glyph}).second) {
+                    // Every character that the fonts lack is drawn as their glyph 0, the same box:
+                    // named, it would read as the first of them wherever any is drawn.
+                    if (glyph != kMissingGlyph &&
+                        primed.insert({font.familyName(), font.styleName(), glyph}).second) {
                         QGlyphRun primer;
                         primer.setRawFont(font);
                         primer.setGlyphIndexes({glyph});

@@ -21,7 +21,10 @@
 
 namespace {
 
-const QString kEmoji = QStringLiteral("rocket 🚀 grin 😀 tube 🧪");
+// Drawn by Symbola and by DejaVu Sans.
+const QString kEmoji = QStringLiteral("rocket 🚀 grin 😀 globe 🌍");
+// A character that neither font has, drawn as the box that stands for every such character.
+const QString kMissing = QStringLiteral("🧪");
 
 // A one-page PDF of `html` as Qt's writer makes it, with the primers of `map` drawn first when
 // `primed`, and the map of its characters past U+FFFF.
@@ -109,7 +112,7 @@ std::optional<std::string> TableFault(const QByteArray& pdf) {
 }
 
 TEST(PdfTextMap, CharactersPastTheBasicPlaneAreReadBack) {
-    const CPainted painted(QStringLiteral("<p>%1</p>").arg(kEmoji), true);
+    const CPainted painted(QStringLiteral("<p>%1</p><p>box %2</p>").arg(kEmoji, kMissing), true);
     const QString unnamed = PageTexts(painted.pdf).join('\f');
     ASSERT_TRUE(unnamed.contains(QStringLiteral("rocket"))) << "no text at all";
     EXPECT_FALSE(unnamed.contains(kEmoji)) << "Qt's writer names them itself";
@@ -120,6 +123,7 @@ TEST(PdfTextMap, CharactersPastTheBasicPlaneAreReadBack) {
     EXPECT_EQ(std::nullopt, TableFault(*named));
     const QString text = PageTexts(*named).join('\f');
     EXPECT_TRUE(text.contains(kEmoji)) << text.toStdString();
+    EXPECT_FALSE(text.contains(kMissing)) << "the box of the characters a font lacks was named";
     EXPECT_EQ(text.simplified(), PageTexts(*named, true).join('\f').simplified())
         << "a primer was left off the page";
 }
