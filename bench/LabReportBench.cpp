@@ -1,10 +1,13 @@
 // What "Save report as PDF..." costs on a big journal. Each benchmark takes a journal of 10^3 or
 // 10^4 runs, every run a set-up of its own (as many series as runs) or four set-ups repeated,
-// with a short note on every tenth run, and measures:
+// with a short note on every tenth run (an emoji in it, which the PDF names for a reader), and
+// measures:
 // - BM_TakeReport: what the user-interface thread does, the report taken from the journal with
 //   its plots drawn;
-// - BM_PrintReport: the document laid out and written, as the report's thread does it, with the
-//   pages and bytes of the PDF and the peak memory of the process while it was made;
+// - BM_PrintReport: the document laid out and written, as the report's thread does it: the time
+//   to its last step of layout and the time of drawing its pages into the PDF after it, its
+//   longest step (what a Cancel may wait for), the bytes of the PDF and the peak memory of the
+//   process while it was made;
 // - BM_ReportInBackground: the whole report written to a file by the window's job, with the
 //   longest time the event loop did not turn meanwhile (what the student feels of it).
 // On Qt's offscreen platform.
@@ -53,7 +56,7 @@ CJournalRow RowOf(Mix mix, int i) {
     CJournalRow row = CJournalRow::From(i + 1, reading, RowReason::None);
     row.gate = {CGateTime::State::Reached, reading.time - 0.05};
     if (i % kNoteEvery == 0) {
-        row.note = "the cargo swung a little; timed again after the next run";
+        row.note = "the cargo swung a little; timed again after the next run 👍";
     }
     return row;
 }
@@ -104,9 +107,24 @@ void BM_PrintReport(benchmark::State& state) {
     const CLabReport report(big.journal, kMade);
     double peak = 0.0;
     qsizetype bytes = 0;
+    qint64 laidOutMs = 0;
+    qint64 printedMs = 0;
+    qint64 longestStepMs = 0;
     ResetPeakMemory();
     for (auto _ : state) {
-        const CReportPrinter::Result printed = report.Print([](int) { return true; });
+        QElapsedTimer clock;
+        clock.start();
+        qint64 stepStartMs = 0;
+        const CReportPrinter::Result printed = report.Print([&](int permille) {
+            const qint64 nowMs = clock.elapsed();
+            longestStepMs = std::max(longestStepMs, nowMs - stepStartMs);
+            stepStartMs = nowMs;
+            if (permille <= CReportPrinter::kLayoutPermille) {
+                laidOutMs = nowMs;
+            }
+            return true;
+        });
+        printedMs = clock.elapsed();
         if (printed.pdf.isEmpty()) {
             state.SkipWithError("the report was not made");
             return;
@@ -114,6 +132,9 @@ void BM_PrintReport(benchmark::State& state) {
         bytes = printed.pdf.size();
         peak = std::max(peak, PeakMemoryMiB());
     }
+    state.counters["layout_ms"] = static_cast<double>(laidOutMs);
+    state.counters["pages_ms"] = static_cast<double>(printedMs - laidOutMs);
+    state.counters["longest_step_ms"] = static_cast<double>(longestStepMs);
     state.counters["pdf_KiB"] = static_cast<double>(bytes) / 1024.0;
     state.counters["peak_MiB"] = peak;
 }

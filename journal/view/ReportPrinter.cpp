@@ -22,8 +22,6 @@ namespace {
 constexpr int kTextPoints = 9;
 constexpr qreal kMarginCm = 2.0;
 constexpr qreal kPageNumberGapPoints = 5.0;  // below the text's bottom margin
-// Of the progress: laying the document out, then drawing its pages.
-constexpr int kLayoutPermille = 800;
 constexpr int kWholePermille = 1000;
 
 // Cells are not collapsed into shared borders: Qt 6.4 lays a table with collapsed borders out

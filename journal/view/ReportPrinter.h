@@ -30,6 +30,9 @@ public:
     };
     // Told how far Print has come, in thousandths; answers false to stop it.
     using Progress = std::function<bool(int permille)>;
+    // Of the progress: up to so many thousandths for laying the document out, the rest for
+    // drawing its pages; a report's layout takes most of its time.
+    static constexpr int kLayoutPermille = 800;
 
     // `html` starts a paragraph of its own.
     void AddHtml(const QString& html);
