@@ -12,10 +12,10 @@
 # Qt SVG writes the journal's plots as SVG and draws the scalable icon for the icon theme.
 kalvex_packages_build=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev
                        libqt6opengl6-dev libgl-dev libxcb1-dev)
-# The laboratory's fonts, and Qt's platform plugin for a Wayland session without X (Qt's X
-# plugin comes with its GUI library). The Debian package depends on the fonts and recommends the
-# plugin (debian/control).
-kalvex_packages_run=(fonts-dejavu-core fonts-dejavu-extra qt6-wayland)
+# The laboratory's fonts (Symbola draws the lab report's emoji and symbols that DejaVu lacks), and
+# Qt's platform plugin for a Wayland session without X (Qt's X plugin comes with its GUI
+# library). The Debian package depends on the fonts and recommends the plugin (debian/control).
+kalvex_packages_run=(fonts-dejavu-core fonts-dejavu-extra fonts-symbola qt6-wayland)
 # The Debian packages' making from the source (scripts/package.sh): dpkg-buildpackage runs
 # debian/rules, which builds with debhelper's dh, and asks for build-essential, which every
 # Debian package's build takes for granted.
@@ -31,9 +31,9 @@ kalvex_packages_package_check=(lintian devscripts)
 # pdfinfo for the lab report (poppler-utils), shared-mime-info to read the journal's MIME type as
 # a desktop does, and what the package's test makes and checks the package with.
 kalvex_packages_test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
-                      imagemagick openbox fonts-dejavu-core fonts-dejavu-extra libxcb-damage0-dev
-                      libxcb-xtest0-dev appstream desktop-file-utils man-db poppler-utils
-                      shared-mime-info "${kalvex_packages_package[@]}"
+                      imagemagick openbox fonts-dejavu-core fonts-dejavu-extra fonts-symbola
+                      libxcb-damage0-dev libxcb-xtest0-dev appstream desktop-file-utils man-db
+                      poppler-utils shared-mime-info "${kalvex_packages_package[@]}"
                       "${kalvex_packages_package_check[@]}")
 # The fuzz build of ./test.sh: clang with libFuzzer and its sanitizer runtimes.
 kalvex_packages_check=(clang-14 libclang-rt-14-dev)

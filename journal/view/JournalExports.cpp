@@ -1,8 +1,9 @@
 #include "JournalExports.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 
 #include "CommandButton.h"
@@ -11,16 +12,13 @@
 #include "PlotExport.h"
 #include "PlotPicture.h"
 #include "PlotText.h"
+#include "ReportJob.h"
 
 namespace {
-// The busy cursor while a report is laid out: most of a second for a hundred runs and more.
-class CBusyCursor {
-public:
-    CBusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    CBusyCursor(const CBusyCursor&) = delete;
-    CBusyCursor& operator=(const CBusyCursor&) = delete;
-};
+// A report of a few runs is done before its dialog would show; a big one shows it at once.
+constexpr int kProgressDelayMs = 400;
+constexpr int kProgressPollMs = 100;
+constexpr int kProgressSteps = 1000;
 }  // namespace
 
 CJournalExports::CJournalExports(const CJournal& journal, const CJournalPrompts& prompts,
@@ -50,18 +48,21 @@ CJournalExports::CJournalExports(const CJournal& journal, const CJournalPrompts&
     connect(m_pSaveReport, &QPushButton::clicked, this, [this] { SaveReport(); });
     connect(m_pSavePlot, &QPushButton::clicked, this, [this] { SavePlot(); });
     connect(m_pCopyPlot, &QPushButton::clicked, this, [this] { CopyPlot(); });
+    m_reportProgressTimer.setInterval(kProgressPollMs);
+    connect(&m_reportProgressTimer, &QTimer::timeout, this, [this] { ShowReportProgress(); });
     Update(false, std::nullopt);
 }
 
 void CJournalExports::Update(bool hasRows, std::optional<CPlot::Kind> plot) {
     m_plot = plot;
-    m_pSaveReport->setEnabled(hasRows);
+    m_bHasRows = hasRows;
+    m_pSaveReport->setEnabled(hasRows && !m_pReport);
     m_pSavePlot->setEnabled(plot.has_value());
     m_pCopyPlot->setEnabled(plot.has_value());
 }
 
 void CJournalExports::SaveReport() {
-    if (m_journal.GetRows().empty()) {
+    if (m_journal.GetRows().empty() || m_pReport) {
         return;
     }
     const QString path = m_prompts.savePath(this, QStringLiteral("Save the lab report as PDF"),
@@ -70,13 +71,58 @@ void CJournalExports::SaveReport() {
     if (path.isEmpty()) {
         return;
     }
-    std::optional<QString> reason;
-    {
-        const CBusyCursor busy;
-        reason = CExportFile::Write(path, CLabReport::Pdf(m_journal, m_clock()));
+    StartReport(path);
+}
+
+void CJournalExports::StartReport(const QString& path) {
+    m_pReport = new CReportJob(
+        CLabReport(m_journal, m_clock()), path,
+        [this, path](const CReportJob::Outcome& outcome) {
+            ReportEnded(path, outcome.written, outcome.failure);
+        },
+        this);
+    m_pSaveReport->setEnabled(false);
+
+    m_pReportProgress = new QProgressDialog(this);
+    m_pReportProgress->setObjectName(QStringLiteral("reportProgress"));
+    m_pReportProgress->setWindowTitle(QStringLiteral("Lab report"));
+    // The path is the student's: plain text, never Qt's rich-text guess.
+    auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setText(
+        QStringLiteral("Writing the lab report to %1...").arg(QDir::toNativeSeparators(path)));
+    m_pReportProgress->setLabel(label);
+    m_pReportProgress->setWindowModality(Qt::NonModal);
+    m_pReportProgress->setRange(0, kProgressSteps);
+    m_pReportProgress->setMinimumDuration(kProgressDelayMs);
+    m_pReportProgress->setAutoClose(false);
+    m_pReportProgress->setAutoReset(false);
+    connect(m_pReportProgress, &QProgressDialog::canceled, this, [this] {
+        m_pReport->Stop();
+        m_pReportProgress->hide();
+    });
+    m_pReportProgress->setValue(0);
+    m_reportProgressTimer.start();
+}
+
+void CJournalExports::ShowReportProgress() {
+    if (m_pReport != nullptr && !m_pReportProgress->wasCanceled()) {
+        m_pReportProgress->setValue(m_pReport->Permille());
     }
-    if (reason) {
-        Report(QStringLiteral("The report"), path, *reason);
+}
+
+void CJournalExports::ReportEnded(const QString& path, bool written,
+                                  const std::optional<QString>& failure) {
+    m_reportProgressTimer.stop();
+    // Both are in the middle of a call of theirs: the job hands its outcome over, the dialog
+    // may be telling of its Cancel.
+    m_pReportProgress->deleteLater();
+    m_pReportProgress = nullptr;
+    m_pReport->deleteLater();
+    m_pReport = nullptr;
+    m_pSaveReport->setEnabled(m_bHasRows);
+    if (!written && failure) {
+        Report(QStringLiteral("The report"), path, *failure);
     }
 }
 

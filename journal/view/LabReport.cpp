@@ -1,48 +1,53 @@
 #include "LabReport.h"
 
-#include <QBuffer>
 #include <QLocale>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QStringList>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <algorithm>
 #include <functional>
-#include <memory>
+#include <utility>
 #include <vector>
 
 #include "Device.h"
+#include "NoteText.h"
 #include "PlotChart.h"
 #include "PlotPicture.h"
 #include "PlotText.h"
 #include "ReportPlots.h"
+#include "ReportText.h"
 #include "RunCells.h"
 #include "SeriesCells.h"
 #include "ValueText.h"
 
 namespace {
-constexpr int kTextPoints = 9;
 constexpr const char* kMutedColour = "#7f7f7f";  // the runs that do not count
 
-const QString kStyle = QStringLiteral(
-    "h1 { font-size: 16pt; } h2 { font-size: 12pt; } h3 { font-size: 10pt; }"
-    "table { border-collapse: collapse; border-color: #9a9a9a; }"
-    "th { background-color: #ececec; font-weight: bold; white-space: nowrap; }"
-    "th, td { font-size: 8pt; }");
+// The rows [first, first + count) of one of the journal's tables.
+struct CRows {
+    int first = 0;
+    int count = 0;
+};
 
-// One column of a report's table: its heading and its cell in a row, as plain text.
+CRows LastRows(std::size_t size, std::size_t limit) {
+    const std::size_t count = std::min(size, limit);
+    return {static_cast<int>(size - count), static_cast<int>(count)};
+}
+
+CRows FirstRows(std::size_t size, std::size_t limit) {
+    return {0, static_cast<int>(std::min(size, limit))};
+}
+
+// One column of a report's table: its heading and its cell in a row, as rich text.
 struct CColumn {
     QString heading;
     std::function<QString(int row)> cell;
-    bool text = false;  // words, aligned left; numbers are aligned right
+    bool words = false;  // aligned left, wrapped as typed; numbers are aligned right
 };
 
-// A column of the journal's own table, as the window shows it.
-CColumn ColumnOf(const CTableCells& table, int column, bool text = false) {
+// A column of the journal's own table, as the window shows it: plain text.
+CColumn ColumnOf(const CTableCells& table, int column, bool words = false) {
     return {table.HeadingText(column),
-            [&table, column](int row) { return table.Text(row, column); }, text};
+            [&table, column](int row) { return CReportText::Plain(table.Text(row, column)); },
+            words};
 }
 
 CColumn Numbered(const QString& heading) {
@@ -51,23 +56,23 @@ CColumn Numbered(const QString& heading) {
 
 // An HTML table with the headings in its head, repeated on every page it runs over; rows for
 // which `muted` says so are grey.
-QString TableHtml(const std::vector<CColumn>& columns, int rows,
+QString TableHtml(const std::vector<CColumn>& columns, CRows rows,
                   const std::function<bool(int row)>& muted = {}) {
     QString html = QStringLiteral(
         "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><thead><tr>");
     for (const CColumn& column : columns) {
-        html += QStringLiteral("<th>%1</th>").arg(column.heading.toHtmlEscaped());
+        html += QStringLiteral("<th>%1</th>").arg(CReportText::Plain(column.heading));
     }
     html += QStringLiteral("</tr></thead><tbody>");
-    for (int row = 0; row < rows; ++row) {
-        const bool grey = muted && muted(row);
+    for (int row = rows.first; row < rows.first + rows.count; ++row) {
+        const QString grey =
+            muted && muted(row) ? QStringLiteral("color:%1;").arg(kMutedColour) : QString();
         html += QStringLiteral("<tr>");
         for (const CColumn& column : columns) {
-            html +=
-                QStringLiteral("<td align=\"%1\"%2>%3</td>")
-                    .arg(column.text ? QStringLiteral("left") : QStringLiteral("right"),
-                         grey ? QStringLiteral(" style=\"color:%1\"").arg(kMutedColour) : QString(),
-                         column.cell(row).toHtmlEscaped());
+            html += QStringLiteral("<td align=\"%1\" style=\"%2%3\">%4</td>")
+                        .arg(column.words ? QStringLiteral("left") : QStringLiteral("right"), grey,
+                             column.words ? QStringLiteral("white-space:pre-wrap;") : QString(),
+                             column.cell(row));
         }
         html += QStringLiteral("</tr>");
     }
@@ -75,11 +80,11 @@ QString TableHtml(const std::vector<CColumn>& columns, int rows,
 }
 
 QString Paragraph(const QString& text) {
-    return QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped());
+    return QStringLiteral("<p>%1</p>").arg(CReportText::Plain(text));
 }
 
 QString Heading(int level, const QString& text) {
-    return QStringLiteral("<h%1>%2</h%1>").arg(level).arg(text.toHtmlEscaped());
+    return QStringLiteral("<h%1>%2</h%1>").arg(level).arg(CReportText::Plain(text));
 }
 
 QString TimeSourceText(TimeSource source) {
@@ -95,22 +100,18 @@ QString Counted(std::size_t count, const char* one, const char* many) {
                       : QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(many));
 }
 
-// The report's text document, built section by section at its cursor.
-class CReportDocument {
+// The report's parts, built section by section.
+class CReportBuilder {
 public:
-    CReportDocument(const CJournal& journal, const QDateTime& made)
-        : m_journal(journal), m_series(journal.GetSeries()), m_cursor(&m_document), m_made(made) {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPointSize(kTextPoints);
-        // No ligatures: the text copied from the document must be the letters typed, "fi" and
-        // not its ligature.
-        font.setStyleStrategy(QFont::PreferNoShaping);
-        m_document.setDefaultFont(font);
-        m_document.setDefaultStyleSheet(kStyle);
-        m_plots.Register(m_document);
-    }
+    CReportBuilder(const CJournal& journal, const QDateTime& made, CReportPrinter& printer)
+        : m_journal(journal),
+          m_series(journal.GetSeries()),
+          m_runRows(LastRows(journal.GetRows().size(), CLabReport::kMaxRunRows)),
+          m_seriesRows(FirstRows(m_series.size(), CLabReport::kMaxSeriesRows)),
+          m_made(made),
+          m_printer(printer) {}
 
-    QTextDocument& Build() {
+    void Build() {
         AddTitle();
         AddSetUps();
         AddRuns();
@@ -118,29 +119,28 @@ public:
         AddPlots();
         AddFormulas();
         Flush();
-        return m_document;
     }
 
 private:
-    // The text between the plots goes into the document at once: pieces inserted one by one
-    // would run together in one paragraph.
+    // Rich text goes to the printer a section at a time, the steps at which the layout can stop:
+    // pieces of one paragraph must go together, or they would run into one.
     void Html(const QString& html) { m_html += html; }
     void Flush() {
-        m_cursor.insertHtml(m_html);
-        m_html.clear();
+        if (!m_html.isEmpty()) {
+            m_printer.AddHtml(m_html);
+            m_html.clear();
+        }
     }
 
     void AddTitle() {
-        const std::vector<CJournalRow>& rows = m_journal.GetRows();
-        const auto valid = static_cast<std::size_t>(std::count_if(
-            rows.begin(), rows.end(), [](const CJournalRow& row) { return row.IsValid(); }));
+        const std::size_t rows = m_journal.GetRows().size();
         Html(Heading(1, QStringLiteral("Lab report: the moment of inertia of a cross pendulum")));
         Html(Paragraph(
             QStringLiteral("Kalvex pendulum, made on %1.")
                 .arg(QLocale::c().toString(m_made, QStringLiteral("d MMMM yyyy, HH:mm")))));
         Html(Paragraph(QStringLiteral("%1, %2 valid, in %3. The analysis takes %4.")
-                           .arg(Counted(rows.size(), "run", "runs"))
-                           .arg(valid)
+                           .arg(Counted(rows, "run", "runs"))
+                           .arg(m_journal.CountValid())
                            .arg(Counted(m_series.size(), "series", "series"),
                                 TimeSourceText(m_journal.GetTimeSource()))));
         Html(Paragraph(QStringLiteral("The apparatus: g = %1 m/s², the four rod weights together "
@@ -148,24 +148,34 @@ private:
                            .arg(CValueText::Shown(CDevice::kGravity),
                                 CValueText::Shown(CDevice::kRodWeightsMass),
                                 CValueText::Shown(CDevice::kCrossInertia))));
+        Flush();
     }
 
     void AddSetUps() {
         Html(Heading(2, QStringLiteral("1. The set-up of each series")));
         if (m_series.empty()) {
             Html(Paragraph(QStringLiteral("No series: no run counts for the analysis.")));
+            Flush();
             return;
         }
         Html(Paragraph(QStringLiteral(
             "A series holds the valid runs with equal cargo mass m, pulley radius r, distance R "
             "of the rod weights and height h.")));
+        AddSeriesLeftOut();
         using S = CSeriesCells;
         const CTableCells& t = m_seriesTable;
-        Html(
-            TableHtml({Numbered(QStringLiteral("series")), ColumnOf(t, S::kRuns, true),
-                       ColumnOf(t, S::kCount), ColumnOf(t, S::kMass), ColumnOf(t, S::kPulleyRadius),
-                       ColumnOf(t, S::kWeightRadius), ColumnOf(t, S::kHeight)},
-                      t.rowCount()));
+        const CColumn runs = {
+            t.HeadingText(S::kRuns),
+            [this](int row) {
+                return CReportText::Plain(CReportText::RunList(
+                    m_series[static_cast<std::size_t>(row)].runs, CLabReport::kListedRuns));
+            },
+            true};
+        Html(TableHtml({Numbered(QStringLiteral("series")), runs, ColumnOf(t, S::kCount),
+                        ColumnOf(t, S::kMass), ColumnOf(t, S::kPulleyRadius),
+                        ColumnOf(t, S::kWeightRadius), ColumnOf(t, S::kHeight)},
+                       m_seriesRows));
+        Flush();
     }
 
     void AddRuns() {
@@ -174,31 +184,78 @@ private:
             "Every run that STOP ended, in the order of recording. A run counts when it started at "
             "rest at the 0 mark and nothing was changed on the way; the others are grey, with the "
             "reason, and left out of the series and the plots.")));
+        AddRunsLeftOut();
         using R = CRunCells;
         const CTableCells& t = m_runs;
         const auto muted = [&t](int row) { return t.IsMuted(row); };
-        Html(TableHtml({ColumnOf(t, R::kRun), ColumnOf(t, R::kMass), ColumnOf(t, R::kPulleyRadius),
-                        ColumnOf(t, R::kWeightRadius), ColumnOf(t, R::kHeight),
-                        ColumnOf(t, R::kTime), ColumnOf(t, R::kGateTime),
-                        ColumnOf(t, R::kValidity, true), ColumnOf(t, R::kNote, true)},
-                       t.rowCount(), muted));
+        const CColumn note = {t.HeadingText(R::kNote),
+                              [this](int row) {
+                                  return CReportText::Note(
+                                      m_journal.GetRows()[static_cast<std::size_t>(row)].note,
+                                      CLabReport::kMaxNoteCharacters);
+                              },
+                              true};
+        Html(TableHtml(
+            {ColumnOf(t, R::kRun), ColumnOf(t, R::kMass), ColumnOf(t, R::kPulleyRadius),
+             ColumnOf(t, R::kWeightRadius), ColumnOf(t, R::kHeight), ColumnOf(t, R::kTime),
+             ColumnOf(t, R::kGateTime), ColumnOf(t, R::kValidity, true), note},
+            m_runRows, muted));
+        Flush();
         Html(Heading(3, QStringLiteral("The values derived from each run")));
         std::vector<CColumn> derived = {ColumnOf(t, R::kRun)};
         for (int column = R::kFirstDerived; column <= R::kLastDerived; ++column) {
             derived.push_back(ColumnOf(t, column));
         }
-        Html(TableHtml(derived, t.rowCount(), muted));
+        Html(TableHtml(derived, m_runRows, muted));
+        Flush();
+    }
+
+    // What the tables of runs leave out, and where it is whole.
+    void AddRunsLeftOut() {
+        const std::size_t rows = m_journal.GetRows().size();
+        if (m_runRows.count < static_cast<int>(rows)) {
+            Html(Paragraph(
+                QStringLiteral("The journal holds %1 runs: these tables list the last %2, runs %3 "
+                               "to %4, and leave out the first %5. The journal's CSV file "
+                               "(\"Export CSV...\") holds every run, and the series and the plots "
+                               "below take every valid run.")
+                    .arg(rows)
+                    .arg(m_runRows.count)
+                    .arg(m_journal.GetRows()[static_cast<std::size_t>(m_runRows.first)].run)
+                    .arg(m_journal.GetRows().back().run)
+                    .arg(m_runRows.first)));
+        }
+        Html(Paragraph(QStringLiteral("A note of more than %1 characters shows its first ones "
+                                      "and its length; the journal and its CSV file keep it "
+                                      "whole.")
+                           .arg(CLabReport::kMaxNoteCharacters)));
+    }
+
+    // What the tables of series leave out, and where it is whole.
+    void AddSeriesLeftOut() {
+        if (m_seriesRows.count < static_cast<int>(m_series.size())) {
+            Html(Paragraph(
+                QStringLiteral("The journal's runs form %1 series: these tables list "
+                               "the first %2 and leave out %3, which the journal "
+                               "window's table of series of repeats lists; the plots "
+                               "take every series.")
+                    .arg(m_series.size())
+                    .arg(m_seriesRows.count)
+                    .arg(m_series.size() - static_cast<std::size_t>(m_seriesRows.count))));
+        }
     }
 
     void AddSeries() {
         Html(Heading(2, QStringLiteral("3. The series: means and deviations")));
         if (m_series.empty()) {
             Html(Paragraph(QStringLiteral("No series.")));
+            Flush();
             return;
         }
         Html(Paragraph(QStringLiteral(
             "The mean time of each series and its sample standard deviation, and the values "
             "derived from the mean time.")));
+        AddSeriesLeftOut();
         using S = CSeriesCells;
         const CTableCells& t = m_seriesTable;
         std::vector<CColumn> columns = {Numbered(QStringLiteral("series")), ColumnOf(t, S::kCount),
@@ -206,7 +263,8 @@ private:
         for (int column = S::kFirstDerived; column <= S::kLastDerived; ++column) {
             columns.push_back(ColumnOf(t, column));
         }
-        Html(TableHtml(columns, t.rowCount()));
+        Html(TableHtml(columns, m_seriesRows));
+        Flush();
     }
 
     void AddPlots() {
@@ -217,16 +275,18 @@ private:
             "fixed form a line, and the least-squares line through them is drawn from 0 to the "
             "last point.")));
         for (const CPlot::Kind kind : CPlot::kKinds) {
-            const CPlot plot = CPlot::Build(kind, m_series);
+            const CPlot& plot = m_journal.GetPlot(kind);
             Html(Heading(3, CPlotText::Title(kind)));
             if (!CPlotChart::AnyDrawn(plot)) {
                 Html(Paragraph(CPlotText::TooFewPoints(kind)));
                 continue;
             }
             Flush();
-            m_plots.Insert(m_cursor, std::make_unique<CPlotPicture>(plot, m_series));
+            CPlotPicture picture(plot, m_series);
+            m_printer.AddPlot(CReportPlots::Record(picture));
             Html(QStringLiteral("<p>%1</p>").arg(CPlotChart::FitHtml(plot, m_series)));
         }
+        Flush();
     }
 
     void AddFormulas() {
@@ -234,8 +294,8 @@ private:
         QStringList items;
         for (int column = CRunCells::kFirstDerived; column <= CRunCells::kLastDerived; ++column) {
             items << QStringLiteral("<b>%1</b>: %2")
-                         .arg(m_runs.HeadingText(column).toHtmlEscaped(),
-                              m_runs.HeadingToolTip(column).toHtmlEscaped());
+                         .arg(CReportText::Plain(m_runs.HeadingText(column)),
+                              CReportText::Plain(m_runs.HeadingToolTip(column)));
         }
         items << QStringLiteral(
             "<b>mean t</b> of a series of n runs: (t1 + … + tn) / n; its <b>std. dev. t</b>: "
@@ -252,29 +312,31 @@ private:
     }
 
     const CJournal& m_journal;
-    const std::vector<CSeries> m_series;
+    const std::vector<CSeries>& m_series;
     CRunCells m_runs{m_journal};  // the cells of the journal's tables, as the window shows them
     CSeriesCells m_seriesTable{m_journal};
-    CReportPlots m_plots;  // registered with m_document, which goes first
-    QTextDocument m_document;
-    QTextCursor m_cursor;
-    QString m_html;  // not yet in the document
+    CRows m_runRows;
+    CRows m_seriesRows;
     QDateTime m_made;
+    CReportPrinter& m_printer;
+    QString m_html;  // not yet with the printer
 };
 }  // namespace
 
+CLabReport::CLabReport(const CJournal& journal, const QDateTime& made)
+    : m_pPrinter(std::make_unique<CReportPrinter>()) {
+    m_pPrinter->SetTitle(QStringLiteral("Lab report, %1").arg(made.toString(Qt::ISODate)));
+    CReportBuilder(journal, made, *m_pPrinter).Build();
+}
+
+CLabReport::~CLabReport() = default;
+CLabReport::CLabReport(CLabReport&&) noexcept = default;
+CLabReport& CLabReport::operator=(CLabReport&&) noexcept = default;
+
+CReportPrinter::Result CLabReport::Print(const CReportPrinter::Progress& progress) const {
+    return m_pPrinter->Print(progress);
+}
+
 QByteArray CLabReport::Pdf(const CJournal& journal, const QDateTime& made) {
-    CReportDocument report(journal, made);
-    QTextDocument& document = report.Build();
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        pdf.setTitle(QStringLiteral("Lab report, %1").arg(made.toString(Qt::ISODate)));
-        pdf.setCreator(QStringLiteral("Kalvex pendulum"));
-        document.print(&pdf);
-    }
-    return buffer.data();
+    return CLabReport(journal, made).Print([](int) { return true; }).pdf;
 }

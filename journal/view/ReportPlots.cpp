@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -11,6 +12,14 @@ namespace {
 constexpr qreal kBaseDpi = 96.0;  // of the sizes in the document, as of its images
 }  // namespace
 
+QPicture CReportPlots::Record(CPlotPicture& picture) {
+    QPicture chart;
+    QPainter painter(&chart);
+    picture.PaintChart(painter, QRectF(QPointF(0, 0), kSize), kLayoutSize);
+    painter.end();
+    return chart;
+}
+
 CReportPlots::CReportPlots() = default;
 CReportPlots::~CReportPlots() = default;
 
@@ -18,11 +27,11 @@ void CReportPlots::Register(QTextDocument& document) {
     document.documentLayout()->registerHandler(kObjectType, this);
 }
 
-void CReportPlots::Insert(QTextCursor& cursor, std::unique_ptr<CPlotPicture> picture) {
+void CReportPlots::Insert(QTextCursor& cursor, const QPicture& chart) {
     QTextCharFormat format;
     format.setObjectType(kObjectType);
-    format.setProperty(kPictureProperty, static_cast<int>(m_pictures.size()));
-    m_pictures.push_back(std::move(picture));
+    format.setProperty(kPictureProperty, static_cast<int>(m_charts.size()));
+    m_charts.push_back(chart);
     cursor.insertBlock();
     cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
     cursor.insertBlock();
@@ -38,7 +47,15 @@ QSizeF CReportPlots::intrinsicSize(QTextDocument* document, int, const QTextForm
 void CReportPlots::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
                               const QTextFormat& format) {
     const int index = format.property(kPictureProperty).toInt();
-    if (index >= 0 && index < static_cast<int>(m_pictures.size())) {
-        m_pictures[static_cast<std::size_t>(index)]->PaintChart(*painter, rect, kLayoutSize);
+    if (index < 0 || index >= static_cast<int>(m_charts.size())) {
+        return;
     }
+    const QPicture& chart = m_charts[static_cast<std::size_t>(index)];
+    // A picture plays back scaled from its own resolution to the device's.
+    const qreal played = painter->device()->logicalDpiX() / qreal(chart.logicalDpiX());
+    painter->save();
+    painter->translate(rect.topLeft());
+    painter->scale(rect.width() / kSize.width() / played, rect.height() / kSize.height() / played);
+    painter->drawPicture(0, 0, chart);
+    painter->restore();
 }

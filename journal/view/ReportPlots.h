@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPicture>
 #include <QSizeF>
 #include <QTextObjectInterface>
-#include <memory>
 #include <vector>
 
 class CPlotPicture;
@@ -11,8 +11,10 @@ class QTextCursor;
 
 // The plots of a lab report's text document: each one a character of the document, laid out as
 // the text flows and paginated with it, and drawn as the chart's own vectors and text on
-// whatever paints the document, a PDF page among them. The document must have this handler
-// registered for kObjectType (Register) and must not outlive it. User-interface thread only.
+// whatever paints the document, a PDF page among them. A chart is recorded as a picture on the
+// user-interface thread, where Qt's charts live (Record), and played back wherever the document
+// is printed. The document must have this handler registered for kObjectType (Register) and
+// must not outlive it; both belong to the thread that prints.
 class CReportPlots : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
@@ -24,12 +26,15 @@ public:
     static constexpr QSizeF kSize{600.0, 340.0};
     static constexpr QSizeF kLayoutSize{800.0, 800.0 * 340.0 / 600.0};
 
+    // The chart of `picture` as drawn into kSize. User-interface thread only.
+    static QPicture Record(CPlotPicture& picture);
+
     CReportPlots();
     ~CReportPlots() override;
 
     void Register(QTextDocument& document);
-    // Takes `picture` and puts its chart at the cursor, in a paragraph of its own.
-    void Insert(QTextCursor& cursor, std::unique_ptr<CPlotPicture> picture);
+    // Puts `chart`, a picture from Record, at the cursor, in a paragraph of its own.
+    void Insert(QTextCursor& cursor, const QPicture& chart);
 
     QSizeF intrinsicSize(QTextDocument* document, int position, const QTextFormat& format) override;
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int position,
@@ -38,5 +43,5 @@ public:
 private:
     static constexpr int kPictureProperty = QTextFormat::UserProperty + 1;
 
-    std::vector<std::unique_ptr<CPlotPicture>> m_pictures;
+    std::vector<QPicture> m_charts;
 };

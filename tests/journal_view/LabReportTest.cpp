@@ -14,38 +14,9 @@
 #include <set>
 #include <vector>
 
-#include "JournalExports.h"
-#include "JournalViewFixture.h"
+#include "LabReportFixture.h"
 
 namespace {
-
-// What a command-line tool prints, or a failure of the test.
-QString ToolOutput(const QString& program, const QStringList& arguments) {
-    QProcess tool;
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit ||
-        tool.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString()
-                      << " failed: " << tool.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
-
-QString PdfText(const QString& path) {
-    return ToolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-}
-
-int PageCount(const QString& path) {
-    const QString info = ToolOutput(QStringLiteral("pdfinfo"), {path});
-    for (const QString& line : info.split('\n')) {
-        if (line.startsWith(QStringLiteral("Pages:"))) {
-            return line.section(':', 1).trimmed().toInt();
-        }
-    }
-    ADD_FAILURE() << "no page count from pdfinfo: " << info.toStdString();
-    return 0;
-}
 
 // The raster images in the document, one line each after pdfimages' two lines of headings.
 int ImageCount(const QString& path) {
@@ -139,38 +110,6 @@ int DarkestInk(const QImage& page, const Line& line) {
     }
     return darkest;
 }
-
-const QDateTime kMade(QDate(2026, 3, 9), QTime(10, 45));
-
-class LabReport : public JournalWindowTest {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        prompts.path = folder.filePath("report.pdf");
-    }
-
-    // Four valid runs, a repeat among them, at three distances R; and one whose cargo changed.
-    void RunFive() {
-        for (const int position : {20, 20, 40, 60}) {
-            const CSetUp setUp{kAllCargo, 1, position, 100.0};
-            Run(setUp, FallMs(setUp) + (journal.GetRows().size() == 1 ? 20 : 10));
-        }
-        journal.SetNote(0, "first try, watched the marker");
-        journal.OnNewExperiment();
-        journal.OnStart();
-        journal.OnCargoToggled();
-        journal.OnStop(ReadingOf({kAllCargo, 1, 80, 100.0}, 3000));
-    }
-
-    void SaveReport() {
-        auto* exports = dynamic_cast<CJournalExports*>(&Child<QWidget>("journalExports"));
-        ASSERT_NE(nullptr, exports);
-        exports->SetClock([] { return kMade; });
-        Click("saveReport");
-    }
-
-    QTemporaryDir folder;
-};
 
 TEST_F(LabReport, FiveRunsGiveTheSetUpsTablesPlotsAndFormulas) {
     RunFive();
