@@ -58,8 +58,12 @@ CTranslations::~CTranslations() {
 }
 
 QLocale CTranslations::UserLocale() {
+    return MessagesUntranslated() ? QLocale::c() : QLocale::system();
+}
+
+bool CTranslations::MessagesUntranslated() {
     const char* messages = MessagesLocaleName();
-    return messages == nullptr || IsCLocaleName(messages) ? QLocale::c() : QLocale::system();
+    return messages == nullptr || IsCLocaleName(messages);
 }
 
 bool CTranslations::ReadsOriginals(const QLocale& locale) {

@@ -32,10 +32,12 @@ public:
     // translated as it is.
     const QTranslator& Program() const { return m_program; }
 
-    // The locale of the user's messages: the C locale where the C library would show
-    // untranslated messages (LC_ALL, else LC_MESSAGES, else LANG is C or POSIX, whatever
-    // LANGUAGE lists, as gettext has it), the system's locale otherwise.
+    // The locale of the user's messages: the C locale where MessagesUntranslated, the system's
+    // locale (with LANGUAGE's list among its languages) otherwise.
     static QLocale UserLocale();
+    // Whether the C library shows messages untranslated: the first of LC_ALL, LC_MESSAGES and
+    // LANG that is set is C or POSIX (or none is), whatever LANGUAGE lists, as gettext has it.
+    static bool MessagesUntranslated();
     // Whether `locale` reads the originals: C, POSIX or English first among its languages.
     static bool ReadsOriginals(const QLocale& locale);
     // "<name>/translations" in the program's own data folder (share/ beside the folder of the
