@@ -69,6 +69,7 @@ TEST(Translations, ATextWithoutATranslationStaysAsItIs) {
     const CTranslations german{QLocale(QStringLiteral("de_DE")), kFolder};
     EXPECT_EQ(Translate("CKalvexDlg", "Not a text of the program"),
               QStringLiteral("Not a text of the program"));
+    EXPECT_EQ(Translate("CKalvexDlg", "%n run(s)", 3), QStringLiteral("3 run(s)"));
     EXPECT_EQ(TranslateToUtf8("CDataExchange", "Please enter a number."),
               "Bitte geben Sie eine Zahl ein.");
 }

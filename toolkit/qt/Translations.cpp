@@ -90,6 +90,11 @@ QString Translate(const char* context, std::string_view text) {
     return QCoreApplication::translate(context, key.c_str());
 }
 
+QString Translate(const char* context, std::string_view text, int count) {
+    const std::string key(text);
+    return QCoreApplication::translate(context, key.c_str(), nullptr, count);
+}
+
 std::string TranslateToUtf8(const char* context, std::string_view text) {
     return Translate(context, text).toStdString();
 }

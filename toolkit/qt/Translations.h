@@ -56,3 +56,6 @@ private:
 // the text itself where there is no translation.
 QString Translate(const char* context, std::string_view text);
 std::string TranslateToUtf8(const char* context, std::string_view text);
+// A text with a count (TranslatableCount): the plural form for `count`, with the count in place
+// of %n (of %Ln: written in the user's locale).
+QString Translate(const char* context, std::string_view text, int count);
