@@ -147,6 +147,16 @@
         <extracomment>The window menu&apos;s entry that opens the About box; &amp; marks the letter that chooses it.</extracomment>
         <translation>&amp;Про програму Kalvex...</translation>
     </message>
+    <message>
+        <source>Picture of the apparatus</source>
+        <extracomment>What a screen reader calls the laboratory&apos;s picture of the cross, the pulley and the cargo.</extracomment>
+        <translation>Зображення установки</translation>
+    </message>
+    <message>
+        <source>Right click or Shift+F10: the window menu, with the lab journal (Ctrl+J)</source>
+        <extracomment>The tool tip of the picture; the keys named as the language&apos;s keyboards name them.</extracomment>
+        <translation>Клацання правою кнопкою або Shift+F10: меню вікна з лабораторним журналом (Ctrl+J)</translation>
+    </message>
 </context>
 <context>
     <name>CWnd</name>

@@ -126,7 +126,7 @@ TEST_P(DialogInLanguage, EveryTextIsTranslatedWhereItFitsItsBox) {
     ExpectTextsFollowTheFitRule(m_about, IDD_ABOUTBOX);
 }
 
-TEST_P(DialogInLanguage, TheCaptionsAndTheWindowMenuAreTranslated) {
+TEST_P(DialogInLanguage, TheCaptionsTheWindowMenuAndThePicturesNamesAreTranslated) {
     const QTranslator& program = m_translations.Program();
     EXPECT_EQ(m_main.GetWidget()->windowTitle().toStdString(),
               program.translate("CKalvexDlg", "Kalvex pendulum").toStdString());
@@ -137,6 +137,17 @@ TEST_P(DialogInLanguage, TheCaptionsAndTheWindowMenuAreTranslated) {
     EXPECT_EQ(MenuText(*menu, SC_CLOSE), program.translate("CWnd", "&Close").toStdString());
     EXPECT_EQ(MenuText(*menu, IDM_ABOUTBOX),
               program.translate("CKalvexDlg", "&About Kalvex...").toStdString());
+    const QWidget* picture = m_main.GetWidget()->findChild<QWidget*>(QStringLiteral("clientView"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->accessibleName().toStdString(),
+              program.translate("CKalvexDlg", "Picture of the apparatus").toStdString());
+    EXPECT_FALSE(picture->toolTip().isEmpty());
+    EXPECT_EQ(picture->toolTip().toStdString(),
+              program
+                  .translate("CKalvexDlg",
+                             "Right click or Shift+F10: the window menu, with the lab journal "
+                             "(Ctrl+J)")
+                  .toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DialogInLanguage, testing::ValuesIn(kLanguages),

@@ -5,10 +5,10 @@
 //
 // Implements: CTranslations, which loads Qt's qtbase_<language>.qm from Qt's translations folder
 // and the program's <name>_<language>.qm from its own and installs both in the application for
-// as long as it lives, and Translate, which looks a marked text up (Translatable.h). The C and
-// POSIX locales and English load nothing: the English texts are the originals. A language
-// without a file of its own falls back along the locale's languages (de_AT to de, LANGUAGE's
-// list in its order), as QTranslator does. User-interface thread only, once the application
+// as long as it lives, and Translate, which looks a marked text up (Translatable.h; without Qt,
+// TranslatedText.h). The C and POSIX locales and English load nothing: the English texts are
+// the originals. A language without a file of its own falls back along the locale's languages
+// (de_AT to de, LANGUAGE's list in its order), as QTranslator does. User-interface thread only, once the application
 // exists.
 
 #include <QLocale>
@@ -16,6 +16,8 @@
 #include <QTranslator>
 #include <string>
 #include <string_view>
+
+#include "TranslatedText.h"
 
 class CTranslations {
 public:
@@ -55,7 +57,6 @@ private:
 // `text` in the installed translations' language, in `context` (as marked with Translatable);
 // the text itself where there is no translation.
 QString Translate(const char* context, std::string_view text);
-std::string TranslateToUtf8(const char* context, std::string_view text);
 // A text with a count (TranslatableCount): the plural form for `count`, with the count in place
 // of %n (of %Ln: written in the user's locale).
 QString Translate(const char* context, std::string_view text, int count);
