@@ -2,7 +2,8 @@
 # Runs lupdate over the program's sources into a scratch copy of the translations' .ts files and
 # fails when any language has a text without a finished translation (a new text, or one changed
 # in the sources, comes unfinished) or keeps one that the sources no longer have (obsolete or
-# vanished); it names each such text with its context. The repository's files are left alone:
+# vanished), or when lupdate finds fault with a marked text; it names each such text with its
+# context. The repository's files are left alone:
 # `cmake --build <build> --target kalvex_lupdate` brings them up to date for a translator.
 #
 # Usage: complete_test.sh <lupdate> <source folder> <scratch folder> <ts file>... -- <lupdate arguments>...
@@ -25,8 +26,15 @@ for ts in "${ts_files[@]}"; do
     copies+=("$scratch/$(basename "$ts")")
 done
 
-(cd "$source" && "$lupdate" -silent "$@" -ts "${copies[@]}") ||
-    { echo "FAIL: lupdate failed" >&2; exit 1; }
+# Silent, lupdate says only what is wrong with a marked text (a tr() it cannot give a context,
+# a text that is not a literal): any word of it is a failure.
+complaints=$(cd "$source" && "$lupdate" -silent "$@" -ts "${copies[@]}" 2>&1) ||
+    { echo "FAIL: lupdate failed: $complaints" >&2; exit 1; }
+if [ -n "$complaints" ]; then
+    echo "$complaints"
+    echo "FAIL: lupdate finds fault with the marked texts" >&2
+    exit 1
+fi
 
 # Every message that a translator still owes or that the sources no longer have, one a line:
 # "<file>: <state>: <context>: <source text>". lupdate writes one element a line.
