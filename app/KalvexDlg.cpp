@@ -14,6 +14,8 @@
 #include "ResourceLoad.h"
 #include "SessionEnd.h"
 #include "SystemMetrics.h"
+#include "Translatable.h"
+#include "TranslatedText.h"
 
 namespace {
 
@@ -23,9 +25,11 @@ constexpr int kCentimetresPerWidth = 125;
 
 // The picture for screen readers and under the mouse: the window menu, where the journal is,
 // opens only from it and from the keyboard.
-constexpr const char* kPictureName = "Picture of the apparatus";
-constexpr const char* kPictureToolTip =
-    "Right click or Shift+F10: the window menu, with the lab journal (Ctrl+J)";
+//: What a screen reader calls the laboratory's picture of the cross, the pulley and the cargo.
+constexpr const char* kPictureName = Translatable("CKalvexDlg", "Picture of the apparatus");
+//: The tool tip of the picture; the keys named as the language's keyboards name them.
+constexpr const char* kPictureToolTip = Translatable(
+    "CKalvexDlg", "Right click or Shift+F10: the window menu, with the lab journal (Ctrl+J)");
 
 // A marker row that does not fit an int (only an h refused by the range check can give one, such
 // as 1e9) goes to the nearest bound of the int range instead of overflowing.
@@ -119,8 +123,8 @@ BOOL CKalvexDlg::OnInitDialog() {
     GetClientRect(&client);
     m_dPixPerCm = static_cast<double>(client.Width() / kCentimetresPerWidth);
     g_hMutex = CreateMutexA(nullptr, FALSE, nullptr);
-    SetClientAccessibleName(kPictureName);
-    SetClientToolTip(kPictureToolTip);
+    SetClientAccessibleName(TranslateToUtf8("CKalvexDlg", kPictureName));
+    SetClientToolTip(TranslateToUtf8("CKalvexDlg", kPictureToolTip));
     const CMutexLock lock(g_hMutex);
     g_device.Layout(client);
     m_journal.NoteSetUp(g_device);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "MessageBox.h"
+#include "Translatable.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ void CDevice::Step(int dt) {
 
 void CDevice::SetRadius(int position) {
     if (position < kMinRadiusPosition || position > kMaxRadiusPosition) {
-        AfxMessageBox("Non correct radius value", MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(Translatable("AfxMessageBox", "Non correct radius value"),
+                      MB_OK | MB_ICONEXCLAMATION);
     }
     m_dWeightRadius = WeightRadiusAt(position);
     m_dInertia = InertiaAt(m_dWeightRadius);

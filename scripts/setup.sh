@@ -9,13 +9,17 @@
 #
 # The program's build. Qt Charts' CMake files ask for Qt's OpenGL module, whose CMake files are
 # only a recommendation of qt6-base-dev; the toolkit reads X events with libxcb's headers.
-# Qt SVG writes the journal's plots as SVG and draws the scalable icon for the icon theme.
+# Qt SVG writes the journal's plots as SVG and draws the scalable icon for the icon theme. Qt
+# Linguist's lupdate and lrelease (qt6-l10n-tools) make the translations the program loads.
 kalvex_packages_build=(cmake g++ make pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev
-                       libqt6opengl6-dev libgl-dev libxcb1-dev)
-# The laboratory's fonts (Symbola draws the lab report's emoji and symbols that DejaVu lacks), and
+                       libqt6opengl6-dev libgl-dev libxcb1-dev qt6-l10n-tools)
+# The laboratory's fonts (Symbola draws the lab report's emoji and symbols that DejaVu lacks),
 # Qt's platform plugin for a Wayland session without X (Qt's X plugin comes with its GUI
-# library). The Debian package depends on the fonts and recommends the plugin (debian/control).
-kalvex_packages_run=(fonts-dejavu-core fonts-dejavu-extra fonts-symbola qt6-wayland)
+# library), and Qt's own texts (file dialogs, message boxes' buttons) in the user's language.
+# The Debian package depends on the fonts and recommends the plugin and Qt's translations
+# (debian/control).
+kalvex_packages_run=(fonts-dejavu-core fonts-dejavu-extra fonts-symbola qt6-wayland
+                     qt6-translations-l10n)
 # The Debian packages' making from the source (scripts/package.sh): dpkg-buildpackage runs
 # debian/rules, which builds with debhelper's dh, and asks for build-essential, which every
 # Debian package's build takes for granted.

@@ -96,14 +96,15 @@ kx_start_window_manager() {
 
 # kx_env_prepare: the private session's environment for the program, in KX_ENV (a command
 # prefix): Qt's X platform whatever the caller's environment says, and the scratch folder's
-# runtime and data folders, so that the program never keeps its journal among the user's own.
+# runtime and data folders, so that the program never keeps its journal among the user's own; the
+# C locale, so that it shows the texts the tests look for whatever the caller's language is.
 # Started as "${KX_ENV[@]}" program &, the program is the process of $!, as env execs it. The
 # end signals have their default action, as for a program started in a terminal: a script's
 # background job would otherwise start with SIGINT ignored.
 kx_env_prepare() {
     mkdir -p "$KX_DIR/runtime" "$KX_DIR/data"
     chmod 700 "$KX_DIR/runtime"
-    KX_ENV=(env --default-signal=TERM,INT,HUP -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb
+    KX_ENV=(env --default-signal=TERM,INT,HUP -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LC_ALL=C
             XDG_RUNTIME_DIR="$KX_DIR/runtime"
             XDG_DATA_HOME="$KX_DIR/data" XDG_CONFIG_HOME="$KX_DIR/config")
 }

@@ -14,6 +14,11 @@ constexpr unsigned MB_ICONEXCLAMATION = 0x0030;
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 
+// The real box shows a text in the user's language: a fixed text is marked for translation in
+// this context, Translatable("AfxMessageBox", "..."), and looked up there (Translatable.h); a
+// text made up of parts comes translated already, and is shown as it is.
+constexpr const char* kMessageBoxContext = "AfxMessageBox";
+
 using MessageBoxHandler = std::function<int(std::string_view text, unsigned type)>;
 
 // Shows `text` modally and returns the button that closed the box.

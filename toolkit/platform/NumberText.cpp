@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -136,7 +137,12 @@ bool InDialogRange(double value, double min, double max) {
     return min <= value && value <= max;
 }
 
-std::string RangeRefusalText(double min, double max) {
-    return "Please enter a number between " + FormatDialogDouble(min) + " and " +
-           FormatDialogDouble(max) + ".";
+std::string RangeRefusalText(double min, double max, std::string_view pattern) {
+    std::string text(pattern);
+    for (const auto& [placeholder, bound] : {std::pair{"%1", min}, std::pair{"%2", max}}) {
+        if (const std::size_t at = text.find(placeholder); at != std::string::npos) {
+            text.replace(at, 2, FormatDialogDouble(bound));
+        }
+    }
+    return text;
 }

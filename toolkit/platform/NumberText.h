@@ -3,8 +3,9 @@
 // Numbers in dialog fields: how a double is read from a field's text and written into it, and
 // the range check with its refusal texts.
 //
-// Implements: ParseDialogDouble, FormatDialogDouble, InDialogRange, RangeRefusalText and
-// kNumberRefusalText.
+// Implements: ParseDialogDouble, FormatDialogDouble, InDialogRange, RangeRefusalText,
+// kNumberRefusalText and kRangeRefusalPattern. The refusals are marked for translation in the
+// data exchange's context (Translatable.h).
 //
 // Pure functions of their arguments: any thread. Nothing here depends on the locale; the decimal
 // separator is always the point.
@@ -12,8 +13,14 @@
 #include <string>
 #include <string_view>
 
+#include "Translatable.h"
+
 // Shown when a field's text is not a number.
-constexpr std::string_view kNumberRefusalText = "Please enter a number.";
+constexpr std::string_view kNumberRefusalText =
+    Translatable("CDataExchange", "Please enter a number.");
+// Shown when a number is out of range, with the bounds in place of %1 and %2.
+constexpr std::string_view kRangeRefusalPattern =
+    Translatable("CDataExchange", "Please enter a number between %1 and %2.");
 
 // Reads a double from a field's text; `value` is written only when the text is accepted.
 // Only the first 31 characters are read. Leading blanks and tabs are skipped; then the longest
@@ -33,5 +40,7 @@ std::string FormatDialogDouble(double value);
 // Whether min <= value <= max; NaN is never within.
 bool InDialogRange(double value, double min, double max);
 
-// "Please enter a number between <min> and <max>.", the bounds written by FormatDialogDouble.
-std::string RangeRefusalText(double min, double max);
+// `pattern` with the bounds in place of %1 and %2, written by FormatDialogDouble: "Please enter
+// a number between <min> and <max>." for the original.
+std::string RangeRefusalText(double min, double max,
+                             std::string_view pattern = kRangeRefusalPattern);

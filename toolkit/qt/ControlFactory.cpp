@@ -9,9 +9,11 @@
 #include <QRadioButton>
 #include <optional>
 
+#include "DialogTextFit.h"
 #include "IconImage.h"
 #include "ResourceLoad.h"
 #include "TrackBar.h"
+#include "Translations.h"
 #include "Wnd.h"
 
 namespace {
@@ -128,6 +130,27 @@ Qt::FocusPolicy FocusPolicyOf(const DialogItem& item) {
     }
 }
 
+void SetControlText(QWidget* widget, const QString& text) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(text);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(text);
+    }
+}
+
+// The template's text is the original: a translation replaces it only where it fits the box.
+void ShowTranslation(const DialogItem& item, const char* context, QWidget* widget) {
+    if (item.text == nullptr || *item.text == '\0' || item.kind == ControlKind::Icon) {
+        return;
+    }
+    const QString translation = Translate(context, item.text);
+    if (translation != TextOf(item) && DialogTextFits(widget, translation)) {
+        SetControlText(widget, translation);
+    }
+}
+
 }  // namespace
 
 QRect DialogItemGeometry(const DialogItem& item) {
@@ -135,7 +158,7 @@ QRect DialogItemGeometry(const DialogItem& item) {
             DialogUnitsToPixelsX(item.cx), DialogUnitsToPixelsY(item.cy)};
 }
 
-QWidget* CreateControlWidget(const DialogItem& item, CWnd& dialog) {
+QWidget* CreateControlWidget(const DialogItem& item, CWnd& dialog, const char* context) {
     QWidget* widget = MakeWidget(item, dialog, dialog.GetWidget());
     widget->setFocusPolicy(FocusPolicyOf(item));
     if (item.kind == ControlKind::Icon) {
@@ -143,6 +166,7 @@ QWidget* CreateControlWidget(const DialogItem& item, CWnd& dialog) {
     } else {
         widget->setGeometry(DialogItemGeometry(item));
     }
+    ShowTranslation(item, context, widget);
     return widget;
 }
 

@@ -3,9 +3,10 @@
 // The Qt widgets of a template's controls.
 //
 // Implements: CreateControlWidget, which makes the widget of one template item at its pixel
-// geometry and wires what the user does with it to the dialog's window as the classic
-// notifications, TieLabelsToFields, which gives fields the names that screen readers announce,
-// and the conversion of dialog units into pixels. User-interface thread only.
+// geometry, in the user's language where its box holds the translation, and wires what the user
+// does with it to the dialog's window as the classic notifications, TieLabelsToFields, which gives
+// fields the names that screen readers announce, and the conversion of dialog units into pixels.
+// User-interface thread only.
 //
 // Notifications: a click on a button, check box or radio button gives WM_COMMAND with
 // BN_CLICKED; a change of an edit field's text by the user gives WM_COMMAND with EN_UPDATE, then
@@ -35,8 +36,11 @@ constexpr int DialogUnitsToPixelsY(int units) {
 QRect DialogItemGeometry(const DialogItem& item);
 
 // Makes the widget of `item` as a child of `dialog`'s widget. An icon control takes the size of
-// its icon's large image, as the classic static icon does.
-QWidget* CreateControlWidget(const DialogItem& item, CWnd& dialog);
+// its icon's large image, as the classic static icon does. The text is the translation in
+// `context` (the template's) where one is installed and fits the control's box in the dialog's
+// font (DialogTextFit.h), the template's own text otherwise; so the dialog's geometry holds in
+// every language.
+QWidget* CreateControlWidget(const DialogItem& item, CWnd& dialog, const char* context);
 
 // An edit field or a slider takes its accessible name from the label just above it, as a screen
 // reader reads a form: a label whose bottom edge is at most kLabelGap dialog units above the

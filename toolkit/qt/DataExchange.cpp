@@ -4,6 +4,7 @@
 
 #include "MessageBox.h"
 #include "NumberText.h"
+#include "Translations.h"
 
 CDataExchange::CDataExchange(CWnd* dialog, BOOL saveAndValidate)
     : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
@@ -56,7 +57,7 @@ void DDX_Text(CDataExchange* pDX, int id, double& value) {
         return;
     }
     if (!ParseDialogDouble(field->GetWindowText(), value)) {
-        AfxMessageBox(kNumberRefusalText, MB_ICONEXCLAMATION);
+        AfxMessageBox(TranslateToUtf8("CDataExchange", kNumberRefusalText), MB_ICONEXCLAMATION);
         pDX->Fail();
     }
 }
@@ -65,6 +66,8 @@ void DDV_MinMaxDouble(CDataExchange* pDX, const double& value, double minValue, 
     if (pDX->HasFailed() || !pDX->m_bSaveAndValidate || InDialogRange(value, minValue, maxValue)) {
         return;
     }
-    AfxMessageBox(RangeRefusalText(minValue, maxValue), MB_ICONEXCLAMATION);
+    AfxMessageBox(RangeRefusalText(minValue, maxValue,
+                                   TranslateToUtf8("CDataExchange", kRangeRefusalPattern)),
+                  MB_ICONEXCLAMATION);
     pDX->Fail();
 }

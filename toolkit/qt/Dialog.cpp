@@ -20,6 +20,7 @@
 #include "MessageBox.h"
 #include "PaintDC.h"
 #include "ResourceLoad.h"
+#include "Translations.h"
 #include "WinApp.h"
 
 namespace {
@@ -266,7 +267,9 @@ bool CDialog::BuildWindow() {
     InstallClientViewAccessible();
     m_pWindow = std::make_unique<CDialogWindow>(*this);
     m_pWindow->setWindowFlags(WindowFlagsOf(*dialogTemplate));
-    m_pWindow->setWindowTitle(QString::fromUtf8(dialogTemplate->caption));
+    m_pWindow->setWindowTitle(Translate(dialogTemplate->context, dialogTemplate->caption));
+    // The template places every control from the left, whichever way the language writes.
+    m_pWindow->setLayoutDirection(Qt::LeftToRight);
     m_pWindow->setFont(DialogFont());
     m_pWindow->setPalette(DialogPalette());
     const int width = DialogUnitsToPixelsX(dialogTemplate->cx);
@@ -293,7 +296,7 @@ void CDialog::BuildControls(const DialogTemplate& dialogTemplate) {
     std::vector<QWidget*> widgets;
     QButtonGroup* radioGroup = nullptr;
     for (const DialogItem& item : dialogTemplate.items) {
-        QWidget* widget = CreateControlWidget(item, *this);
+        QWidget* widget = CreateControlWidget(item, *this, dialogTemplate.context);
         widgets.push_back(widget);
         AddControl(item.id, widget);
         radioGroup = JoinRadioGroup(item, widget, radioGroup);

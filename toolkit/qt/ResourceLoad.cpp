@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "IconImage.h"
+#include "Translations.h"
 
 namespace {
 
@@ -36,7 +37,10 @@ HICON LoadIcon(UINT id) {
 
 std::string LoadString(UINT id) {
     const StringResource* resource = FindById(GetResourceTable().strings, id);
-    return resource != nullptr && resource->text != nullptr ? resource->text : "";
+    if (resource == nullptr || resource->text == nullptr) {
+        return {};
+    }
+    return TranslateToUtf8(resource->context, resource->text);
 }
 
 const DialogTemplate* FindDialogTemplate(UINT id) {

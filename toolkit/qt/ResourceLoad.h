@@ -15,7 +15,8 @@
 // live until the program ends, so the handle stays valid for good.
 HICON LoadIcon(UINT id);
 
-// The string `id`; empty when the table has none.
+// The string `id` in the user's language where it has a translation; empty when the table has
+// none.
 std::string LoadString(UINT id);
 
 // The dialog template `id`, or nullptr.

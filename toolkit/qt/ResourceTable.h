@@ -6,6 +6,8 @@
 // templates read it.
 //
 // Implements: the resource script's dialog templates, string table, icons and version record.
+// Texts are the English originals, marked for translation (Translatable.h) in a context of
+// their own; the dialogs and LoadString show their translations (Translations.h).
 
 #include <array>
 #include <span>
@@ -64,11 +66,15 @@ struct DialogTemplate {
     unsigned style;
     unsigned exStyle;
     std::span<const DialogItem> items;  // in template order, which is also the tab order
+    // The translations' context of the caption and the controls' texts, as they are marked for
+    // lupdate (Translatable.h); the texts themselves are the originals.
+    const char* context = "";
 };
 
 struct StringResource {
     int id;
     const char* text;
+    const char* context = "";  // of its translation, as for a dialog's texts
 };
 
 // One image of an icon: `size` rows of `size` characters, each a hexadecimal digit that indexes

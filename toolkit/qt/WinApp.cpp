@@ -12,6 +12,7 @@
 #include "ResourceTable.h"
 #include "SessionEnd.h"
 #include "SignalWatch.h"
+#include "Translations.h"
 #include "WindowMessageBox.h"
 #include "WindowSystemWatch.h"
 #include "Wnd.h"
@@ -122,6 +123,7 @@ int AfxWinMain(int argc, char** argv) {
         return 1;
     }
     app->NameAfterProgram(qtArgv[0]);
+    const CTranslations translations(CTranslations::UserLocale());
     const CWindowSystemWatch watch(
         []() -> const QWidget* {
             const CWnd* main = AfxGetMainWnd();

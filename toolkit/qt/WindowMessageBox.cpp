@@ -3,12 +3,13 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "Translations.h"
 #include "WinApp.h"
 
 int ShowWindowMessageBox(std::string_view text, unsigned /*type*/) {
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(AfxGetAppName()),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                    QMessageBox::Ok, QApplication::activeWindow());
+                    Translate(kMessageBoxContext, text), QMessageBox::Ok,
+                    QApplication::activeWindow());
     // The classic box shows its text as it is: no markup is guessed at.
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -3,7 +3,8 @@
 // The real message box behind AfxMessageBox.
 //
 // Implements: ShowWindowMessageBox (modal, the warning icon, the application's name as its
-// title, one OK button) and InstallWindowMessageBox. User-interface thread only.
+// title, one OK button, the text in the user's language where it has a translation in
+// kMessageBoxContext) and InstallWindowMessageBox. User-interface thread only.
 
 #include <string_view>
 

@@ -164,7 +164,8 @@ CMenu* CWnd::GetSystemMenu(BOOL revert) {
     }
     if (m_pSystemMenu == nullptr || revert) {
         m_pSystemMenu = std::make_unique<CMenu>();
-        m_pSystemMenu->AppendMenu(MF_STRING, SC_CLOSE, "&Close");
+        m_pSystemMenu->AppendMenu(MF_STRING, SC_CLOSE,
+                                  QCoreApplication::translate("CWnd", "&Close").toStdString());
     }
     return revert ? nullptr : m_pSystemMenu.get();
 }
