@@ -132,7 +132,28 @@ TEST_P(JournalFileReaderAccepted, TakesWhatTheJournalWritesWithAnyDerivedValuesA
 INSTANTIATE_TEST_SUITE_P(, JournalFileReaderAccepted, testing::ValuesIn(AcceptedCases()),
                          RowNamed());
 
-TEST(JournalFileReader, WhatTheJournalWritesReadsBackAsTheSameRows) {
+// A journal's file as the journal writes it: in one dialect, with the derived values of one time
+// source.
+struct WritingCase {
+    const char* name;
+    CCsvDialect dialect;
+    TimeSource source;
+};
+
+void PrintTo(const WritingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const WritingCase kWritingCases[] = {
+    {"standard, stopwatch", CCsvDialect::Standard(), TimeSource::Stopwatch},
+    {"standard, light gate", CCsvDialect::Standard(), TimeSource::LightGate},
+    {"decimal comma, stopwatch", CCsvDialect::DecimalComma(), TimeSource::Stopwatch},
+    {"decimal comma, light gate", CCsvDialect::DecimalComma(), TimeSource::LightGate},
+};
+
+class JournalFileReaderWritten : public testing::TestWithParam<WritingCase> {};
+
+TEST_P(JournalFileReaderWritten, WhatTheJournalWritesReadsBackAsTheSameRows) {
     std::vector<CJournalRow> rows = BaseRows();
     rows.push_back(RowOf(7, 0.09, 0.04, 0.25, 0.1234, 0.57));
     rows[2].gate = {CGateTime::State::NotReached, 0.0};
@@ -140,30 +161,49 @@ TEST(JournalFileReader, WhatTheJournalWritesReadsBackAsTheSameRows) {
     rows.push_back(RowOf(8, 0.0, 0.02, 0.05, 1.5, 0.0));
     rows[3].reason = RowReason::NoCargo;
     rows[3].note = "'=quoted";
-    for (const CCsvDialect dialect : {CCsvDialect::Standard(), CCsvDialect::DecimalComma()}) {
-        for (const TimeSource source : {TimeSource::Stopwatch, TimeSource::LightGate}) {
-            const CJournalFileReading reading =
-                CJournalFileReader::Read(CTableText::Csv(rows, source, dialect));
-            EXPECT_FALSE(reading.error) << reading.error->Describe();
-            EXPECT_EQ(rows, reading.rows);
-            EXPECT_EQ(dialect, reading.dialect);
-        }
-    }
+    const CJournalFileReading reading =
+        CJournalFileReader::Read(CTableText::Csv(rows, GetParam().source, GetParam().dialect));
+    EXPECT_FALSE(reading.error) << reading.error->Describe();
+    EXPECT_EQ(rows, reading.rows);
+    EXPECT_EQ(GetParam().dialect, reading.dialect);
+}
+
+INSTANTIATE_TEST_SUITE_P(, JournalFileReaderWritten, testing::ValuesIn(kWritingCases), RowNamed());
+
+TEST(JournalFileReader, AJournalWithoutRowsReadsBackWithoutRows) {
     EXPECT_EQ(std::vector<CJournalRow>{},
               CJournalFileReader::Read(CTableText::Csv({}, TimeSource::Stopwatch)).rows);
 }
 
+struct HeightCase {
+    const char* name;
+    double height;  // m
+};
+
+void PrintTo(const HeightCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const HeightCase kHeightCases[] = {
+    {"1.5 m", 1.5},
+    {"1e-320 m", 1e-320},
+    {"5e-324 m", 5e-324},
+    {"0 m", 0.0},
+};
+
+class JournalFileReaderHeight : public testing::TestWithParam<HeightCase> {};
+
 // Every height the laboratory's h field can give comes back: a height of a few 1e-322 cm is 0 m
 // once divided by 100, and one of 1e-320 m gives no derived values, as it gives none finite.
-TEST(JournalFileReader, TakesEveryHeightTheJournalRecords) {
-    for (const double height : {1.5, 1e-320, 5e-324, 0.0}) {
-        std::vector<CJournalRow> rows = {RowOf(1, 0.2, 0.02, 0.05, height, 4.0)};
-        const std::string written = CTableText::Csv(rows, TimeSource::Stopwatch);
-        const CJournalFileReading reading = CJournalFileReader::Read(written);
-        EXPECT_FALSE(reading.error) << height << ": " << reading.error->Describe();
-        EXPECT_EQ(rows, reading.rows) << height;
-    }
+TEST_P(JournalFileReaderHeight, TakesEveryHeightTheJournalRecords) {
+    std::vector<CJournalRow> rows = {RowOf(1, 0.2, 0.02, 0.05, GetParam().height, 4.0)};
+    const std::string written = CTableText::Csv(rows, TimeSource::Stopwatch);
+    const CJournalFileReading reading = CJournalFileReader::Read(written);
+    EXPECT_FALSE(reading.error) << reading.error->Describe();
+    EXPECT_EQ(rows, reading.rows);
 }
+
+INSTANTIATE_TEST_SUITE_P(, JournalFileReaderHeight, testing::ValuesIn(kHeightCases), RowNamed());
 
 // A file holds as many runs as a journal, and no more.
 TEST(JournalFileReader, TakesAsManyRunsAsAJournalHoldsAndNoMore) {

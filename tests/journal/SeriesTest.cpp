@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "Journal.h"
 #include "Readings.h"
+#include "RowName.h"
 #include "Rows.h"
 #include "Series.h"
 #include "SeriesIndex.h"
@@ -110,27 +112,43 @@ std::vector<CJournalRow> MixedRows() {
     return rows;
 }
 
-TEST(SeriesIndex, RowsAddedOneByOneGiveTheSeriesOfTheWhole) {
-    const std::vector<CJournalRow> rows = MixedRows();
-    for (const TimeSource source : {TimeSource::Stopwatch, TimeSource::LightGate}) {
-        const char* name = source == TimeSource::Stopwatch ? "stopwatch" : "light gate";
-        CSeriesIndex index(source);
-        for (const CJournalRow& row : rows) {
-            const std::optional<std::size_t> joined = index.Add(row);
-            ASSERT_EQ(row.Derive(source).has_value(), joined.has_value())
-                << name << ", run " << row.run;
-            if (joined) {
-                EXPECT_EQ(row.run, index.GetSeries()[*joined].runs.back()) << name;
-            }
-        }
-        ExpectSameSeries(CSeries::Group(rows, source), index.GetSeries(), name);
-        const std::vector<CSeries> series = CSeries::Group(rows, source);
-        const auto atZero = std::find_if(series.begin(), series.end(),
-                                         [](const CSeries& s) { return s.weightRadius == 0.0; });
-        ASSERT_NE(series.end(), atZero) << name;
-        EXPECT_EQ((std::vector<int>{3, 9}), atZero->runs) << name << ": R = 0 and −0 are one";
-    }
+struct SourceCase {
+    const char* name;
+    TimeSource source;
+};
+
+void PrintTo(const SourceCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+const SourceCase kSourceCases[] = {
+    {"stopwatch", TimeSource::Stopwatch},
+    {"light gate", TimeSource::LightGate},
+};
+
+class SeriesIndexOfSource : public testing::TestWithParam<SourceCase> {};
+
+TEST_P(SeriesIndexOfSource, RowsAddedOneByOneGiveTheSeriesOfTheWhole) {
+    const std::vector<CJournalRow> rows = MixedRows();
+    const TimeSource source = GetParam().source;
+    const char* name = GetParam().name;
+    CSeriesIndex index(source);
+    for (const CJournalRow& row : rows) {
+        const std::optional<std::size_t> joined = index.Add(row);
+        ASSERT_EQ(row.Derive(source).has_value(), joined.has_value()) << "run " << row.run;
+        if (joined) {
+            EXPECT_EQ(row.run, index.GetSeries()[*joined].runs.back());
+        }
+    }
+    ExpectSameSeries(CSeries::Group(rows, source), index.GetSeries(), name);
+    const std::vector<CSeries> series = CSeries::Group(rows, source);
+    const auto atZero = std::find_if(series.begin(), series.end(),
+                                     [](const CSeries& s) { return s.weightRadius == 0.0; });
+    ASSERT_NE(series.end(), atZero);
+    EXPECT_EQ((std::vector<int>{3, 9}), atZero->runs) << "R = 0 and −0 are one";
+}
+
+INSTANTIATE_TEST_SUITE_P(, SeriesIndexOfSource, testing::ValuesIn(kSourceCases), RowNamed());
 
 // The journal keeps the series of both sources as rows come and go; each is what grouping all
 // its rows gives.
