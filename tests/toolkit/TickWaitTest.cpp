@@ -142,25 +142,33 @@ TEST_P(TickWaitFrame, EndsAtTheFirstReadingThatFarOnAsleepInBetween) {
 
 INSTANTIATE_TEST_SUITE_P(, TickWaitFrame, testing::ValuesIn(FrameRows()), RowNamed());
 
-TEST_F(TickWaitTest, EndsOnceTheCounterHasAdvancedEnough) {
-    struct Row {
-        const char* name;
-        DWORD counterAtStart;
-        DWORD ticks;
-    };
-    const Row rows[] = {
-        {"one frame", 1000, 10},
-        {"a frame across the wrap", 0xFFFFFFFFu - 4, 10},
-        {"one tick", 5000, 1},
-        {"no tick", 7000, 0},
-    };
-    for (const Row& row : rows) {
-        SetTickCountForTesting(row.counterAtStart);
-        const DWORD start = GetTickCount();
-        WaitForTickCount(start, row.ticks);
-        EXPECT_GE(static_cast<DWORD>(GetTickCount() - start), row.ticks) << row.name;
-    }
+struct AdvanceRow {
+    const char* name;
+    DWORD counterAtStart;
+    DWORD ticks;
+};
+
+void PrintTo(const AdvanceRow& row, std::ostream* os) {
+    *os << row.name << ": " << row.ticks << " ticks from " << row.counterAtStart;
 }
+
+const AdvanceRow kAdvanceRows[] = {
+    {"one frame", 1000, 10},
+    {"a frame across the wrap", 0xFFFFFFFFu - 4, 10},
+    {"one tick", 5000, 1},
+    {"no tick", 7000, 0},
+};
+
+class TickWaitAdvance : public TickWaitTest, public testing::WithParamInterface<AdvanceRow> {};
+
+TEST_P(TickWaitAdvance, EndsOnceTheCounterHasAdvancedEnough) {
+    SetTickCountForTesting(GetParam().counterAtStart);
+    const DWORD start = GetTickCount();
+    WaitForTickCount(start, GetParam().ticks);
+    EXPECT_GE(static_cast<DWORD>(GetTickCount() - start), GetParam().ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TickWaitAdvance, testing::ValuesIn(kAdvanceRows), RowNamed());
 
 // The counter is read again after the wake: moved back during the wait, it must advance by the
 // whole amount from the start once more.
