@@ -56,8 +56,7 @@ void ExpectItems(const DialogTemplate& dialog, std::span<const ExpectedItem> exp
         SCOPED_TRACE(Describe(i, item));
         EXPECT_EQ(item.kind, want.kind);
         EXPECT_EQ(item.id, want.id);
-        ASSERT_NE(item.text, nullptr);
-        EXPECT_EQ(std::string_view(item.text), want.text);
+        EXPECT_EQ(TextOf(item), want.text);
         EXPECT_EQ(item.x, want.x);
         EXPECT_EQ(item.y, want.y);
         EXPECT_EQ(item.cx, want.cx);

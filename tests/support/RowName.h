@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -42,3 +43,19 @@ struct RowNamed {
         return RowTestName(info.param.name);
     }
 };
+
+// A table of steps, each taken after the steps before it (a cargo put on, then another, then the
+// first taken off again), runs as a parameterised test too: the parameter is a step's place in
+// the table, and the test takes the steps before it, then checks its own. INSTANTIATE_TEST_SUITE_P
+// takes StepsOf(table) for the places and StepNamed(table) for the names.
+template <typename Step, std::size_t N>
+auto StepsOf(const Step (&)[N]) {
+    return testing::Range<std::size_t>(0, N);
+}
+
+template <typename Step, std::size_t N>
+auto StepNamed(const Step (&steps)[N]) {
+    return [&steps](const testing::TestParamInfo<std::size_t>& info) {
+        return RowTestName(steps[info.param].name);
+    };
+}

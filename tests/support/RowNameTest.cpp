@@ -12,4 +12,15 @@ TEST(RowName, IsTheRowsNameInLettersDigitsAndUnderscores) {
     EXPECT_EQ("R_0_and_0_are_one", RowTestName("R = 0 and −0 are one"));
 }
 
+struct Step {
+    const char* name;
+};
+
+const Step kSteps[] = {{"20 grams on"}, {"20 grams off again"}};
+
+// A step runs under its own name, found by its place in the table.
+TEST(RowName, OfAStepIsTheStepsName) {
+    EXPECT_EQ("20_grams_off_again", StepNamed(kSteps)(testing::TestParamInfo<std::size_t>(1, 1)));
+}
+
 }  // namespace
