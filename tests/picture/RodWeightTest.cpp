@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 
 #include "Outline.h"
 #include "RecordingDC.h"
@@ -16,17 +15,7 @@ TEST(RodWeight, HasAFixedSize) {
     EXPECT_EQ(weight.GetLength(), 15);
 }
 
-struct AngleRow {
-    const char* name;
-    double angle;
-    Corners corners;
-};
-
-void PrintTo(const AngleRow& row, std::ostream* os) {
-    *os << row.name;
-}
-
-const AngleRow kAngleRows[] = {
+const TurnedCorners kTurns[] = {
     // The edges lie 39 and 24 pixels out: 39.5 and 24.5 truncated, not rounded.
     {"angle 0", 0.0, {{305, 180}, {290, 180}, {290, 140}, {305, 140}}},
     // Corner 2's x comes from -3.59, truncated toward zero to -3.
@@ -34,25 +23,19 @@ const AngleRow kAngleRows[] = {
     {"angle 3.14", 3.14, {{227, 141}, {242, 141}, {242, 180}, {227, 180}}},
 };
 
-class RodWeightAtAngle : public testing::TestWithParam<AngleRow> {};
+class RodWeightAtAngle : public testing::TestWithParam<TurnedCorners> {};
 
 TEST_P(RodWeightAtAngle, CornersTurnWithTheAngle) {
-    const AngleRow& row = GetParam();
+    const TurnedCorners& row = GetParam();
     CRodWeight rotated;
     rotated.Layout(266, 160, 32, row.angle);
     rotated.Rotate(row.angle);
-    EXPECT_EQ(CornersOf(rotated), row.corners);
-
     CRodWeight drawn;
     drawn.Layout(266, 160, 32, 0.5);
-    CRecordingDC dc;
-    drawn.Draw(&dc, row.angle);
-    EXPECT_EQ(CornersOf(drawn), row.corners);
-    EXPECT_EQ(dc.Figures(), Outline(row.corners));
-    EXPECT_EQ(drawn.GetAngle(), row.angle);
+    ExpectTurned(row, rotated, drawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(, RodWeightAtAngle, testing::ValuesIn(kAngleRows), RowNamed());
+INSTANTIATE_TEST_SUITE_P(, RodWeightAtAngle, testing::ValuesIn(kTurns), RowNamed());
 
 TEST(RodWeight, DistanceIsSeenAtTheNextDraw) {
     CRodWeight weight;

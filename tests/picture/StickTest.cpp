@@ -38,41 +38,25 @@ TEST_P(StickOfWidth, SizeFollowsTheClientWidth) {
 
 INSTANTIATE_TEST_SUITE_P(, StickOfWidth, testing::ValuesIn(kSizeRows), RowNamed());
 
-struct AngleRow {
-    const char* name;
-    double angle;
-    Corners corners;
-};
-
-void PrintTo(const AngleRow& row, std::ostream* os) {
-    *os << row.name;
-}
-
-const AngleRow kAngleRows[] = {
+const TurnedCorners kTurns[] = {
     {"angle 0", 0.0, {{106, 162}, {426, 162}, {426, 158}, {106, 158}}},
     {"angle 1.0", 1.0, {{178, 27}, {350, 295}, {354, 293}, {182, 25}}},
     // Not quite a half turn: the two ends truncate differently, a pixel apart.
     {"angle 3.14", 3.14, {{425, 158}, {106, 159}, {107, 162}, {426, 161}}},
 };
 
-class StickAtAngle : public testing::TestWithParam<AngleRow> {};
+class StickAtAngle : public testing::TestWithParam<TurnedCorners> {};
 
 TEST_P(StickAtAngle, CornersTurnWithTheAngle) {
-    const AngleRow& row = GetParam();
+    const TurnedCorners& row = GetParam();
     CStick laidOut;
     laidOut.Layout(CRect(0, 0, 800, 600), CPoint(266, 160), row.angle);
-    EXPECT_EQ(CornersOf(laidOut), row.corners);
-
     CStick drawn;
     drawn.Layout(CRect(0, 0, 800, 600), CPoint(266, 160), 0.5);
-    CRecordingDC dc;
-    drawn.Draw(&dc, row.angle);
-    EXPECT_EQ(CornersOf(drawn), row.corners);
-    EXPECT_EQ(dc.Figures(), Outline(row.corners));
-    EXPECT_EQ(drawn.GetAngle(), row.angle);
+    ExpectTurned(row, laidOut, drawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(, StickAtAngle, testing::ValuesIn(kAngleRows), RowNamed());
+INSTANTIATE_TEST_SUITE_P(, StickAtAngle, testing::ValuesIn(kTurns), RowNamed());
 
 TEST(Stick, WithoutThicknessItsOutlineIsALineOutAndBack) {
     CStick stick;
