@@ -30,9 +30,9 @@ void PrintTo(const NoteCase& c, std::ostream* os) {
 
 // The first fault of the text, what it becomes as a note, and that this is a note.
 void ExpectNote(const NoteCase& c) {
-    EXPECT_EQ(c.fault, CNoteText::FirstFault(c.text)) << c.name;
-    EXPECT_EQ(c.cleaned, CNoteText::Cleaned(c.text)) << c.name;
-    EXPECT_EQ(std::nullopt, CNoteText::FirstFault(CNoteText::Cleaned(c.text))) << c.name;
+    EXPECT_EQ(c.fault, CNoteText::FirstFault(c.text));
+    EXPECT_EQ(c.cleaned, CNoteText::Cleaned(c.text));
+    EXPECT_EQ(std::nullopt, CNoteText::FirstFault(CNoteText::Cleaned(c.text)));
 }
 
 const NoteCase kTextCases[] = {

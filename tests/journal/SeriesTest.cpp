@@ -150,48 +150,60 @@ TEST_P(SeriesIndexOfSource, RowsAddedOneByOneGiveTheSeriesOfTheWhole) {
 
 INSTANTIATE_TEST_SUITE_P(, SeriesIndexOfSource, testing::ValuesIn(kSourceCases), RowNamed());
 
+// A run from rest of `setUp` that the laboratory stopped after `elapsedMs`.
+void RecordRun(CJournal& journal, const CSetUp& setUp, int elapsedMs) {
+    journal.OnNewExperiment();
+    journal.OnStart();
+    journal.OnStop(ReadingOf(setUp, elapsedMs));
+}
+
+struct ChangeStep {
+    const char* name;
+    std::function<void(CJournal&)> change;
+};
+
+// Each change after the changes before it.
+const ChangeStep kChangeSteps[] = {
+    {"runs of two set-ups",
+     [](CJournal& journal) {
+         for (const int ms : {3900, 4000, 4100}) {
+             RecordRun(journal, {kAllCargo, 1, 20, 100.0}, ms);
+             RecordRun(journal, {kAllCargo, 2, 20, 100.0}, ms - 1500);
+         }
+     }},
+    {"a run stopped before the gate",
+     [](CJournal& journal) {
+         RecordRun(journal, {kAllCargo, 1, 20, 100.0}, 1000);
+     }},
+    {"the light gate chosen",
+     [](CJournal& journal) { journal.SetTimeSource(TimeSource::LightGate); }},
+    {"rows deleted",
+     [](CJournal& journal) {
+         journal.DeleteRows({0, 3});
+     }},
+    {"a run after the delete",
+     [](CJournal& journal) {
+         RecordRun(journal, {kAllCargo, 1, 20, 100.0}, 4200);
+     }},
+    {"the stopwatch chosen",
+     [](CJournal& journal) { journal.SetTimeSource(TimeSource::Stopwatch); }},
+    {"rows replaced", [](CJournal& journal) { journal.Replace(MixedRows()); }},
+    {"cleared", [](CJournal& journal) { journal.Clear(); }},
+};
+
+class SeriesIndexOfJournal : public testing::TestWithParam<std::size_t> {};
+
 // The journal keeps the series of both sources as rows come and go; each is what grouping all
 // its rows gives.
-TEST(SeriesIndex, TheJournalsSeriesAreThoseOfItsRowsAfterEveryChange) {
+TEST_P(SeriesIndexOfJournal, TheJournalsSeriesAreThoseOfItsRowsAfterEveryChange) {
     CJournal journal;
-    const auto run = [&journal](const CSetUp& setUp, int elapsedMs) {
-        journal.OnNewExperiment();
-        journal.OnStart();
-        journal.OnStop(ReadingOf(setUp, elapsedMs));
-    };
-    const struct {
-        const char* name;
-        std::function<void()> change;
-    } steps[] = {
-        {"runs of two set-ups",
-         [&] {
-             for (const int ms : {3900, 4000, 4100}) {
-                 run({kAllCargo, 1, 20, 100.0}, ms);
-                 run({kAllCargo, 2, 20, 100.0}, ms - 1500);
-             }
-         }},
-        {"a run stopped before the gate",
-         [&] {
-             run({kAllCargo, 1, 20, 100.0}, 1000);
-         }},
-        {"the light gate chosen", [&] { journal.SetTimeSource(TimeSource::LightGate); }},
-        {"rows deleted",
-         [&] {
-             journal.DeleteRows({0, 3});
-         }},
-        {"a run after the delete",
-         [&] {
-             run({kAllCargo, 1, 20, 100.0}, 4200);
-         }},
-        {"the stopwatch chosen", [&] { journal.SetTimeSource(TimeSource::Stopwatch); }},
-        {"rows replaced", [&] { journal.Replace(MixedRows()); }},
-        {"cleared", [&] { journal.Clear(); }},
-    };
-    for (const auto& step : steps) {
-        step.change();
-        ExpectSameSeries(CSeries::Group(journal.GetRows(), journal.GetTimeSource()),
-                         journal.GetSeries(), step.name);
+    for (std::size_t i = 0; i <= GetParam(); ++i) {
+        kChangeSteps[i].change(journal);
     }
+    ExpectSameSeries(CSeries::Group(journal.GetRows(), journal.GetTimeSource()),
+                     journal.GetSeries(), kChangeSteps[GetParam()].name);
 }
+
+INSTANTIATE_TEST_SUITE_P(, SeriesIndexOfJournal, StepsOf(kChangeSteps), StepNamed(kChangeSteps));
 
 }  // namespace

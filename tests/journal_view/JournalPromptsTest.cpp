@@ -119,21 +119,38 @@ TEST_P(JournalViewPromptsSaveName, ASaveNameThatNamesNoFileIsRefusedAndAnyOtherT
 INSTANTIATE_TEST_SUITE_P(, JournalViewPromptsSaveName, testing::ValuesIn(kSaveNameCases),
                          RowNamed());
 
-TEST(JournalViewPrompts, TheSaveDialogWithAChoiceTellsWhichKindWasChosen) {
+struct KindChoiceCase {
+    const char* name;
+    int kind;  // of kKindsOfCsv
+};
+
+void PrintTo(const KindChoiceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const char* const kKindsOfCsv[] = {"CSV, decimal point (*.csv)", "CSV, decimal comma (*.csv)"};
+
+const KindChoiceCase kKindChoiceCases[] = {{"decimal point", 0}, {"decimal comma", 1}};
+
+class JournalViewPromptsKindChoice : public testing::TestWithParam<KindChoiceCase> {};
+
+TEST_P(JournalViewPromptsKindChoice, TheSaveDialogWithAChoiceTellsWhichKindWasChosen) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QStringList kinds = {"CSV, decimal point (*.csv)", "CSV, decimal comma (*.csv)"};
+    const QStringList kinds = {kKindsOfCsv[0], kKindsOfCsv[1]};
+    const int kind = GetParam().kind;
     const CJournalPrompts prompts = CJournalPrompts::Standard();
-    for (int kind = 0; kind < kinds.size(); ++kind) {
-        WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
-            dialog.selectNameFilter(kinds[kind]);
-            TypeAndEnter(dialog, folder.filePath("runs.csv"));
-        });
-        const CSaveChoice choice = prompts.saveChoosing(nullptr, "Export", "journal.csv", kinds);
-        EXPECT_EQ(choice.path, folder.filePath("runs.csv")) << kind;
-        EXPECT_EQ(choice.kind, kind);
-    }
+    WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.selectNameFilter(kinds[kind]);
+        TypeAndEnter(dialog, folder.filePath("runs.csv"));
+    });
+    const CSaveChoice choice = prompts.saveChoosing(nullptr, "Export", "journal.csv", kinds);
+    EXPECT_EQ(choice.path, folder.filePath("runs.csv"));
+    EXPECT_EQ(choice.kind, kind);
 }
+
+INSTANTIATE_TEST_SUITE_P(, JournalViewPromptsKindChoice, testing::ValuesIn(kKindChoiceCases),
+                         RowNamed());
 
 struct EndingCase {
     const char* name;
