@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "Outline.h"
 #include "RecordingDC.h"
 #include "RodWeight.h"
