@@ -13,6 +13,7 @@
 #include "Laboratory.h"
 #include "ProbeApplication.h"
 #include "ProbeDialog.h"
+#include "ProbeMain.h"
 #include "ProbeOptions.h"
 #include "Resource.h"
 #include "WinThread.h"
@@ -54,18 +55,7 @@ bool Watch(const CClientImage& image, int frames, Counts& first, Counts& last) {
     return loop.exec() == 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const CProbeOptions options(argc, argv, {{"frames", 200.0}});
-    if (!options.Valid()) {
-        return 2;
-    }
-    CProbeApplication application(argc, argv);
-    CProbeDialog dialog;
-    if (!CProbeApplication::Open(dialog)) {
-        return 1;
-    }
+int Probe(const CProbeOptions& options, CProbeDialog& dialog) {
     dialog.Button(IDC_CARGO60)->click();
     dialog.Button(IDC_START)->click();
     Counts first;
@@ -92,4 +82,10 @@ int main(int argc, char** argv) {
                 (last.all - first.all) - (last.ui - first.ui));
     dialog.DestroyWindow();
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return CProbeMain::RunOnDialog(argc, argv, {{"frames", 200.0}}, Probe);
 }

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "ChildProcess.h"
+#include "ProbeMain.h"
 #include "ProbeOptions.h"
 #include "Verdict.h"
 
@@ -41,13 +42,7 @@ bool Report(const char* what, double percent, long peakKiB) {
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const CProbeOptions options(argc, argv, {{"seconds", 5.0}, {"settle", 1.0}});
-    if (!options.Valid()) {
-        return 2;
-    }
+int Probe(const CProbeOptions& options) {
     const double seconds = options.Number("seconds");
     std::printf(
         "Processor use while idle, over %g s each; counted in clock ticks of %.0f ms, so "
@@ -74,4 +69,10 @@ int main(int argc, char** argv) {
                              afterRun.PeakResidentKiB());
     afterRun.CloseInput();
     return idle && afterRun.Wait(kBound) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return CProbeMain::Run(argc, argv, {{"seconds", 5.0}, {"settle", 1.0}}, Probe);
 }

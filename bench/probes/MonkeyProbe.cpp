@@ -22,6 +22,7 @@
 #include "ActionLog.h"
 #include "Monkey.h"
 #include "MonkeyOptions.h"
+#include "ProbeMain.h"
 #include "ProbeOptions.h"
 #include "ProgramProcess.h"
 #include "ResourceTrend.h"
@@ -97,14 +98,7 @@ void PrintOpenFiles(const std::vector<std::string>& first, const std::vector<std
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const CProbeOptions options(
-        argc, argv, {{"minutes", 30.0}, {"seed", 0.0}, {"sample", 10.0}, {"stretch", 5.0}});
-    if (!options.Valid()) {
-        return 2;
-    }
+int Probe(const CProbeOptions& options) {
     const auto length = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double, std::ratio<60>>(options.Number("minutes")));
     const auto between = std::chrono::duration_cast<Clock::duration>(
@@ -181,4 +175,11 @@ int main(int argc, char** argv) {
     PrintTrend(*longest, options.Number("stretch"));
     PrintOpenFiles(files[longestPid].first, files[longestPid].second);
     return totals.failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return CProbeMain::Run(
+        argc, argv, {{"minutes", 30.0}, {"seed", 0.0}, {"sample", 10.0}, {"stretch", 5.0}}, Probe);
 }

@@ -41,6 +41,7 @@
 #include "ControlFactory.h"
 #include "DamageWatch.h"
 #include "KalvexResources.h"
+#include "ProbeMain.h"
 #include "ProbeOptions.h"
 #include "Resource.h"
 #include "Samples.h"
@@ -567,19 +568,7 @@ void PrintVerdicts(const CSubject& now, const CSubject& before, const CSubject& 
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const CProbeOptions options(argc, argv,
-                                {{"starts", 3.0},
-                                 {"run", 10.0},
-                                 {"idle", 5.0},
-                                 {"pictures", 3.0},
-                                 {"clicks", 40.0},
-                                 {"limit", 1.0}});
-    if (!options.Valid()) {
-        return 2;
-    }
+int Probe(const CProbeOptions& options) {
     const char* other = std::getenv("KALVEX_PROBE_PROGRAM");
     const std::string program = other != nullptr && *other != '\0' ? other : KALVEX_PROGRAM;
     const char* beforeProgram = std::getenv("KALVEX_PROBE_BEFORE");
@@ -628,4 +617,17 @@ int main(int argc, char** argv) {
     }
     PrintVerdicts(now, before, limit);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return CProbeMain::Run(argc, argv,
+                           {{"starts", 3.0},
+                            {"run", 10.0},
+                            {"idle", 5.0},
+                            {"pictures", 3.0},
+                            {"clicks", 40.0},
+                            {"limit", 1.0}},
+                           Probe);
 }

@@ -16,6 +16,7 @@
 #include "Laboratory.h"
 #include "ProbeApplication.h"
 #include "ProbeDialog.h"
+#include "ProbeMain.h"
 #include "ProbeOptions.h"
 #include "Resource.h"
 #include "Samples.h"
@@ -122,18 +123,7 @@ bool Run(CProbeDialog& dialog, double seconds, RunFigures& figures) {
     return ended && figures.elapsed > 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const CProbeOptions options(argc, argv, {{"seconds", 5.0}, {"runs", 1.0}});
-    if (!options.Valid()) {
-        return 2;
-    }
-    CProbeApplication application(argc, argv);
-    CProbeDialog dialog;
-    if (!CProbeApplication::Open(dialog)) {
-        return 1;
-    }
+int Probe(const CProbeOptions& options, CProbeDialog& dialog) {
     QTest::mouseClick(dialog.Button(IDC_CARGO60), Qt::LeftButton);
     const double seconds = options.Number("seconds");
     const int runs = static_cast<int>(options.Number("runs"));
@@ -171,4 +161,10 @@ int main(int argc, char** argv) {
     dialog.DestroyWindow();
     std::printf("%s\n", allMet ? "all goals met" : "SOME GOALS MISSED");
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return CProbeMain::RunOnDialog(argc, argv, {{"seconds", 5.0}, {"runs", 1.0}}, Probe);
 }

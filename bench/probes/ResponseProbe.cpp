@@ -34,6 +34,7 @@
 #include "Laboratory.h"
 #include "ProbeApplication.h"
 #include "ProbeDialog.h"
+#include "ProbeMain.h"
 #include "ProbeOptions.h"
 #include "Resource.h"
 #include "Samples.h"
@@ -239,18 +240,7 @@ std::unique_ptr<CClickWay> WayInto(CProbeDialog& dialog) {
                                           QPointingDevice::primaryPointingDevice());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const CProbeOptions options(argc, argv, {{"clicks", 200.0}, {"seed", 0.0}});
-    if (!options.Valid()) {
-        return 2;
-    }
-    CProbeApplication application(argc, argv);
-    CProbeDialog dialog;
-    if (!CProbeApplication::Open(dialog)) {
-        return 1;
-    }
+int Probe(const CProbeOptions& options, CProbeDialog& dialog) {
     const std::unique_ptr<CClickWay> way = WayInto(dialog);
     if (way == nullptr) {
         std::fprintf(stderr, "no XTEST on the X server\n");
@@ -290,4 +280,10 @@ int main(int argc, char** argv) {
     dialog.DestroyWindow();
     std::printf("%s\n", idleMet && runMet ? "all goals met" : "SOME GOALS MISSED");
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return CProbeMain::RunOnDialog(argc, argv, {{"clicks", 200.0}, {"seed", 0.0}}, Probe);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "ProbeMain.h"
 #include "ProbeOptions.h"
 #include "Samples.h"
 #include "Verdict.h"
@@ -41,13 +42,7 @@ bool StartOnce(const std::string& program, Start& start) {
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const CProbeOptions options(argc, argv, {{"starts", 20.0}});
-    if (!options.Valid()) {
-        return 2;
-    }
+int Probe(const CProbeOptions& options) {
     const std::string program = KALVEX_WINDOW_PROBE;
     const int starts = static_cast<int>(options.Number("starts"));
     std::printf("Start-up of %s, %d starts\n", program.c_str(), starts);
@@ -73,4 +68,10 @@ int main(int argc, char** argv) {
                 memory.Summary("MB").c_str(), kMemoryGoal, Verdict(memoryMet));
     std::printf("%s\n", timeMet && memoryMet ? "all goals met" : "SOME GOALS MISSED");
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return CProbeMain::Run(argc, argv, {{"starts", 20.0}}, Probe);
 }

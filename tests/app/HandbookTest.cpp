@@ -2,15 +2,18 @@
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "Device.h"
 #include "NumberText.h"
+#include "RowName.h"
 #include "RowReason.h"
 
 namespace {
 
-std::string Handbook() {
+std::string ReadHandbook() {
     std::ifstream file(KALVEX_HANDBOOK);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
@@ -24,13 +27,13 @@ struct FactCase {
     std::string text;
 };
 
-// The handbook is prose for students, so it writes the apparatus's numbers and the journal's
-// reasons out; they must be the program's own.
-TEST(Handbook, StatesTheApparatusNumbersAndTheReasonsAsTheProgramHasThem) {
-    const std::string handbook = Handbook();
-    ASSERT_FALSE(handbook.empty()) << KALVEX_HANDBOOK;
+void PrintTo(const FactCase& fact, std::ostream* os) {
+    *os << fact.name << ": \"" << fact.text << '"';
+}
+
+std::vector<FactCase> Facts() {
     using D = CDevice;
-    const FactCase facts[] = {
+    return {
         {"g", "g = " + Shown(D::kGravity) + " m/s²"},
         {"the small step", "<i>r</i> = " + Shown(D::PulleyRadiusOf(D::kSmallPulley)) + " m"},
         {"the big step", "<i>r</i> = " + Shown(D::PulleyRadiusOf(D::kBigPulley)) + " m"},
@@ -45,10 +48,19 @@ TEST(Handbook, StatesTheApparatusNumbersAndTheReasonsAsTheProgramHasThem) {
         {"restarted", std::string(ReasonText(RowReason::Restarted))},
         {"continued run", std::string(ReasonText(RowReason::ContinuedRun))},
     };
-    for (const FactCase& fact : facts) {
-        EXPECT_NE(handbook.find(fact.text), std::string::npos)
-            << fact.name << ": \"" << fact.text << "\" is not in the handbook";
-    }
 }
+
+class Handbook : public testing::TestWithParam<FactCase> {};
+
+// The handbook is prose for students, so it writes the apparatus's numbers and the journal's
+// reasons out; they must be the program's own.
+TEST_P(Handbook, StatesTheApparatusNumbersAndTheReasonsAsTheProgramHasThem) {
+    const std::string handbook = ReadHandbook();
+    ASSERT_FALSE(handbook.empty()) << KALVEX_HANDBOOK;
+    EXPECT_NE(handbook.find(GetParam().text), std::string::npos)
+        << "\"" << GetParam().text << "\" is not in the handbook";
+}
+
+INSTANTIATE_TEST_SUITE_P(, Handbook, testing::ValuesIn(Facts()), RowNamed());
 
 }  // namespace

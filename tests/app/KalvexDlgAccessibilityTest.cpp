@@ -74,7 +74,10 @@ TEST_F(KalvexDlgAccessibility, EveryControlHasItsRoleAndAName) {
     };
     for (const ControlCase& control : controls) {
         QAccessibleInterface* accessible = AccessibleOf(control.id);
-        ASSERT_NE(accessible, nullptr) << control.name;
+        if (accessible == nullptr) {
+            ADD_FAILURE() << control.name << ": nothing for a screen reader";
+            continue;
+        }
         const std::string name = accessible->text(QAccessible::Name).toStdString();
         std::printf("%-14s %s\n", RoleName(accessible->role()).c_str(), name.c_str());
         EXPECT_EQ(accessible->role(), control.role) << control.name;

@@ -15,6 +15,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "MessageRecorder.h"
 #include "Resource.h"
 #include "ResourceLoad.h"
+#include "RowName.h"
 
 namespace {
 
@@ -288,51 +290,59 @@ struct ExchangeCase {
     double massAfter;
 };
 
-TEST_F(KalvexDlgFields, ReadsTheFieldsInOrderAndStopsAtTheFirstRefusal) {
-    const ExchangeCase cases[] = {
-        {"all accepted", " 12 ", "0.0", ".5", "150", nullptr, 0, 12, 0, 0.5, 150},
-        {"h not a number", "abc", "5", "6", "7", "Please enter a number.", IDC_HEIGHT, 10, 1, 2, 3},
-        {"h above the range", "150.5", "5", "6", "7", "Please enter a number between 0 and 150.",
-         IDC_HEIGHT, 150.5, 1, 2, 3},
-        {"h below the range", "-1", "5", "6", "7", "Please enter a number between 0 and 150.",
-         IDC_HEIGHT, -1, 1, 2, 3},
-        {"h far above", "1e3", "5", "6", "7", "Please enter a number between 0 and 150.",
-         IDC_HEIGHT, 1000, 1, 2, 3},
-        {"time not a number", "12", "x", "6", "7", "Please enter a number.", IDC_TIME, 12, 1, 2, 3},
-        {"R with a comma", "12", "5", "0,1", "7", "Please enter a number.", IDC_RADIUS, 12, 5, 2,
-         3},
-        {"mass empty", "12", "5", "6", "", "Please enter a number.", IDC_MASS, 12, 5, 6, 3},
-    };
-    ShowActive();
-    for (const ExchangeCase& row : cases) {
-        m_dialog.m_dHeight = 10;
-        m_dialog.m_dTime = 1;
-        m_dialog.m_dR = 2;
-        m_dialog.m_dTotalMass = 3;
-        m_dialog.Field(IDC_HEIGHT)->setText(row.height);
-        m_dialog.Field(IDC_TIME)->setText(row.time);
-        m_dialog.Field(IDC_RADIUS)->setText(row.radius);
-        m_dialog.Field(IDC_MASS)->setText(row.mass);
-        m_dialog.GetDlgItem(IDOK)->SetFocus();
-        m_messages.Clear();
-
-        const BOOL accepted = m_dialog.UpdateData(TRUE);
-
-        EXPECT_EQ(accepted, row.message == nullptr ? TRUE : FALSE) << row.name;
-        EXPECT_DOUBLE_EQ(m_dialog.m_dHeight, row.heightAfter) << row.name;
-        EXPECT_DOUBLE_EQ(m_dialog.m_dTime, row.timeAfter) << row.name;
-        EXPECT_DOUBLE_EQ(m_dialog.m_dR, row.radiusAfter) << row.name;
-        EXPECT_DOUBLE_EQ(m_dialog.m_dTotalMass, row.massAfter) << row.name;
-        if (row.message == nullptr) {
-            EXPECT_TRUE(m_messages.Texts().empty()) << row.name;
-            continue;
-        }
-        EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{row.message}) << row.name;
-        QLineEdit* refused = m_dialog.Field(row.refusedField);
-        EXPECT_EQ(QApplication::focusWidget(), refused) << row.name;
-        EXPECT_EQ(refused->selectedText(), refused->text()) << row.name;
-    }
+void PrintTo(const ExchangeCase& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const ExchangeCase kExchangeCases[] = {
+    {"all accepted", " 12 ", "0.0", ".5", "150", nullptr, 0, 12, 0, 0.5, 150},
+    {"h not a number", "abc", "5", "6", "7", "Please enter a number.", IDC_HEIGHT, 10, 1, 2, 3},
+    {"h above the range", "150.5", "5", "6", "7", "Please enter a number between 0 and 150.",
+     IDC_HEIGHT, 150.5, 1, 2, 3},
+    {"h below the range", "-1", "5", "6", "7", "Please enter a number between 0 and 150.",
+     IDC_HEIGHT, -1, 1, 2, 3},
+    {"h far above", "1e3", "5", "6", "7", "Please enter a number between 0 and 150.", IDC_HEIGHT,
+     1000, 1, 2, 3},
+    {"time not a number", "12", "x", "6", "7", "Please enter a number.", IDC_TIME, 12, 1, 2, 3},
+    {"R with a comma", "12", "5", "0,1", "7", "Please enter a number.", IDC_RADIUS, 12, 5, 2, 3},
+    {"mass empty", "12", "5", "6", "", "Please enter a number.", IDC_MASS, 12, 5, 6, 3},
+};
+
+class KalvexDlgFieldsExchange : public KalvexDlgFields,
+                                public testing::WithParamInterface<ExchangeCase> {};
+
+TEST_P(KalvexDlgFieldsExchange, ReadsTheFieldsInOrderAndStopsAtTheFirstRefusal) {
+    const ExchangeCase& row = GetParam();
+    ShowActive();
+    m_dialog.m_dHeight = 10;
+    m_dialog.m_dTime = 1;
+    m_dialog.m_dR = 2;
+    m_dialog.m_dTotalMass = 3;
+    m_dialog.Field(IDC_HEIGHT)->setText(row.height);
+    m_dialog.Field(IDC_TIME)->setText(row.time);
+    m_dialog.Field(IDC_RADIUS)->setText(row.radius);
+    m_dialog.Field(IDC_MASS)->setText(row.mass);
+    m_dialog.GetDlgItem(IDOK)->SetFocus();
+    m_messages.Clear();
+
+    const BOOL accepted = m_dialog.UpdateData(TRUE);
+
+    EXPECT_EQ(accepted, row.message == nullptr ? TRUE : FALSE);
+    EXPECT_DOUBLE_EQ(m_dialog.m_dHeight, row.heightAfter);
+    EXPECT_DOUBLE_EQ(m_dialog.m_dTime, row.timeAfter);
+    EXPECT_DOUBLE_EQ(m_dialog.m_dR, row.radiusAfter);
+    EXPECT_DOUBLE_EQ(m_dialog.m_dTotalMass, row.massAfter);
+    if (row.message == nullptr) {
+        EXPECT_TRUE(m_messages.Texts().empty());
+        return;
+    }
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{row.message});
+    QLineEdit* refused = m_dialog.Field(row.refusedField);
+    EXPECT_EQ(QApplication::focusWidget(), refused);
+    EXPECT_EQ(refused->selectedText(), refused->text());
+}
+
+INSTANTIATE_TEST_SUITE_P(, KalvexDlgFieldsExchange, testing::ValuesIn(kExchangeCases), RowNamed());
 
 TEST_F(KalvexDlgFields, TheNextWriteAfterARefusedHeightShowsTheLastAcceptedOne) {
     m_dialog.Field(IDC_HEIGHT)->setText("12.5");

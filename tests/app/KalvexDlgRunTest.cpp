@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <ostream>
 #include <thread>
 
 #include "BoundedWait.h"
 #include "LabDialog.h"
 #include "Laboratory.h"
 #include "Resource.h"
+#include "RowName.h"
 #include "WinThread.h"
 
 namespace {
@@ -40,27 +42,35 @@ struct FramesCase {
     const char* shown;
 };
 
-TEST_F(KalvexDlgRun, StopAfterSomeFramesShowsTheirModelTime) {
-    const FramesCase cases[] = {
-        {"one frame", 1, "0.01"},
-        {"7 frames", 7, "0.07"},
-        {"123 frames", 123, "1.23"},
-    };
-    for (const FramesCase& row : cases) {
-        CFrameGate gate;
-        m_dialog.Click(IDC_START);
-        EXPECT_EQ(m_dialog.Text(IDC_TIME), "0") << row.name;
-        ASSERT_TRUE(gate.Frames(row.frames)) << row.name;
-        EXPECT_EQ(g_nElapsed, 10 * row.frames) << row.name;
-
-        m_dialog.Click(IDC_STOP);
-
-        EXPECT_EQ(m_dialog.Text(IDC_TIME), row.shown) << row.name;
-        EXPECT_EQ(m_dialog.m_dTime, row.frames * 10 * 0.001) << row.name;
-        gate.Open();
-        ASSERT_TRUE(WorkersEnded()) << row.name;
-    }
+void PrintTo(const FramesCase& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const FramesCase kFramesCases[] = {
+    {"one frame", 1, "0.01"},
+    {"7 frames", 7, "0.07"},
+    {"123 frames", 123, "1.23"},
+};
+
+class KalvexDlgRunFrames : public KalvexDlgRun, public testing::WithParamInterface<FramesCase> {};
+
+TEST_P(KalvexDlgRunFrames, StopAfterSomeFramesShowsTheirModelTime) {
+    const FramesCase& row = GetParam();
+    CFrameGate gate;
+    m_dialog.Click(IDC_START);
+    EXPECT_EQ(m_dialog.Text(IDC_TIME), "0");
+    ASSERT_TRUE(gate.Frames(row.frames));
+    EXPECT_EQ(g_nElapsed, 10 * row.frames);
+
+    m_dialog.Click(IDC_STOP);
+
+    EXPECT_EQ(m_dialog.Text(IDC_TIME), row.shown);
+    EXPECT_EQ(m_dialog.m_dTime, row.frames * 10 * 0.001);
+    gate.Open();
+    ASSERT_TRUE(WorkersEnded());
+}
+
+INSTANTIATE_TEST_SUITE_P(, KalvexDlgRunFrames, testing::ValuesIn(kFramesCases), RowNamed());
 
 TEST_F(KalvexDlgRun, TheFrameInProgressAtStopCompletesAfterTheTimeWasRead) {
     m_dialog.Click(IDC_CARGO60);

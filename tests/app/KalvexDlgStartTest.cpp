@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "RasterDC.h"
 #include "Resource.h"
 #include "ResourceLoad.h"
+#include "RowName.h"
 #include "WinThread.h"
 
 namespace {
@@ -144,34 +146,43 @@ struct SysCommandCase {
     bool opensAbout;
 };
 
-TEST_F(KalvexDlgStart, SystemCommandsOfTheAboutEntryOpenTheAboutBox) {
-    const SysCommandCase cases[] = {
-        {"chosen from the window menu",
-         [](CLabDlg& dialog) {
-             ChooseFromNextMenu("&About Kalvex...");
-             OpenWindowMenu(dialog);
-         },
-         true},
-        {"0x0010", [](CLabDlg& dialog) { dialog.SendMessage(WM_SYSCOMMAND, 0x0010); }, true},
-        {"0x0013, other low bits",
-         [](CLabDlg& dialog) { dialog.SendMessage(WM_SYSCOMMAND, 0x0013); }, true},
-        {"0x001F, all low bits", [](CLabDlg& dialog) { dialog.SendMessage(WM_SYSCOMMAND, 0x001F); },
-         true},
-        {"0x0020, another command",
-         [](CLabDlg& dialog) { dialog.SendMessage(WM_SYSCOMMAND, 0x0020); }, false},
-    };
-    for (const SysCommandCase& row : cases) {
-        const AboutSeen seen = WatchForAboutBox(m_dialog.GetWidget(), [&] { row.act(m_dialog); });
-
-        EXPECT_EQ(seen.opened, row.opensAbout) << row.name;
-        if (row.opensAbout) {
-            EXPECT_EQ(seen.caption, "About Kalvex") << row.name;
-            EXPECT_EQ(seen.labels, (Texts{"Kalvex Version 1.0", "Rotational dynamics lab"}))
-                << row.name;
-        }
-        EXPECT_TRUE(m_dialog.IsWindowVisible()) << row.name;
-    }
+void PrintTo(const SysCommandCase& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const SysCommandCase kSysCommandCases[] = {
+    {"chosen from the window menu",
+     [](CLabDlg& dialog) {
+         ChooseFromNextMenu("&About Kalvex...");
+         OpenWindowMenu(dialog);
+     },
+     true},
+    {"0x0010", [](CLabDlg& dialog) { dialog.SendMessage(WM_SYSCOMMAND, 0x0010); }, true},
+    {"0x0013, other low bits", [](CLabDlg& dialog) { dialog.SendMessage(WM_SYSCOMMAND, 0x0013); },
+     true},
+    {"0x001F, all low bits", [](CLabDlg& dialog) { dialog.SendMessage(WM_SYSCOMMAND, 0x001F); },
+     true},
+    {"0x0020, another command", [](CLabDlg& dialog) { dialog.SendMessage(WM_SYSCOMMAND, 0x0020); },
+     false},
+};
+
+class KalvexDlgStartSysCommand : public KalvexDlgStart,
+                                 public testing::WithParamInterface<SysCommandCase> {};
+
+TEST_P(KalvexDlgStartSysCommand, SystemCommandsOfTheAboutEntryOpenTheAboutBox) {
+    const SysCommandCase& row = GetParam();
+    const AboutSeen seen = WatchForAboutBox(m_dialog.GetWidget(), [&] { row.act(m_dialog); });
+
+    EXPECT_EQ(seen.opened, row.opensAbout);
+    if (row.opensAbout) {
+        EXPECT_EQ(seen.caption, "About Kalvex");
+        EXPECT_EQ(seen.labels, (Texts{"Kalvex Version 1.0", "Rotational dynamics lab"}));
+    }
+    EXPECT_TRUE(m_dialog.IsWindowVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(, KalvexDlgStartSysCommand, testing::ValuesIn(kSysCommandCases),
+                         RowNamed());
 
 TEST_F(KalvexDlgStart, TheRunGoesOnBehindTheAboutBox) {
     m_dialog.Click(IDC_START);
@@ -199,30 +210,39 @@ struct EnterCase {
     Texts messages;
 };
 
-TEST_F(KalvexDlgClosing, EnterInTheHeightFieldIsOkAndClosesOnlyWithAValidHeight) {
-    const EnterCase cases[] = {
-        {"valid h", "12", IDOK, {}},
-        {"h out of range", "151", IDCANCEL, Texts(3, "Please enter a number between 0 and 150.")},
-    };
-    for (const EnterCase& row : cases) {
-        CLabDlg dialog;
-        m_messages.Clear();
-        bool openAfterEnter = false;
-
-        const INT_PTR result = RunModal(dialog, [&] {
-            ReplaceText(dialog.Field(IDC_HEIGHT), row.height);
-            QTest::keyClick(dialog.Field(IDC_HEIGHT), Qt::Key_Return);
-            openAfterEnter = dialog.IsWindowVisible() == TRUE;
-            if (openAfterEnter) {
-                dialog.Click(IDCANCEL);
-            }
-        });
-
-        EXPECT_EQ(result, row.result) << row.name;
-        EXPECT_EQ(openAfterEnter, row.result != IDOK) << row.name;
-        EXPECT_EQ(m_messages.Texts(), row.messages) << row.name;
-    }
+void PrintTo(const EnterCase& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const EnterCase kEnterCases[] = {
+    {"valid h", "12", IDOK, {}},
+    {"h out of range", "151", IDCANCEL, Texts(3, "Please enter a number between 0 and 150.")},
+};
+
+class KalvexDlgClosingEnter : public KalvexDlgClosing,
+                              public testing::WithParamInterface<EnterCase> {};
+
+TEST_P(KalvexDlgClosingEnter, EnterInTheHeightFieldIsOkAndClosesOnlyWithAValidHeight) {
+    const EnterCase& row = GetParam();
+    CLabDlg dialog;
+    m_messages.Clear();
+    bool openAfterEnter = false;
+
+    const INT_PTR result = RunModal(dialog, [&] {
+        ReplaceText(dialog.Field(IDC_HEIGHT), row.height);
+        QTest::keyClick(dialog.Field(IDC_HEIGHT), Qt::Key_Return);
+        openAfterEnter = dialog.IsWindowVisible() == TRUE;
+        if (openAfterEnter) {
+            dialog.Click(IDCANCEL);
+        }
+    });
+
+    EXPECT_EQ(result, row.result);
+    EXPECT_EQ(openAfterEnter, row.result != IDOK);
+    EXPECT_EQ(m_messages.Texts(), row.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KalvexDlgClosingEnter, testing::ValuesIn(kEnterCases), RowNamed());
 
 struct CloseCase {
     const char* name;
@@ -230,36 +250,45 @@ struct CloseCase {
     INT_PTR result;
 };
 
-TEST_F(KalvexDlgClosing, ClosingDuringARunEndsTheRunAndItsWorkerFirst) {
-    const CloseCase cases[] = {
-        {"OK", [](CLabDlg& dialog) { dialog.Click(IDOK); }, IDOK},
-        {"Cancel", [](CLabDlg& dialog) { dialog.Click(IDCANCEL); }, IDCANCEL},
-        {"Esc", [](CLabDlg& dialog) { QTest::keyClick(dialog.Button(IDC_START), Qt::Key_Escape); },
-         IDCANCEL},
-        {"close box", [](CLabDlg& dialog) { dialog.GetWidget()->close(); }, IDCANCEL},
-        {"window menu Close",
-         [](CLabDlg& dialog) {
-             ChooseFromNextMenu("&Close");
-             OpenWindowMenu(dialog);
-         },
-         IDCANCEL},
-    };
-    for (const CloseCase& row : cases) {
-        CLabDlg dialog;
-        bool running = false;
-
-        const INT_PTR result = RunModal(dialog, [&] {
-            dialog.Click(IDC_START);
-            running = WaitUntil([] { return g_nElapsed >= 30; }, kBound);
-            row.close(dialog);
-        });
-
-        EXPECT_TRUE(running) << row.name;
-        EXPECT_EQ(result, row.result) << row.name;
-        EXPECT_EQ(g_bRunning, 0) << row.name;
-        EXPECT_EQ(AfxRunningThreadCount(), 0) << row.name << ": the worker outlived the window";
-    }
+void PrintTo(const CloseCase& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const CloseCase kCloseCases[] = {
+    {"OK", [](CLabDlg& dialog) { dialog.Click(IDOK); }, IDOK},
+    {"Cancel", [](CLabDlg& dialog) { dialog.Click(IDCANCEL); }, IDCANCEL},
+    {"Esc", [](CLabDlg& dialog) { QTest::keyClick(dialog.Button(IDC_START), Qt::Key_Escape); },
+     IDCANCEL},
+    {"close box", [](CLabDlg& dialog) { dialog.GetWidget()->close(); }, IDCANCEL},
+    {"window menu Close",
+     [](CLabDlg& dialog) {
+         ChooseFromNextMenu("&Close");
+         OpenWindowMenu(dialog);
+     },
+     IDCANCEL},
+};
+
+class KalvexDlgClosingDuringARun : public KalvexDlgClosing,
+                                   public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(KalvexDlgClosingDuringARun, ClosingDuringARunEndsTheRunAndItsWorkerFirst) {
+    const CloseCase& row = GetParam();
+    CLabDlg dialog;
+    bool running = false;
+
+    const INT_PTR result = RunModal(dialog, [&] {
+        dialog.Click(IDC_START);
+        running = WaitUntil([] { return g_nElapsed >= 30; }, kBound);
+        row.close(dialog);
+    });
+
+    EXPECT_TRUE(running);
+    EXPECT_EQ(result, row.result);
+    EXPECT_EQ(g_bRunning, 0);
+    EXPECT_EQ(AfxRunningThreadCount(), 0) << "the worker outlived the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(, KalvexDlgClosingDuringARun, testing::ValuesIn(kCloseCases), RowNamed());
 
 TEST_F(KalvexDlgClosing, ADialogDestroyedDuringARunEndsTheRunAndItsWorkerFirst) {
     {

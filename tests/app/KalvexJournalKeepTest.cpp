@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "Laboratory.h"
 #include "LaboratoryReset.h"
 #include "Resource.h"
+#include "RowName.h"
 #include "RunTable.h"
 #include "SessionEnd.h"
 #include "UnwritableFolder.h"
@@ -64,49 +66,58 @@ struct CloseCase {
     INT_PTR result;
 };
 
-TEST_F(KalvexJournalKeep, EveryWayOfClosingClosesAtOnceAndTheRunsComeBackAtTheNextStart) {
-    const CloseCase cases[] = {
-        {"OK", [](CJournalLabDlg& dialog) { dialog.Click(IDOK); }, IDOK},
-        {"Enter in the h field",
-         [](CJournalLabDlg& dialog) { QTest::keyClick(dialog.Field(IDC_HEIGHT), Qt::Key_Return); },
-         IDOK},
-        {"Cancel", [](CJournalLabDlg& dialog) { dialog.Click(IDCANCEL); }, IDCANCEL},
-        {"Esc",
-         [](CJournalLabDlg& dialog) { QTest::keyClick(dialog.Button(IDC_START), Qt::Key_Escape); },
-         IDCANCEL},
-        {"close box", [](CJournalLabDlg& dialog) { dialog.GetWidget()->close(); }, IDCANCEL},
-        {"window menu Close",
-         [](CJournalLabDlg& dialog) {
-             ChooseFromNextMenu("&Close");
-             OpenWindowMenu(dialog);
-         },
-         IDCANCEL},
-    };
-    for (const CloseCase& row : cases) {
-        std::filesystem::remove(JournalFile());
-        std::vector<CJournalRow> recorded;
-        INT_PTR result = 0;
-        {
-            CJournalLabDlg dialog;
-            AnswerFor(dialog);
-            dialog.KeepJournalIn(JournalFile());
-            result = RunModal(dialog, [&] {
-                RecordRuns(dialog);
-                recorded = dialog.Rows();
-                row.close(dialog);
-            });
-        }
-        ResetLaboratory();
-        CJournalLabDlg restarted;
-        restarted.KeepJournalIn(JournalFile());
-
-        EXPECT_EQ(result, row.result) << row.name;
-        EXPECT_TRUE(m_prompts.questions.isEmpty()) << row.name;
-        EXPECT_TRUE(m_messages.Texts().empty()) << row.name;
-        ASSERT_EQ(recorded.size(), 2u) << row.name;
-        EXPECT_EQ(restarted.Rows(), recorded) << row.name;
-    }
+void PrintTo(const CloseCase& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const CloseCase kCloseCases[] = {
+    {"OK", [](CJournalLabDlg& dialog) { dialog.Click(IDOK); }, IDOK},
+    {"Enter in the h field",
+     [](CJournalLabDlg& dialog) { QTest::keyClick(dialog.Field(IDC_HEIGHT), Qt::Key_Return); },
+     IDOK},
+    {"Cancel", [](CJournalLabDlg& dialog) { dialog.Click(IDCANCEL); }, IDCANCEL},
+    {"Esc",
+     [](CJournalLabDlg& dialog) { QTest::keyClick(dialog.Button(IDC_START), Qt::Key_Escape); },
+     IDCANCEL},
+    {"close box", [](CJournalLabDlg& dialog) { dialog.GetWidget()->close(); }, IDCANCEL},
+    {"window menu Close",
+     [](CJournalLabDlg& dialog) {
+         ChooseFromNextMenu("&Close");
+         OpenWindowMenu(dialog);
+     },
+     IDCANCEL},
+};
+
+class KalvexJournalKeepClosing : public KalvexJournalKeep,
+                                 public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(KalvexJournalKeepClosing, EveryWayOfClosingClosesAtOnceAndTheRunsComeBackAtTheNextStart) {
+    const CloseCase& row = GetParam();
+    std::filesystem::remove(JournalFile());
+    std::vector<CJournalRow> recorded;
+    INT_PTR result = 0;
+    {
+        CJournalLabDlg dialog;
+        AnswerFor(dialog);
+        dialog.KeepJournalIn(JournalFile());
+        result = RunModal(dialog, [&] {
+            RecordRuns(dialog);
+            recorded = dialog.Rows();
+            row.close(dialog);
+        });
+    }
+    ResetLaboratory();
+    CJournalLabDlg restarted;
+    restarted.KeepJournalIn(JournalFile());
+
+    EXPECT_EQ(result, row.result);
+    EXPECT_TRUE(m_prompts.questions.isEmpty());
+    EXPECT_TRUE(m_messages.Texts().empty());
+    ASSERT_EQ(recorded.size(), 2u);
+    EXPECT_EQ(restarted.Rows(), recorded);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KalvexJournalKeepClosing, testing::ValuesIn(kCloseCases), RowNamed());
 
 TEST_F(KalvexJournalKeep, TheRestartedJournalSaysHowManyRunsCameBackAndNumbersOn) {
     {
@@ -141,31 +152,37 @@ const EndCase kEndCases[] = {
     {"the display lost", [](CJournalLabDlg& dialog) { dialog.SendMessage(WM_ENDSESSION, TRUE); }},
 };
 
+void PrintTo(const EndCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class KalvexJournalKeepAtEnd : public KalvexJournalKeep,
+                               public testing::WithParamInterface<EndCase> {};
+
 // The data folder's disk is full while the runs are made, and has room again when the program
 // ends: the end writes the journal once more.
-TEST_F(KalvexJournalKeep, TheEndOfTheProgramWritesAJournalWhoseLastWriteFailed) {
-    for (const EndCase& row : kEndCases) {
-        std::filesystem::remove(JournalFile());
-        CJournalLabDlg dialog;
-        Open(dialog);
-        dialog.KeepJournalIn(JournalFile());
-        {
-            const CFileSizeLimit fullDisk(100);
-            ASSERT_TRUE(fullDisk.IsSet());
-            RecordRuns(dialog);
-            ASSERT_TRUE(dialog.m_journal.WaitForKeeping(kBound)) << row.name;
-        }
-        ASSERT_NE(dialog.JournalWindow(), nullptr) << row.name << ": the failure was not shown";
-        EXPECT_TRUE(Notice(dialog).contains("File too large")) << Notice(dialog).toStdString();
-        EXPECT_FALSE(std::filesystem::exists(JournalFile())) << row.name;
-
-        row.end(dialog);
-
-        const CJournalFileReading kept = CJournalFile::Load(JournalFile());
-        EXPECT_FALSE(kept.error) << row.name << ": " << kept.error->Describe();
-        EXPECT_EQ(kept.rows, dialog.Rows()) << row.name;
-        Close(dialog);
+TEST_P(KalvexJournalKeepAtEnd, TheEndOfTheProgramWritesAJournalWhoseLastWriteFailed) {
+    const EndCase& row = GetParam();
+    std::filesystem::remove(JournalFile());
+    CJournalLabDlg dialog;
+    Open(dialog);
+    dialog.KeepJournalIn(JournalFile());
+    {
+        const CFileSizeLimit fullDisk(100);
+        ASSERT_TRUE(fullDisk.IsSet());
+        RecordRuns(dialog);
+        ASSERT_TRUE(dialog.m_journal.WaitForKeeping(kBound));
     }
+    ASSERT_NE(dialog.JournalWindow(), nullptr) << "the failure was not shown";
+    EXPECT_TRUE(Notice(dialog).contains("File too large")) << Notice(dialog).toStdString();
+    EXPECT_FALSE(std::filesystem::exists(JournalFile()));
+
+    row.end(dialog);
+
+    const CJournalFileReading kept = CJournalFile::Load(JournalFile());
+    EXPECT_FALSE(kept.error) << kept.error->Describe();
+    EXPECT_EQ(kept.rows, dialog.Rows());
+    Close(dialog);
 }
 
 TEST_F(KalvexJournalKeep, AFailureToWriteShowsTheJournalsWindowOnceWithItsReason) {
@@ -197,69 +214,81 @@ TEST_F(KalvexJournalKeep, AFailureToWriteShowsTheJournalsWindowOnceWithItsReason
     Close(dialog);
 }
 
-TEST_F(KalvexJournalKeep, ANoteBeingTypedWhenTheProgramEndsIsKept) {
-    for (const EndCase& row : kEndCases) {
-        std::filesystem::remove(JournalFile());
-        CJournalLabDlg dialog;
-        Open(dialog);
-        dialog.KeepJournalIn(JournalFile());
-        dialog.Click(IDC_CARGO60);
-        RunFrames(dialog, 2);
-        dialog.SendMessage(WM_SYSCOMMAND, IDM_JOURNAL);
-        CRunTable* table = RunTable(dialog.JournalWindow());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.JournalWindow())) << row.name;
-        table->edit(table->model()->index(0, CRunTable::kNote));
-        auto* editor = table->viewport()->findChild<QLineEdit*>();
-        ASSERT_NE(editor, nullptr) << row.name;
-        QTest::keyClicks(editor, "stopped late");
+TEST_P(KalvexJournalKeepAtEnd, ANoteBeingTypedWhenTheProgramEndsIsKept) {
+    const EndCase& row = GetParam();
+    std::filesystem::remove(JournalFile());
+    CJournalLabDlg dialog;
+    Open(dialog);
+    dialog.KeepJournalIn(JournalFile());
+    dialog.Click(IDC_CARGO60);
+    RunFrames(dialog, 2);
+    dialog.SendMessage(WM_SYSCOMMAND, IDM_JOURNAL);
+    CRunTable* table = RunTable(dialog.JournalWindow());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.JournalWindow()));
+    table->edit(table->model()->index(0, CRunTable::kNote));
+    auto* editor = table->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "stopped late");
 
-        row.end(dialog);
+    row.end(dialog);
 
-        EXPECT_EQ(dialog.Rows().front().note, "stopped late") << row.name;
-        EXPECT_EQ(CJournalFile::Load(JournalFile()).rows, dialog.Rows()) << row.name;
-        Close(dialog);
-    }
+    EXPECT_EQ(dialog.Rows().front().note, "stopped late");
+    EXPECT_EQ(CJournalFile::Load(JournalFile()).rows, dialog.Rows());
+    Close(dialog);
 }
+
+INSTANTIATE_TEST_SUITE_P(, KalvexJournalKeepAtEnd, testing::ValuesIn(kEndCases), RowNamed());
 
 struct StartProblemCase {
     const char* name;
-    std::function<void(const std::filesystem::path&)> before;
+    // Sets up the problem at `file`; what holds it open goes into `other`.
+    std::function<void(const std::filesystem::path& file, std::unique_ptr<CJournalStore>& other)>
+        before;
     const char* notice;  // its start
 };
 
+void PrintTo(const StartProblemCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const StartProblemCase kStartProblemCases[] = {
+    {"another laboratory keeps the journal",
+     [](const std::filesystem::path& file, std::unique_ptr<CJournalStore>& other) {
+         other = std::make_unique<CJournalStore>(file);
+     },
+     "This journal is not kept: another Kalvex pendulum keeps its journal there."},
+    {"its file unreadable",
+     [](const std::filesystem::path& file, std::unique_ptr<CJournalStore>& other) {
+         other.reset();
+         std::filesystem::create_directories(file.parent_path());
+         std::ofstream(file) << "name,age\n";
+     },
+     "The kept journal could not be read (line 1, column 1: "},
+};
+
+class KalvexJournalKeepStartProblem : public KalvexJournalKeep,
+                                      public testing::WithParamInterface<StartProblemCase> {};
+
 // A journal that is not kept, or whose file had to be set aside, shows its window once the
 // laboratory runs, so that the student knows before the first run.
-TEST_F(KalvexJournalKeep, AProblemAtTheStartShowsTheJournalsWindowOnceTheDialogRuns) {
+TEST_P(KalvexJournalKeepStartProblem, AProblemAtTheStartShowsTheJournalsWindowOnceTheDialogRuns) {
+    const StartProblemCase& row = GetParam();
     std::unique_ptr<CJournalStore> other;
-    const StartProblemCase cases[] = {
-        {"another laboratory keeps the journal",
-         [&](const std::filesystem::path& file) { other = std::make_unique<CJournalStore>(file); },
-         "This journal is not kept: another Kalvex pendulum keeps its journal there."},
-        {"its file unreadable",
-         [&](const std::filesystem::path& file) {
-             other.reset();
-             std::filesystem::create_directories(file.parent_path());
-             std::ofstream(file) << "name,age\n";
-         },
-         "The kept journal could not be read (line 1, column 1: "},
-    };
-    for (const StartProblemCase& row : cases) {
-        row.before(JournalFile());
-        CJournalLabDlg dialog;
-        dialog.KeepJournalIn(JournalFile());
-        Open(dialog);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                return dialog.JournalWindow() != nullptr && dialog.JournalWindow()->isVisible();
-            },
-            5000))
-            << row.name;
-        if (dialog.JournalWindow() != nullptr) {
-            EXPECT_TRUE(Notice(dialog).startsWith(row.notice)) << Notice(dialog).toStdString();
-        }
-        Close(dialog);
+    row.before(JournalFile(), other);
+    CJournalLabDlg dialog;
+    dialog.KeepJournalIn(JournalFile());
+    Open(dialog);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return dialog.JournalWindow() != nullptr && dialog.JournalWindow()->isVisible(); },
+        5000));
+    if (dialog.JournalWindow() != nullptr) {
+        EXPECT_TRUE(Notice(dialog).startsWith(row.notice)) << Notice(dialog).toStdString();
     }
+    Close(dialog);
 }
+
+INSTANTIATE_TEST_SUITE_P(, KalvexJournalKeepStartProblem, testing::ValuesIn(kStartProblemCases),
+                         RowNamed());
 
 TEST_F(KalvexJournalKeep, AnUnkeptDialogWritesNoFile) {
     CJournalLabDlg dialog;
@@ -329,80 +358,98 @@ const WayOfClosing kWaysOfClosing[] = {
     {"close box", [](CJournalLabDlg& dialog) { dialog.GetWidget()->close(); }},
 };
 
+// What keeps the runs from being kept while a laboratory runs.
+struct LossHolds {
+    std::unique_ptr<CJournalStore> other;
+    std::unique_ptr<CUnwritableFolder> readOnly;
+};
+
+using LossSetUp = std::function<void(const std::filesystem::path& file, LossHolds& holds)>;
+
 // Why the runs cannot be kept: set up before the laboratory keeps its journal, or after, and
-// held until the end.
+// held until the end; and the way the laboratory is closed.
 struct LossCase {
     const char* name;
-    std::function<void(const std::filesystem::path& file)> before;
-    std::function<void(const std::filesystem::path& file)> after;
+    LossSetUp before;
+    LossSetUp after;
     const char* detail;  // what the question says of why
+    const WayOfClosing* way;
 };
+
+void PrintTo(const LossCase& row, std::ostream* os) {
+    *os << row.name << ", closed by " << row.way->name;
+}
+
+const LossSetUp kNoLoss = [](const std::filesystem::path&, LossHolds&) {};
+
+const LossSetUp kLockedFolder = [](const std::filesystem::path& file, LossHolds& holds) {
+    std::filesystem::create_directories(file.parent_path());
+    holds.readOnly = std::make_unique<CUnwritableFolder>(file.parent_path());
+    ASSERT_TRUE(holds.readOnly->IsSet());
+};
+
+const LossCase kLossCases[] = {
+    {"the data folder read-only from the start", kLockedFolder, kNoLoss,
+     "no file can be made in its folder", &kWaysOfClosing[0]},
+    {"the data folder made read-only while it runs", kNoLoss, kLockedFolder, "",
+     &kWaysOfClosing[1]},
+    {"another laboratory keeps the journal",
+     [](const std::filesystem::path& file, LossHolds& holds) {
+         holds.other = std::make_unique<CJournalStore>(file);
+     },
+     kNoLoss, "another Kalvex pendulum keeps its journal there", &kWaysOfClosing[2]},
+};
+
+class KalvexJournalEndLoss : public KalvexJournalEnd,
+                             public testing::WithParamInterface<LossCase> {};
 
 // The four ways of closing that can wait for an answer ask, for each reason the runs could not
 // be kept: Cancel, and Save... with no file chosen, keep the laboratory open; Save... with a
 // file saves the runs there and closes.
-TEST_F(KalvexJournalEnd, RunsThatCouldNotBeKeptAreOfferedToBeSavedBeforeClosing) {
-    std::unique_ptr<CJournalStore> other;
-    std::unique_ptr<CUnwritableFolder> readOnly;
-    const auto none = [](const std::filesystem::path&) {};
-    const auto lockFolder = [&](const std::filesystem::path& file) {
-        std::filesystem::create_directories(file.parent_path());
-        readOnly = std::make_unique<CUnwritableFolder>(file.parent_path());
-        ASSERT_TRUE(readOnly->IsSet());
-    };
-    const LossCase cases[] = {
-        {"the data folder read-only from the start", lockFolder, none,
-         "no file can be made in its folder"},
-        {"the data folder made read-only while it runs", none, lockFolder, ""},
-        {"another laboratory keeps the journal",
-         [&](const std::filesystem::path& file) { other = std::make_unique<CJournalStore>(file); },
-         none, "another Kalvex pendulum keeps its journal there"},
-    };
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const LossCase& row = cases[i];
-        const WayOfClosing& way = kWaysOfClosing[i % std::size(kWaysOfClosing)];
-        const std::string name = std::string(row.name) + ", closed by " + way.name;
-        std::filesystem::remove_all(Folder());
-        std::filesystem::remove(ExportPath().toStdString());
-        m_prompts.questions.clear();
-        m_prompts.details.clear();
-        row.before(JournalFile());
-        {
-            CJournalLabDlg dialog;
-            Open(dialog);
-            dialog.KeepJournalIn(JournalFile());
-            row.after(JournalFile());
-            RecordRuns(dialog);
+TEST_P(KalvexJournalEndLoss, RunsThatCouldNotBeKeptAreOfferedToBeSavedBeforeClosing) {
+    const LossCase& row = GetParam();
+    std::filesystem::remove_all(Folder());
+    std::filesystem::remove(ExportPath().toStdString());
+    m_prompts.questions.clear();
+    m_prompts.details.clear();
+    LossHolds holds;
+    row.before(JournalFile(), holds);
+    {
+        CJournalLabDlg dialog;
+        Open(dialog);
+        dialog.KeepJournalIn(JournalFile());
+        row.after(JournalFile(), holds);
+        RecordRuns(dialog);
 
-            m_prompts.closing = EClosingAnswer::Cancel;
-            way.close(dialog);
-            EXPECT_TRUE(dialog.IsWindowVisible()) << name << ": Cancel";
-            m_prompts.closing = EClosingAnswer::Save;
-            m_prompts.path.clear();
-            way.close(dialog);
-            EXPECT_TRUE(dialog.IsWindowVisible()) << name << ": no file chosen";
-            EXPECT_TRUE(SavedRuns().empty()) << name;
-            m_prompts.path = ExportPath();
-            way.close(dialog);
-            EXPECT_FALSE(dialog.IsWindowVisible()) << name << ": saved";
+        m_prompts.closing = EClosingAnswer::Cancel;
+        row.way->close(dialog);
+        EXPECT_TRUE(dialog.IsWindowVisible()) << "Cancel";
+        m_prompts.closing = EClosingAnswer::Save;
+        m_prompts.path.clear();
+        row.way->close(dialog);
+        EXPECT_TRUE(dialog.IsWindowVisible()) << "no file chosen";
+        EXPECT_TRUE(SavedRuns().empty());
+        m_prompts.path = ExportPath();
+        row.way->close(dialog);
+        EXPECT_FALSE(dialog.IsWindowVisible()) << "saved";
 
-            EXPECT_EQ(QStringList(3, "Save the 2 runs to a file before the laboratory closes?"),
-                      m_prompts.questions)
-                << name;
-            EXPECT_TRUE(m_prompts.details.value(0).contains(
-                readOnly != nullptr ? QString::fromStdString(readOnly->Reason()) : row.detail))
-                << name << ": " << m_prompts.details.value(0).toStdString();
-            EXPECT_EQ(dialog.Rows(), SavedRuns()) << name;
-            testing::internal::CaptureStderr();
-            Close(dialog);
-            EXPECT_TRUE(ProgramLines(testing::internal::GetCapturedStderr()).empty())
-                << name << ": nothing more";
-        }
-        readOnly.reset();
-        other.reset();
-        EXPECT_TRUE(SavedElsewhere().empty()) << name;
+        EXPECT_EQ(QStringList(3, "Save the 2 runs to a file before the laboratory closes?"),
+                  m_prompts.questions);
+        EXPECT_TRUE(m_prompts.details.value(0).contains(
+            holds.readOnly != nullptr ? QString::fromStdString(holds.readOnly->Reason())
+                                      : row.detail))
+            << m_prompts.details.value(0).toStdString();
+        EXPECT_EQ(dialog.Rows(), SavedRuns());
+        testing::internal::CaptureStderr();
+        Close(dialog);
+        EXPECT_TRUE(ProgramLines(testing::internal::GetCapturedStderr()).empty()) << "nothing more";
     }
+    holds.readOnly.reset();
+    holds.other.reset();
+    EXPECT_TRUE(SavedElsewhere().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(, KalvexJournalEndLoss, testing::ValuesIn(kLossCases), RowNamed());
 
 // The disk is full while the runs are made and still at the end: the end asks; a file on the
 // same disk cannot be written either, which the student is told, and the laboratory stays open;
@@ -451,37 +498,48 @@ TEST_F(KalvexJournalEnd, DiscardClosesAndLosesTheRuns) {
     EXPECT_TRUE(SavedElsewhere().empty());
 }
 
+struct UseCase {
+    const char* name;
+    std::function<void(CJournalLabDlg&)> use;
+};
+
+void PrintTo(const UseCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const UseCase kUseCases[] = {
+    {"the read-only journal as it was", [](CJournalLabDlg&) {}},
+    {"runs saved as a file of the student's",
+     [](CJournalLabDlg& dialog) {
+         RunFrames(dialog, 2);
+         dialog.SendMessage(WM_SYSCOMMAND, IDM_JOURNAL);
+         dialog.JournalWindow()->findChild<QPushButton*>("saveJournalAs")->click();
+     }},
+    {"no runs", [](CJournalLabDlg& dialog) { dialog.m_journal.GetJournal().Clear(); }},
+};
+
+class KalvexJournalEndUnasked : public KalvexJournalEnd,
+                                public testing::WithParamInterface<UseCase> {};
+
 // Nothing would be lost: a journal read from a read-only folder and left as it was, runs that
 // were saved to a file of the student's, no runs at all.
-TEST_F(KalvexJournalEnd, NothingIsAskedWhereNoRunWouldBeLost) {
+TEST_P(KalvexJournalEndUnasked, NothingIsAskedWhereNoRunWouldBeLost) {
+    const UseCase& row = GetParam();
     KeepTwoRunsWithoutALockFile();
-    const struct {
-        const char* name;
-        std::function<void(CJournalLabDlg&)> use;
-    } cases[] = {
-        {"the read-only journal as it was", [](CJournalLabDlg&) {}},
-        {"runs saved as a file of the student's",
-         [](CJournalLabDlg& dialog) {
-             RunFrames(dialog, 2);
-             dialog.SendMessage(WM_SYSCOMMAND, IDM_JOURNAL);
-             dialog.JournalWindow()->findChild<QPushButton*>("saveJournalAs")->click();
-         }},
-        {"no runs", [](CJournalLabDlg& dialog) { dialog.m_journal.GetJournal().Clear(); }},
-    };
     const CUnwritableFolder readOnly(Folder());
     ASSERT_TRUE(readOnly.IsSet());
-    for (const auto& row : cases) {
-        m_prompts.questions.clear();
-        CJournalLabDlg dialog;
-        dialog.KeepJournalIn(JournalFile());
-        Open(dialog);
-        row.use(dialog);
-        QTest::keyClick(dialog.Button(IDC_START), Qt::Key_Escape);
-        EXPECT_FALSE(dialog.IsWindowVisible()) << row.name;
-        EXPECT_TRUE(m_prompts.questions.isEmpty()) << row.name;
-        Close(dialog);
-    }
+    m_prompts.questions.clear();
+    CJournalLabDlg dialog;
+    dialog.KeepJournalIn(JournalFile());
+    Open(dialog);
+    row.use(dialog);
+    QTest::keyClick(dialog.Button(IDC_START), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.IsWindowVisible());
+    EXPECT_TRUE(m_prompts.questions.isEmpty());
+    Close(dialog);
 }
+
+INSTANTIATE_TEST_SUITE_P(, KalvexJournalEndUnasked, testing::ValuesIn(kUseCases), RowNamed());
 
 // The runs of a read-only data folder are shown, and the window says why they are not kept.
 TEST_F(KalvexJournalEnd, AReadOnlyJournalIsShownAndSaysWhyItIsNotKept) {
@@ -529,118 +587,137 @@ struct UnaskedEndCase {
     std::function<void(CJournalLabDlg&, CPromptRecorder&)> end;
 };
 
+void PrintTo(const UnaskedEndCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const UnaskedEndCase kUnaskedEndCases[] = {
+    {"a signal", [](CJournalLabDlg&, CPromptRecorder&) { AfxCloseOnRequest(); }},
+    {"a signal while the question is open",
+     [](CJournalLabDlg& dialog, CPromptRecorder& recorder) {
+         CJournalPrompts prompts = recorder.Prompts();
+         prompts.beforeClosing = [](QWidget*, const QString&, const QString&) {
+             AfxCloseOnRequest();
+             return EClosingAnswer::Cancel;  // as the close on request leaves it
+         };
+         dialog.m_journal.SetPrompts(prompts);
+         dialog.Click(IDCANCEL);
+     }},
+    {"the display lost",
+     [](CJournalLabDlg& dialog, CPromptRecorder&) { dialog.SendMessage(WM_ENDSESSION, TRUE); }},
+};
+
+class KalvexJournalEndCannotAsk : public KalvexJournalEnd,
+                                  public testing::WithParamInterface<UnaskedEndCase> {};
+
 // A signal's close and the loss of the display cannot wait for an answer: the runs go under a
 // new name beside the journal, and one line on the standard error says where. A signal that
 // comes while the question is open closes it unanswered, and the same follows.
-TEST_F(KalvexJournalEnd, AnEndThatCannotAskSavesTheRunsElsewhereAndSaysWhere) {
-    const UnaskedEndCase cases[] = {
-        {"a signal", [](CJournalLabDlg&, CPromptRecorder&) { AfxCloseOnRequest(); }},
-        {"a signal while the question is open",
-         [this](CJournalLabDlg& dialog, CPromptRecorder&) {
-             CJournalPrompts prompts = m_prompts.Prompts();
-             prompts.beforeClosing = [](QWidget*, const QString&, const QString&) {
-                 AfxCloseOnRequest();
-                 return EClosingAnswer::Cancel;  // as the close on request leaves it
-             };
-             dialog.m_journal.SetPrompts(prompts);
-             dialog.Click(IDCANCEL);
-         }},
-        {"the display lost",
-         [](CJournalLabDlg& dialog, CPromptRecorder&) { dialog.SendMessage(WM_ENDSESSION, TRUE); }},
-    };
+TEST_P(KalvexJournalEndCannotAsk, AnEndThatCannotAskSavesTheRunsElsewhereAndSaysWhere) {
+    const UnaskedEndCase& row = GetParam();
     const CJournalStore other(JournalFile());
-    for (const UnaskedEndCase& row : cases) {
-        for (const std::filesystem::path& file : SavedElsewhere()) {
-            std::filesystem::remove(file);
-        }
-        m_prompts.questions.clear();
-        std::vector<CJournalRow> recorded;
-        std::string said;
-        {
-            const CSession session;
-            CJournalLabDlg dialog;
-            m_app.m_pMainWnd = &dialog;
-            dialog.KeepJournalIn(JournalFile());
-            RunModal(dialog, [&] {
-                AnswerFor(dialog);
-                RecordRuns(dialog);
-                recorded = dialog.Rows();
-                testing::internal::CaptureStderr();
-                row.end(dialog, m_prompts);
-                if (dialog.IsWindowVisible()) {
-                    dialog.EndDialog(IDCANCEL);  // the display lost: the process would end here
-                }
-            });
-            said = testing::internal::GetCapturedStderr();
-            m_app.m_pMainWnd = nullptr;
-        }
-        ResetLaboratory();
-
-        const std::vector<std::filesystem::path> saved = SavedElsewhere();
-        ASSERT_EQ(1u, saved.size()) << row.name << ": " << said;
-        EXPECT_EQ(recorded, CJournalFile::Load(saved.front()).rows) << row.name;
-        EXPECT_EQ(std::vector<std::string>{"kalvex: the lab journal could not be kept (another "
-                                           "Kalvex pendulum keeps its journal there); its 2 runs "
-                                           "were saved to " +
-                                           saved.front().string()},
-                  ProgramLines(said))
-            << row.name;
-        EXPECT_TRUE(m_prompts.questions.isEmpty()) << row.name;
+    for (const std::filesystem::path& file : SavedElsewhere()) {
+        std::filesystem::remove(file);
     }
+    m_prompts.questions.clear();
+    std::vector<CJournalRow> recorded;
+    std::string said;
+    {
+        const CSession session;
+        CJournalLabDlg dialog;
+        m_app.m_pMainWnd = &dialog;
+        dialog.KeepJournalIn(JournalFile());
+        RunModal(dialog, [&] {
+            AnswerFor(dialog);
+            RecordRuns(dialog);
+            recorded = dialog.Rows();
+            testing::internal::CaptureStderr();
+            row.end(dialog, m_prompts);
+            if (dialog.IsWindowVisible()) {
+                dialog.EndDialog(IDCANCEL);  // the display lost: the process would end here
+            }
+        });
+        said = testing::internal::GetCapturedStderr();
+        m_app.m_pMainWnd = nullptr;
+    }
+    ResetLaboratory();
+
+    const std::vector<std::filesystem::path> saved = SavedElsewhere();
+    ASSERT_EQ(1u, saved.size()) << said;
+    EXPECT_EQ(recorded, CJournalFile::Load(saved.front()).rows);
+    EXPECT_EQ(std::vector<std::string>{"kalvex: the lab journal could not be kept (another "
+                                       "Kalvex pendulum keeps its journal there); its 2 runs "
+                                       "were saved to " +
+                                       saved.front().string()},
+              ProgramLines(said));
+    EXPECT_TRUE(m_prompts.questions.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(, KalvexJournalEndCannotAsk, testing::ValuesIn(kUnaskedEndCases),
+                         RowNamed());
+
+struct AnswerCase {
+    const char* name;
+    std::function<void(QMessageBox&)> answer;
+    EClosingAnswer expected;
+};
+
+void PrintTo(const AnswerCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const AnswerCase kAnswerCases[] = {
+    {"Esc", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+     EClosingAnswer::Cancel},
+    {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); },
+     EClosingAnswer::Save},
+    {"Discard",
+     [](QMessageBox& box) {
+         for (QAbstractButton* button : box.buttons()) {
+             if (button->text() == "&Discard") {
+                 button->click();
+             }
+         }
+     },
+     EClosingAnswer::Discard},
+};
+
+class KalvexJournalEndQuestion : public KalvexJournalEnd,
+                                 public testing::WithParamInterface<AnswerCase> {};
 
 // The real question, titled after the program: Esc is Cancel, Enter is Save..., and Discard is
 // its own button.
-TEST_F(KalvexJournalEnd, TheRealQuestionAnswersAsItsButtonsSay) {
-    const struct {
-        const char* name;
-        std::function<void(QMessageBox&)> answer;
-        EClosingAnswer expected;
-    } cases[] = {
-        {"Esc", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
-         EClosingAnswer::Cancel},
-        {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); },
-         EClosingAnswer::Save},
-        {"Discard",
-         [](QMessageBox& box) {
-             for (QAbstractButton* button : box.buttons()) {
-                 if (button->text() == "&Discard") {
-                     button->click();
-                 }
-             }
-         },
-         EClosingAnswer::Discard},
-    };
-    for (const auto& row : cases) {
-        QString title;
-        QString text;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                poll.stop();
-                title = box->windowTitle();
-                text = box->text();
-                row.answer(*box);
-            }
-        });
-        poll.start(10);
-        QTimer guard;  // a box that never shows, or never closes, fails instead of hanging
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                modal->close();
-            }
-        });
-        guard.start(5000);
+TEST_P(KalvexJournalEndQuestion, TheRealQuestionAnswersAsItsButtonsSay) {
+    const AnswerCase& row = GetParam();
+    QString title;
+    QString text;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll.stop();
+            title = box->windowTitle();
+            text = box->text();
+            row.answer(*box);
+        }
+    });
+    poll.start(10);
+    QTimer guard;  // a box that never shows, or never closes, fails instead of hanging
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+    });
+    guard.start(5000);
 
-        const EClosingAnswer answer = CJournalPrompts::Standard().beforeClosing(
-            nullptr, "Save the 2 runs to a file before the laboratory closes?", "<b>why</b>");
+    const EClosingAnswer answer = CJournalPrompts::Standard().beforeClosing(
+        nullptr, "Save the 2 runs to a file before the laboratory closes?", "<b>why</b>");
 
-        EXPECT_EQ(row.expected, answer) << row.name;
-        EXPECT_EQ(QCoreApplication::applicationName(), title) << row.name;
-        EXPECT_EQ("Save the 2 runs to a file before the laboratory closes?\n\n<b>why</b>", text)
-            << row.name;
-    }
+    EXPECT_EQ(row.expected, answer);
+    EXPECT_EQ(QCoreApplication::applicationName(), title);
+    EXPECT_EQ("Save the 2 runs to a file before the laboratory closes?\n\n<b>why</b>", text);
 }
+
+INSTANTIATE_TEST_SUITE_P(, KalvexJournalEndQuestion, testing::ValuesIn(kAnswerCases), RowNamed());
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <climits>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "JournalLab.h"
 #include "Laboratory.h"
 #include "Resource.h"
+#include "RowName.h"
 #include "ShownValue.h"
 
 namespace {
@@ -52,68 +54,77 @@ TEST_F(KalvexJournalRecord, ARunThatTheJournalCannotRecordIsToldOf) {
     EXPECT_EQ(m_prompts.reports.size(), 2) << "told at each run";
 }
 
-TEST_F(KalvexJournalRecord, AStopThatEndsARunRecordsWhatTheDialogShowsAndHowTheApparatusRan) {
-    const SetUpCase cases[] = {
-        {"all cargo on the big pulley, the slider never moved",
-         {IDC_CARGO20, IDC_CARGO30, IDC_CARGO40, IDC_CARGO50, IDC_CARGO60},
-         IDC_BIG_PULLEY,
-         0,
-         "10",
-         0.2,
-         0.04,
-         0.05},
-        {"40, 50 and 60 g on the big pulley, R moved to 0.1 m",
-         {IDC_CARGO40, IDC_CARGO50, IDC_CARGO60},
-         IDC_BIG_PULLEY,
-         40,
-         "5",
-         0.15,
-         0.04,
-         0.1},
-        {"all cargo on the small pulley chosen, R moved to 0.075 m",
-         {IDC_CARGO20, IDC_CARGO30, IDC_CARGO40, IDC_CARGO50, IDC_CARGO60},
-         IDC_SMALL_PULLEY,
-         30,
-         "2",
-         0.2,
-         0.02,
-         0.075},
-    };
-    for (const SetUpCase& row : cases) {
-        CJournalLabDlg dialog;
-        Open(dialog);
-        for (const int id : row.cargo) {
-            dialog.Click(id);
-        }
-        if (row.pulley != 0) {
-            dialog.Click(row.pulley);
-        }
-        if (row.slider != 0) {
-            DragThumbTo(dialog.Slider(), row.slider);
-        }
-        ReplaceText(dialog.Field(IDC_HEIGHT), row.height);
-
-        const int frames = RunToHeight(dialog, std::stod(row.height));
-
-        ASSERT_GT(frames, 0) << row.name;
-        ASSERT_EQ(dialog.Rows().size(), 1u) << row.name;
-        const CJournalRow& recorded = dialog.Rows().front();
-        EXPECT_EQ(recorded.reason, RowReason::None) << row.name;
-        EXPECT_EQ(recorded.mass, ShownValue(dialog.m_dTotalMass)) << row.name << ": the total m";
-        EXPECT_DOUBLE_EQ(recorded.mass, row.mass) << row.name;
-        EXPECT_DOUBLE_EQ(recorded.pulleyRadius, row.pulleyRadius) << row.name;
-        EXPECT_DOUBLE_EQ(recorded.weightRadius, row.weightRadius) << row.name;
-        EXPECT_EQ(recorded.height, ShownValue(dialog.m_dHeight / 100.0)) << row.name;
-        EXPECT_EQ(recorded.time, ShownValue(dialog.m_dTime)) << row.name;
-        const double atMarker = ShownValue(frames * 10 * 0.001);
-        EXPECT_EQ(recorded.time, atMarker) << row.name << ": stopped at the marker";
-        // The light gate redoes the fall from the recorded cargo, pulley and R: it meets the
-        // marker in the very frame the laboratory's fall did only if they are the ones it ran.
-        EXPECT_EQ(recorded.gate, (CGateTime{CGateTime::State::Reached, atMarker})) << row.name;
-        EXPECT_TRUE(m_messages.Texts().empty()) << row.name;
-        Close(dialog);
-    }
+void PrintTo(const SetUpCase& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const SetUpCase kSetUpCases[] = {
+    {"all cargo on the big pulley, the slider never moved",
+     {IDC_CARGO20, IDC_CARGO30, IDC_CARGO40, IDC_CARGO50, IDC_CARGO60},
+     IDC_BIG_PULLEY,
+     0,
+     "10",
+     0.2,
+     0.04,
+     0.05},
+    {"40, 50 and 60 g on the big pulley, R moved to 0.1 m",
+     {IDC_CARGO40, IDC_CARGO50, IDC_CARGO60},
+     IDC_BIG_PULLEY,
+     40,
+     "5",
+     0.15,
+     0.04,
+     0.1},
+    {"all cargo on the small pulley chosen, R moved to 0.075 m",
+     {IDC_CARGO20, IDC_CARGO30, IDC_CARGO40, IDC_CARGO50, IDC_CARGO60},
+     IDC_SMALL_PULLEY,
+     30,
+     "2",
+     0.2,
+     0.02,
+     0.075},
+};
+
+class KalvexJournalRecordSetUp : public KalvexJournalRecord,
+                                 public testing::WithParamInterface<SetUpCase> {};
+
+TEST_P(KalvexJournalRecordSetUp, AStopThatEndsARunRecordsWhatTheDialogShowsAndHowTheApparatusRan) {
+    const SetUpCase& row = GetParam();
+    CJournalLabDlg dialog;
+    Open(dialog);
+    for (const int id : row.cargo) {
+        dialog.Click(id);
+    }
+    if (row.pulley != 0) {
+        dialog.Click(row.pulley);
+    }
+    if (row.slider != 0) {
+        DragThumbTo(dialog.Slider(), row.slider);
+    }
+    ReplaceText(dialog.Field(IDC_HEIGHT), row.height);
+
+    const int frames = RunToHeight(dialog, std::stod(row.height));
+
+    ASSERT_GT(frames, 0);
+    ASSERT_EQ(dialog.Rows().size(), 1u);
+    const CJournalRow& recorded = dialog.Rows().front();
+    EXPECT_EQ(recorded.reason, RowReason::None);
+    EXPECT_EQ(recorded.mass, ShownValue(dialog.m_dTotalMass)) << "the total m";
+    EXPECT_DOUBLE_EQ(recorded.mass, row.mass);
+    EXPECT_DOUBLE_EQ(recorded.pulleyRadius, row.pulleyRadius);
+    EXPECT_DOUBLE_EQ(recorded.weightRadius, row.weightRadius);
+    EXPECT_EQ(recorded.height, ShownValue(dialog.m_dHeight / 100.0));
+    EXPECT_EQ(recorded.time, ShownValue(dialog.m_dTime));
+    const double atMarker = ShownValue(frames * 10 * 0.001);
+    EXPECT_EQ(recorded.time, atMarker) << "stopped at the marker";
+    // The light gate redoes the fall from the recorded cargo, pulley and R: it meets the
+    // marker in the very frame the laboratory's fall did only if they are the ones it ran.
+    EXPECT_EQ(recorded.gate, (CGateTime{CGateTime::State::Reached, atMarker}));
+    EXPECT_TRUE(m_messages.Texts().empty());
+    Close(dialog);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KalvexJournalRecordSetUp, testing::ValuesIn(kSetUpCases), RowNamed());
 
 // The mass field is the program's output: what is typed there, and read back by the exchange
 // that the h field's edit makes, is not the cargo on the thread.
@@ -151,41 +162,50 @@ struct StopCase {
     std::size_t rows;
 };
 
-TEST_F(KalvexJournalRecord, OnlyAStopThatEndsARunAddsARow) {
-    const StopCase cases[] = {
-        {"STOP before any run", [](CJournalLabDlg& dialog) { dialog.Click(IDC_STOP); }, 0},
-        {"STOP twice after a run",
-         [](CJournalLabDlg& dialog) {
-             RunFrames(dialog, 2);
-             dialog.Click(IDC_STOP);
-         },
-         1},
-        {"START during the run, which is ignored",
-         [](CJournalLabDlg& dialog) {
-             dialog.Click(IDC_START);
-             dialog.Click(IDC_START);
-             dialog.Click(IDC_STOP);
-             ASSERT_TRUE(WorkersEnded());
-         },
-         1},
-        {"two runs",
-         [](CJournalLabDlg& dialog) {
-             RunFrames(dialog, 1);
-             RunFrames(dialog, 1);
-         },
-         2},
-    };
-    for (const StopCase& row : cases) {
-        CJournalLabDlg dialog;
-        Open(dialog);
-        dialog.Click(IDC_CARGO60);
-
-        row.act(dialog);
-
-        EXPECT_EQ(dialog.Rows().size(), row.rows) << row.name;
-        Close(dialog);
-    }
+void PrintTo(const StopCase& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const StopCase kStopCases[] = {
+    {"STOP before any run", [](CJournalLabDlg& dialog) { dialog.Click(IDC_STOP); }, 0},
+    {"STOP twice after a run",
+     [](CJournalLabDlg& dialog) {
+         RunFrames(dialog, 2);
+         dialog.Click(IDC_STOP);
+     },
+     1},
+    {"START during the run, which is ignored",
+     [](CJournalLabDlg& dialog) {
+         dialog.Click(IDC_START);
+         dialog.Click(IDC_START);
+         dialog.Click(IDC_STOP);
+         ASSERT_TRUE(WorkersEnded());
+     },
+     1},
+    {"two runs",
+     [](CJournalLabDlg& dialog) {
+         RunFrames(dialog, 1);
+         RunFrames(dialog, 1);
+     },
+     2},
+};
+
+class KalvexJournalRecordStop : public KalvexJournalRecord,
+                                public testing::WithParamInterface<StopCase> {};
+
+TEST_P(KalvexJournalRecordStop, OnlyAStopThatEndsARunAddsARow) {
+    const StopCase& row = GetParam();
+    CJournalLabDlg dialog;
+    Open(dialog);
+    dialog.Click(IDC_CARGO60);
+
+    row.act(dialog);
+
+    EXPECT_EQ(dialog.Rows().size(), row.rows);
+    Close(dialog);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KalvexJournalRecordStop, testing::ValuesIn(kStopCases), RowNamed());
 
 struct ReasonCase {
     const char* name;
@@ -195,47 +215,56 @@ struct ReasonCase {
     double mass;  // kg
 };
 
-TEST_F(KalvexJournalRecord, ARowCountsOnlyForARunFromRestLeftAloneUntilStop) {
-    const auto nothing = [](CJournalLabDlg&) {};
-    const ReasonCase cases[] = {
-        {"left alone", nothing, nothing, RowReason::None, 0.06},
-        {"a cargo box clicked during the run", nothing,
-         [](CJournalLabDlg& dialog) { dialog.Click(IDC_CARGO20); }, RowReason::CargoChanged, 0.08},
-        {"New experiment during the run", nothing,
-         [](CJournalLabDlg& dialog) { dialog.Click(IDC_NEW_EXPERIMENT); }, RowReason::Restarted,
-         0.06},
-        {"started where the last run stopped", [](CJournalLabDlg& dialog) { RunFrames(dialog, 3); },
-         nothing, RowReason::ContinuedRun, 0.06},
-        {"New experiment after the last run",
-         [](CJournalLabDlg& dialog) {
-             RunFrames(dialog, 3);
-             dialog.Click(IDC_NEW_EXPERIMENT);
-         },
-         nothing, RowReason::None, 0.06},
-        {"no cargo on", [](CJournalLabDlg& dialog) { dialog.Click(IDC_CARGO60); }, nothing,
-         RowReason::NoCargo, 0.0},
-    };
-    for (const ReasonCase& row : cases) {
-        CJournalLabDlg dialog;
-        Open(dialog);
-        dialog.Click(IDC_CARGO60);
-        row.before(dialog);
-        {
-            CFrameGate gate;
-            dialog.Click(IDC_START);
-            ASSERT_TRUE(gate.Frames(2)) << row.name;
-            row.during(dialog);
-            ASSERT_TRUE(gate.Frame()) << row.name;
-            dialog.Click(IDC_STOP);
-        }
-        ASSERT_TRUE(WorkersEnded()) << row.name;
+const std::function<void(CJournalLabDlg&)> kNothing = [](CJournalLabDlg&) {};
 
-        ASSERT_FALSE(dialog.Rows().empty()) << row.name;
-        EXPECT_EQ(dialog.Rows().back().reason, row.reason) << row.name;
-        EXPECT_DOUBLE_EQ(dialog.Rows().back().mass, row.mass) << row.name;
-        Close(dialog);
-    }
+void PrintTo(const ReasonCase& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const ReasonCase kReasonCases[] = {
+    {"left alone", kNothing, kNothing, RowReason::None, 0.06},
+    {"a cargo box clicked during the run", kNothing,
+     [](CJournalLabDlg& dialog) { dialog.Click(IDC_CARGO20); }, RowReason::CargoChanged, 0.08},
+    {"New experiment during the run", kNothing,
+     [](CJournalLabDlg& dialog) { dialog.Click(IDC_NEW_EXPERIMENT); }, RowReason::Restarted, 0.06},
+    {"started where the last run stopped", [](CJournalLabDlg& dialog) { RunFrames(dialog, 3); },
+     kNothing, RowReason::ContinuedRun, 0.06},
+    {"New experiment after the last run",
+     [](CJournalLabDlg& dialog) {
+         RunFrames(dialog, 3);
+         dialog.Click(IDC_NEW_EXPERIMENT);
+     },
+     kNothing, RowReason::None, 0.06},
+    {"no cargo on", [](CJournalLabDlg& dialog) { dialog.Click(IDC_CARGO60); }, kNothing,
+     RowReason::NoCargo, 0.0},
+};
+
+class KalvexJournalRecordReason : public KalvexJournalRecord,
+                                  public testing::WithParamInterface<ReasonCase> {};
+
+TEST_P(KalvexJournalRecordReason, ARowCountsOnlyForARunFromRestLeftAloneUntilStop) {
+    const ReasonCase& row = GetParam();
+    CJournalLabDlg dialog;
+    Open(dialog);
+    dialog.Click(IDC_CARGO60);
+    row.before(dialog);
+    {
+        CFrameGate gate;
+        dialog.Click(IDC_START);
+        ASSERT_TRUE(gate.Frames(2));
+        row.during(dialog);
+        ASSERT_TRUE(gate.Frame());
+        dialog.Click(IDC_STOP);
+    }
+    ASSERT_TRUE(WorkersEnded());
+
+    ASSERT_FALSE(dialog.Rows().empty());
+    EXPECT_EQ(dialog.Rows().back().reason, row.reason);
+    EXPECT_DOUBLE_EQ(dialog.Rows().back().mass, row.mass);
+    Close(dialog);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KalvexJournalRecordReason, testing::ValuesIn(kReasonCases), RowNamed());
 
 struct HeightCase {
     const char* name;
@@ -244,52 +273,64 @@ struct HeightCase {
     std::vector<std::string> messages;
 };
 
-TEST_F(KalvexJournalRecord, ARowHasTheHeightOnlyWhenTheHFieldsEntryWasAccepted) {
-    const auto type = [](const char* text) {
-        return [text](CJournalLabDlg& dialog) { ReplaceText(dialog.Field(IDC_HEIGHT), text); };
-    };
-    const std::string notANumber = "Please enter a number.";
-    const std::string outOfRange = "Please enter a number between 0 and 150.";
-    const HeightCase cases[] = {
-        {"accepted", type("10"), 0.1, {}},
-        {"not a number after an accepted entry",
-         [&](CJournalLabDlg& dialog) {
-             type("10")(dialog);
-             type("abc")(dialog);
-         },
-         std::nullopt,
-         {notANumber, notANumber}},
-        {"above the range", type("151"), std::nullopt, {outOfRange, outOfRange}},
-        {"accepted after a refusal",
-         [&](CJournalLabDlg& dialog) {
-             type("abc")(dialog);
-             type("20")(dialog);
-         },
-         0.2,
-         {notANumber, notANumber}},
-        {"accepted while the time field holds no number",
-         [&](CJournalLabDlg& dialog) {
-             ReplaceText(dialog.Field(IDC_TIME), "abc");
-             type("10")(dialog);
-         },
-         0.1,
-         {notANumber, notANumber}},
-    };
-    for (const HeightCase& row : cases) {
-        CJournalLabDlg dialog;
-        Open(dialog);
-        dialog.Click(IDC_CARGO60);
-        m_messages.Clear();
-        row.enter(dialog);
-
-        RunFrames(dialog, 1);
-
-        ASSERT_EQ(dialog.Rows().size(), 1u) << row.name;
-        EXPECT_EQ(dialog.Rows().front().height, row.height) << row.name;
-        EXPECT_EQ(m_messages.Texts(), row.messages) << row.name;
-        Close(dialog);
-    }
+// `text` typed into the h field.
+std::function<void(CJournalLabDlg&)> Typing(const char* text) {
+    return [text](CJournalLabDlg& dialog) { ReplaceText(dialog.Field(IDC_HEIGHT), text); };
 }
+
+const char* const kNotANumber = "Please enter a number.";
+const char* const kOutOfRange = "Please enter a number between 0 and 150.";
+
+void PrintTo(const HeightCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const HeightCase kHeightCases[] = {
+    {"accepted", Typing("10"), 0.1, {}},
+    {"not a number after an accepted entry",
+     [](CJournalLabDlg& dialog) {
+         Typing("10")(dialog);
+         Typing("abc")(dialog);
+     },
+     std::nullopt,
+     {kNotANumber, kNotANumber}},
+    {"above the range", Typing("151"), std::nullopt, {kOutOfRange, kOutOfRange}},
+    {"accepted after a refusal",
+     [](CJournalLabDlg& dialog) {
+         Typing("abc")(dialog);
+         Typing("20")(dialog);
+     },
+     0.2,
+     {kNotANumber, kNotANumber}},
+    {"accepted while the time field holds no number",
+     [](CJournalLabDlg& dialog) {
+         ReplaceText(dialog.Field(IDC_TIME), "abc");
+         Typing("10")(dialog);
+     },
+     0.1,
+     {kNotANumber, kNotANumber}},
+};
+
+class KalvexJournalRecordHeight : public KalvexJournalRecord,
+                                  public testing::WithParamInterface<HeightCase> {};
+
+TEST_P(KalvexJournalRecordHeight, ARowHasTheHeightOnlyWhenTheHFieldsEntryWasAccepted) {
+    const HeightCase& row = GetParam();
+    CJournalLabDlg dialog;
+    Open(dialog);
+    dialog.Click(IDC_CARGO60);
+    m_messages.Clear();
+    row.enter(dialog);
+
+    RunFrames(dialog, 1);
+
+    ASSERT_EQ(dialog.Rows().size(), 1u);
+    EXPECT_EQ(dialog.Rows().front().height, row.height);
+    EXPECT_EQ(m_messages.Texts(), row.messages);
+    Close(dialog);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KalvexJournalRecordHeight, testing::ValuesIn(kHeightCases), RowNamed());
 
 // The model time of one run reaches the end of g_nElapsed's int range after 24.8 days; set near
 // it, the run ends there as STOP would end it, and its row has the time of its last frame.

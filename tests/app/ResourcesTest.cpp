@@ -2,7 +2,9 @@
 
 #include <QImage>
 #include <algorithm>
+#include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "KalvexResources.h"
 #include "MessageBox.h"
 #include "Resource.h"
+#include "RowName.h"
 
 namespace {
 
@@ -56,8 +59,7 @@ void ExpectItems(const DialogTemplate& dialog, std::span<const ExpectedItem> exp
         SCOPED_TRACE(Describe(i, item));
         EXPECT_EQ(item.kind, want.kind);
         EXPECT_EQ(item.id, want.id);
-        ASSERT_NE(item.text, nullptr);
-        EXPECT_EQ(std::string_view(item.text), want.text);
+        EXPECT_EQ(TextOf(item), want.text);
         EXPECT_EQ(item.x, want.x);
         EXPECT_EQ(item.y, want.y);
         EXPECT_EQ(item.cx, want.cx);
@@ -123,33 +125,49 @@ TEST(KalvexResourceIdsTest, KeepTheirNumbers) {
     EXPECT_EQ(IDM_ABOUTBOX, 0x0010u);
 }
 
-TEST_F(KalvexDialogsTest, MainDialogFrame) {
-    EXPECT_STREQ(main_->caption, "Kalvex pendulum");
-    EXPECT_EQ(main_->cx, 588);
-    EXPECT_EQ(main_->cy, 394);
-    EXPECT_STREQ(main_->fontName, "MS Sans Serif");
-    EXPECT_EQ(main_->fontPointSize, 8);
-    EXPECT_EQ(main_->style, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME);
-    EXPECT_EQ(main_->exStyle, WS_EX_APPWINDOW);
+// A dialog's template as the dialog's drawing gives it: its frame, and its controls in order.
+struct DialogCase {
+    const char* name;
+    int id;
+    const char* caption;
+    int cx;
+    int cy;
+    unsigned exStyle;
+    std::span<const ExpectedItem> items;
+};
+
+void PrintTo(const DialogCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST_F(KalvexDialogsTest, MainDialogControlsInTemplateOrder) {
-    ExpectItems(*main_, kMainDialog);
+const DialogCase kDialogCases[] = {
+    {"the main dialog", IDD_KALVEX_DIALOG, "Kalvex pendulum", 588, 394, WS_EX_APPWINDOW,
+     kMainDialog},
+    {"the About box", IDD_ABOUTBOX, "About Kalvex", 217, 55, 0u, kAboutBox},
+};
+
+class KalvexDialogTemplate : public testing::TestWithParam<DialogCase> {
+protected:
+    void SetUp() override { ASSERT_NE(dialog, nullptr); }
+
+    const DialogTemplate* dialog = FindDialog(GetParam().id);
+};
+
+TEST_P(KalvexDialogTemplate, Frame) {
+    EXPECT_STREQ(dialog->caption, GetParam().caption);
+    EXPECT_EQ(dialog->cx, GetParam().cx);
+    EXPECT_EQ(dialog->cy, GetParam().cy);
+    EXPECT_STREQ(dialog->fontName, "MS Sans Serif");
+    EXPECT_EQ(dialog->fontPointSize, 8);
+    EXPECT_EQ(dialog->style, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME);
+    EXPECT_EQ(dialog->exStyle, GetParam().exStyle);
 }
 
-TEST_F(KalvexDialogsTest, AboutBoxFrame) {
-    EXPECT_STREQ(about_->caption, "About Kalvex");
-    EXPECT_EQ(about_->cx, 217);
-    EXPECT_EQ(about_->cy, 55);
-    EXPECT_STREQ(about_->fontName, "MS Sans Serif");
-    EXPECT_EQ(about_->fontPointSize, 8);
-    EXPECT_EQ(about_->style, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME);
-    EXPECT_EQ(about_->exStyle, 0u);
+TEST_P(KalvexDialogTemplate, ControlsInTemplateOrder) {
+    ExpectItems(*dialog, GetParam().items);
 }
 
-TEST_F(KalvexDialogsTest, AboutBoxControlsInTemplateOrder) {
-    ExpectItems(*about_, kAboutBox);
-}
+INSTANTIATE_TEST_SUITE_P(, KalvexDialogTemplate, testing::ValuesIn(kDialogCases), RowNamed());
 
 TEST_F(KalvexDialogsTest, AboutBoxShowsTheProgramIconAndTheVersionWithoutPrefix) {
     ASSERT_EQ(about_->items.size(), std::size(kAboutBox));

@@ -6,33 +6,39 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <random>
 #include <string>
 
+#include "CorpusFiles.h"
 #include "JournalRoundTrip.h"
+#include "RowName.h"
 
 namespace {
 
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+TEST(JournalFileCorpus, HoldsFilesOfBothSides) {
+    EXPECT_FALSE(CorpusFiles(KALVEX_JOURNAL_CORPUS).empty())
+        << KALVEX_JOURNAL_CORPUS << " is no corpus, or an empty one";
+    EXPECT_FALSE(CorpusFiles(KALVEX_JOURNAL_WRITER_CORPUS).empty())
+        << KALVEX_JOURNAL_WRITER_CORPUS << " is no corpus, or an empty one";
 }
 
-void ExpectEachFileHolds(const std::filesystem::path& corpus,
-                         const std::function<std::string(std::string_view)>& check) {
-    ASSERT_TRUE(std::filesystem::is_directory(corpus)) << corpus;
-    int taken = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
-        SCOPED_TRACE(entry.path().filename().string());
-        EXPECT_EQ(check(Contents(entry.path())), "");
-        ++taken;
-    }
-    EXPECT_GT(taken, 0) << "the corpus is empty";
+class JournalFileCorpusFile : public testing::TestWithParam<CorpusFile> {};
+
+TEST_P(JournalFileCorpusFile, EveryFileLoadsAllOrNothingAndComesBackAsItWas) {
+    EXPECT_EQ(CheckJournalRoundTrip(Contents(GetParam().path)), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(, JournalFileCorpusFile,
+                         testing::ValuesIn(CorpusFiles(KALVEX_JOURNAL_CORPUS)), RowNamed());
+
+class JournalWriterCorpusFile : public testing::TestWithParam<CorpusFile> {};
+
+TEST_P(JournalWriterCorpusFile, EveryJournalOfTheWritersCorpusComesBackAsItWas) {
+    EXPECT_EQ(CheckBuiltJournalRoundTrip(Contents(GetParam().path)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, JournalWriterCorpusFile,
+                         testing::ValuesIn(CorpusFiles(KALVEX_JOURNAL_WRITER_CORPUS)), RowNamed());
 
 std::string Hex(const std::string& bytes) {
     std::string hex;
@@ -42,14 +48,6 @@ std::string Hex(const std::string& bytes) {
         hex += code;
     }
     return hex;
-}
-
-TEST(JournalFileCorpus, EveryFileLoadsAllOrNothingAndComesBackAsItWas) {
-    ExpectEachFileHolds(KALVEX_JOURNAL_CORPUS, &CheckJournalRoundTrip);
-}
-
-TEST(JournalFileCorpus, EveryJournalOfTheWritersCorpusComesBackAsItWas) {
-    ExpectEachFileHolds(KALVEX_JOURNAL_WRITER_CORPUS, &CheckBuiltJournalRoundTrip);
 }
 
 // The writer's property over its whole range, from a fixed seed: a failing input is printed in

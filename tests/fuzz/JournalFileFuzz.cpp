@@ -3,19 +3,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <string_view>
 
+#include "FuzzTarget.h"
 #include "JournalRoundTrip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::string fault = CheckJournalRoundTrip(bytes);
-    if (!fault.empty()) {
-        std::fprintf(stderr, "The journal's file does not come back: %s\n", fault.c_str());
-        std::abort();
-    }
-    return 0;
+    return CheckFuzzInput(data, size, &CheckJournalRoundTrip,
+                          "The journal's file does not come back");
 }

@@ -1,6 +1,5 @@
 #include "JournalRoundTrip.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,25 +8,13 @@
 #include "Journal.h"
 #include "JournalFileReader.h"
 #include "JournalFromBytes.h"
+#include "ShownBytes.h"
 #include "TableText.h"
 
 namespace {
 
-std::string Escaped(std::string_view text) {
-    constexpr std::size_t kShown = 200;
-    std::string escaped;
-    for (const char c : text.substr(0, kShown)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F && c != '\\' && c != '"') {
-            escaped += c;
-        } else {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\x%02x", byte);
-            escaped += code;
-        }
-    }
-    return "\"" + escaped + (text.size() > kShown ? "...\"" : "\"");
-}
+// Enough of a journal's bytes to tell where it went wrong, without a megabyte of a note.
+constexpr std::size_t kShownBytes = 200;
 
 std::string CheckRows(const std::vector<CJournalRow>& rows, TimeSource source,
                       CCsvDialect dialect) {
@@ -35,13 +22,14 @@ std::string CheckRows(const std::vector<CJournalRow>& rows, TimeSource source,
     const CJournalFileReading again = CJournalFileReader::Read(written);
     const std::string what = dialect == CCsvDialect::Standard() ? "written" : "written with commas";
     if (again.error) {
-        return what + " as " + Escaped(written) + ", refused: " + again.error->Describe();
+        return what + " as " + ShownBytes(written, kShownBytes) +
+               ", refused: " + again.error->Describe();
     }
     if (again.rows != rows) {
-        return what + " as " + Escaped(written) + ", read back as other rows";
+        return what + " as " + ShownBytes(written, kShownBytes) + ", read back as other rows";
     }
     if (CTableText::Csv(again.rows, source, dialect) != written) {
-        return what + " as " + Escaped(written) + ", written again otherwise";
+        return what + " as " + ShownBytes(written, kShownBytes) + ", written again otherwise";
     }
     return {};
 }
@@ -62,7 +50,7 @@ std::string CheckAsNote(std::string_view bytes) {
 }  // namespace
 
 std::string CheckJournalRoundTrip(std::string_view bytes) {
-    const std::string shown = Escaped(bytes) + ": ";
+    const std::string shown = ShownBytes(bytes, kShownBytes) + ": ";
     const CJournalFileReading reading = CJournalFileReader::Read(bytes);
     if (reading.error && !reading.rows.empty()) {
         return shown + "refused, yet rows were loaded";
@@ -96,7 +84,7 @@ std::string CheckBuiltJournalRoundTrip(std::string_view bytes) {
         for (const CCsvDialect dialect : {CCsvDialect::Standard(), CCsvDialect::DecimalComma()}) {
             fault = CheckRows(journal.GetRows(), journal.GetTimeSource(), dialect);
             if (!fault.empty()) {
-                fault = Escaped(bytes) + " made a journal that after action " +
+                fault = ShownBytes(bytes, kShownBytes) + " made a journal that after action " +
                         std::to_string(actions) + ", " + fault;
                 return false;
             }

@@ -4,19 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <string_view>
 
+#include "FuzzTarget.h"
 #include "JournalRoundTrip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::string fault = CheckBuiltJournalRoundTrip(bytes);
-    if (!fault.empty()) {
-        std::fprintf(stderr, "The journal does not come back from its file: %s\n", fault.c_str());
-        std::abort();
-    }
-    return 0;
+    return CheckFuzzInput(data, size, &CheckBuiltJournalRoundTrip,
+                          "The journal does not come back from its file");
 }

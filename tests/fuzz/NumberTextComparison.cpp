@@ -6,26 +6,12 @@
 
 #include "NumberText.h"
 #include "ReferenceNumberText.h"
+#include "ShownBytes.h"
 
 namespace {
 
 // A NaN with a payload no reader produces, to see whether a refusal wrote the value.
 constexpr std::uint64_t kUntouched = 0x7FF8'0000'DEAD'BEEFull;
-
-std::string Escaped(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F && c != '\\' && c != '"') {
-            escaped += c;
-        } else {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\x%02x", byte);
-            escaped += code;
-        }
-    }
-    return escaped;
-}
 
 std::string Bits(double value) {
     char text[64];
@@ -41,7 +27,7 @@ std::string CompareWithReference(std::string_view text) {
     double expected = std::bit_cast<double>(kUntouched);
     const bool accepted = ParseDialogDouble(text, read);
     const bool expectedAccepted = ReferenceParseDialogDouble(text, expected);
-    const std::string shown = "\"" + Escaped(text) + "\": ";
+    const std::string shown = ShownBytes(text) + ": ";
     if (accepted != expectedAccepted) {
         return shown + (accepted ? "accepted as " + Bits(read) + ", the reference refuses it"
                                  : "refused, the reference reads " + Bits(expected));

@@ -3,30 +3,24 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-
+#include "CorpusFiles.h"
 #include "NumberTextComparison.h"
+#include "RowName.h"
 
 namespace {
 
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+TEST(NumberTextCorpus, HoldsTexts) {
+    EXPECT_FALSE(CorpusFiles(KALVEX_NUMBER_CORPUS).empty())
+        << KALVEX_NUMBER_CORPUS << " is no corpus, or an empty one";
 }
 
-TEST(NumberTextCorpus, EveryTextReadsAsTheReferenceReadsIt) {
-    const std::filesystem::path corpus(KALVEX_NUMBER_CORPUS);
-    ASSERT_TRUE(std::filesystem::is_directory(corpus)) << corpus;
-    bool any = false;
-    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
-        any = true;
-        SCOPED_TRACE(entry.path().filename().string());
-        EXPECT_EQ(CompareWithReference(Contents(entry.path())), "");
-    }
-    EXPECT_TRUE(any) << "the corpus is empty";
+class NumberTextCorpusFile : public testing::TestWithParam<CorpusFile> {};
+
+TEST_P(NumberTextCorpusFile, EveryTextReadsAsTheReferenceReadsIt) {
+    EXPECT_EQ(CompareWithReference(Contents(GetParam().path)), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(, NumberTextCorpusFile,
+                         testing::ValuesIn(CorpusFiles(KALVEX_NUMBER_CORPUS)), RowNamed());
 
 }  // namespace

@@ -3,20 +3,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <string_view>
 
+#include "FuzzTarget.h"
 #include "NumberTextComparison.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::string difference = CompareWithReference(text);
-    if (!difference.empty()) {
-        std::fprintf(stderr, "ParseDialogDouble disagrees with the reference: %s\n",
-                     difference.c_str());
-        std::abort();
-    }
-    return 0;
+    return CheckFuzzInput(data, size, &CompareWithReference,
+                          "ParseDialogDouble disagrees with the reference");
 }

@@ -18,11 +18,13 @@
 #include <functional>
 #include <future>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "ChildProcess.h"
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
+#include "RowName.h"
 #include "TemporaryFolder.h"
 
 namespace {
@@ -128,39 +130,55 @@ bool MakeSocket(const std::filesystem::path& path) {
     return bound;
 }
 
+// `name` in `folder`, the folder itself when empty; a path from the root stands as it is.
+std::filesystem::path In(const CTemporaryFolder& folder, const std::string& name) {
+    if (name.empty()) {
+        return folder.Path();
+    }
+    return name.starts_with('/') ? std::filesystem::path(name) : folder / name;
+}
+
+struct NotAFileCase {
+    const char* name;
+    std::string path;  // as In() takes it
+    std::string message;
+};
+
+void PrintTo(const NotAFileCase& c, std::ostream* os) {
+    *os << c.name << ": " << testing::PrintToString(c.message);
+}
+
+const NotAFileCase kNotAFileCases[] = {
+    {"a named pipe", "pipe.csv", "it is a named pipe, not a file"},
+    {"a link to a named pipe", "link.csv", "it is a named pipe, not a file"},
+    {"a folder", "", "it is a folder, not a file"},
+    {"a device that never ends", "/dev/zero", "it is a device, not a file"},
+    {"a device that is always empty", "/dev/null", "it is a device, not a file"},
+    {"a socket", "socket.csv", "it is a socket, not a file"},
+};
+
+class FileBytesNotAFile : public FileBytes, public testing::WithParamInterface<NotAFileCase> {};
+
 // A named pipe given as the journal's file hung the user-interface thread in open() until a
 // writer came, and no signal could end it. Here the reading must come back at once; if it does
 // not, the test opens the pipe for writing itself so that the reading ends and the test fails
 // instead of hanging.
-TEST_F(FileBytes, ReadRefusesWhatIsNotAFileAtOnceAndSaysWhatItIs) {
+TEST_P(FileBytesNotAFile, ReadRefusesWhatIsNotAFileAtOnceAndSaysWhatItIs) {
     const std::filesystem::path pipe = folder / "pipe.csv";
     ASSERT_EQ(0, ::mkfifo(pipe.c_str(), 0600));
-    const std::filesystem::path socket = folder / "socket.csv";
-    ASSERT_TRUE(MakeSocket(socket));
-    const std::filesystem::path linkToPipe = folder / "link.csv";
-    std::filesystem::create_symlink(pipe, linkToPipe);
-    const struct {
-        const char* name;
-        std::filesystem::path path;
-        std::string message;
-    } cases[] = {
-        {"a named pipe", pipe, "it is a named pipe, not a file"},
-        {"a link to a named pipe", linkToPipe, "it is a named pipe, not a file"},
-        {"a folder", folder.Path(), "it is a folder, not a file"},
-        {"a device that never ends", "/dev/zero", "it is a device, not a file"},
-        {"a device that is always empty", "/dev/null", "it is a device, not a file"},
-        {"a socket", socket, "it is a socket, not a file"},
-    };
-    for (const auto& c : cases) {
-        std::future<CFileBytes::Reading> reading =
-            std::async(std::launch::async, [&] { return CFileBytes::Read(c.path, 1000); });
-        if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-            ADD_FAILURE() << c.name << ": the reading waits";
-            ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
-        }
-        EXPECT_EQ(c.message, reading.get().error.value_or("read")) << c.name;
+    ASSERT_TRUE(MakeSocket(folder / "socket.csv"));
+    std::filesystem::create_symlink(pipe, folder / "link.csv");
+    const std::filesystem::path path = In(folder, GetParam().path);
+    std::future<CFileBytes::Reading> reading =
+        std::async(std::launch::async, [&] { return CFileBytes::Read(path, 1000); });
+    if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "the reading waits";
+        ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
     }
+    EXPECT_EQ(GetParam().message, reading.get().error.value_or("read"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, FileBytesNotAFile, testing::ValuesIn(kNotAFileCases), RowNamed());
 
 // A write killed halfway: the kernel ends the process at the first byte past `bytes`, as the
 // default action of SIGXFSZ has it. What it returns if it lives on.
@@ -248,11 +266,34 @@ TEST_F(FileBytes, AWriterWithTheIdOfAKilledOneStillWrites) {
     EXPECT_EQ(bytes, Contents(file));
 }
 
+struct ReplaceCase {
+    const char* name;
+    std::string path;    // in the test's folder
+    std::string result;  // of the write
+    std::string target;  // holds "old" unless written; none when empty
+};
+
+void PrintTo(const ReplaceCase& c, std::ostream* os) {
+    *os << c.name << ": " << c.path << " gives " << testing::PrintToString(c.result);
+}
+
+const ReplaceCase kReplaceCases[] = {
+    {"a read-only export", "export.csv", "the file is read-only", "export.csv"},
+    {"the read-only target of a link", "journal.csv", "the file is read-only", "export.csv"},
+    {"the writable target of a link", "link.csv", "written", "shared.csv"},
+    {"a writable file", "shared.csv", "written", "shared.csv"},
+    {"a folder", "folder.csv", "it is a folder, not a file", ""},
+    {"a named pipe", "pipe.csv", "it is a named pipe, not a file", ""},
+};
+
+class FileBytesReplace : public FileBytes, public testing::WithParamInterface<ReplaceCase> {};
+
 // A rename replaces a file that its user may not write, and the file a link leads to, as long as
 // the folder may be written: an export over a read-only file, or the read-only target of a
 // journal.csv link, was replaced all the same. Only what the user could open for writing is
 // replaced now; the writer is a user without root's right to write any file.
-TEST_F(FileBytes, ReplacesOnlyWhatTheUserCouldOpenForWriting) {
+TEST_P(FileBytesReplace, ReplacesOnlyWhatTheUserCouldOpenForWriting) {
+    const ReplaceCase& c = GetParam();
     ASSERT_EQ(0, ::chmod(folder.Path().c_str(), 0777));
     const auto made = [&](const std::string& name, mode_t mode) {
         Put(folder / name, "old");
@@ -266,35 +307,21 @@ TEST_F(FileBytes, ReplacesOnlyWhatTheUserCouldOpenForWriting) {
     std::filesystem::create_directory(folder / "folder.csv");
     ::chmod((folder / "folder.csv").c_str(), 0777);
     ASSERT_EQ(0, ::mkfifo((folder / "pipe.csv").c_str(), 0666));
-    const struct {
-        const char* name;
-        std::filesystem::path path;
-        std::string result;
-        std::filesystem::path target;  // holds "old" unless written
-    } cases[] = {
-        {"a read-only export", readOnly, "the file is read-only", readOnly},
-        {"the read-only target of a link", folder / "journal.csv", "the file is read-only",
-         readOnly},
-        {"the writable target of a link", folder / "link.csv", "written", writable},
-        {"a writable file", writable, "written", writable},
-        {"a folder", folder / "folder.csv", "it is a folder, not a file", {}},
-        {"a named pipe", folder / "pipe.csv", "it is a named pipe, not a file", {}},
-    };
-    for (const auto& c : cases) {
-        Put(writable, "old");
-        const std::optional<std::string> result = CChildProcess::AsUser(
-            [&] { return CFileBytes::WriteAtomically(c.path, "new").value_or("written"); });
-        ASSERT_TRUE(result) << c.name << ": no user to write as";
-        EXPECT_EQ(c.result, *result) << c.name;
-        if (!c.target.empty()) {
-            EXPECT_EQ(c.result == "written" ? "new" : "old", Contents(c.target)) << c.name;
-        }
+
+    const std::optional<std::string> result = CChildProcess::AsUser(
+        [&] { return CFileBytes::WriteAtomically(folder / c.path, "new").value_or("written"); });
+    ASSERT_TRUE(result) << "no user to write as";
+    EXPECT_EQ(c.result, *result);
+    if (!c.target.empty()) {
+        EXPECT_EQ(c.result == "written" ? "new" : "old", Contents(folder / c.target));
     }
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "journal.csv"));
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.csv"));
     EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe.csv"));
     EXPECT_EQ(6, FilesIn(folder.Path())) << "no temporary file left behind";
 }
+
+INSTANTIATE_TEST_SUITE_P(, FileBytesReplace, testing::ValuesIn(kReplaceCases), RowNamed());
 
 bool SymlinksProtected() {
     std::ifstream setting("/proc/sys/fs/protected_symlinks");

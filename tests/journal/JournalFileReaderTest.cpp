@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "JournalFileReader.h"
 #include "JournalFormat.h"
 #include "NoteText.h"
+#include "RowName.h"
 #include "Rows.h"
 #include "SpreadsheetSave.h"
 #include "TableText.h"
@@ -88,11 +90,17 @@ std::string EndingIn(const std::string& end, const Lines& lines = Base()) {
     return text.substr(0, text.size() - 2) + end;
 }
 
-TEST(JournalFileReader, TakesWhatTheJournalWritesWithAnyDerivedValuesAndEnd) {
-    const struct {
-        const char* name;
-        std::string text;
-    } cases[] = {
+struct AcceptedCase {
+    const char* name;
+    std::string text;
+};
+
+void PrintTo(const AcceptedCase& c, std::ostream* os) {
+    *os << c.name << ": " << testing::PrintToString(c.text);
+}
+
+std::vector<AcceptedCase> AcceptedCases() {
+    return {
         {"CR LF line ends", Join(Base())},
         {"no line end after the last line", EndingIn("")},
         {"an empty line at the end, as a text editor leaves it", Join(Base()) + "\r\n"},
@@ -111,14 +119,41 @@ TEST(JournalFileReader, TakesWhatTheJournalWritesWithAnyDerivedValuesAndEnd) {
              return Join(lines, ';');
          }()},
     };
-    for (const auto& c : cases) {
-        const CJournalFileReading reading = CJournalFileReader::Read(c.text);
-        EXPECT_FALSE(reading.error) << c.name << ": " << reading.error->Describe();
-        EXPECT_EQ(BaseRows(), reading.rows) << c.name;
-    }
 }
 
-TEST(JournalFileReader, WhatTheJournalWritesReadsBackAsTheSameRows) {
+class JournalFileReaderAccepted : public testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(JournalFileReaderAccepted, TakesWhatTheJournalWritesWithAnyDerivedValuesAndEnd) {
+    const CJournalFileReading reading = CJournalFileReader::Read(GetParam().text);
+    EXPECT_FALSE(reading.error) << reading.error->Describe();
+    EXPECT_EQ(BaseRows(), reading.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(, JournalFileReaderAccepted, testing::ValuesIn(AcceptedCases()),
+                         RowNamed());
+
+// A journal's file as the journal writes it: in one dialect, with the derived values of one time
+// source.
+struct WritingCase {
+    const char* name;
+    CCsvDialect dialect;
+    TimeSource source;
+};
+
+void PrintTo(const WritingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const WritingCase kWritingCases[] = {
+    {"standard, stopwatch", CCsvDialect::Standard(), TimeSource::Stopwatch},
+    {"standard, light gate", CCsvDialect::Standard(), TimeSource::LightGate},
+    {"decimal comma, stopwatch", CCsvDialect::DecimalComma(), TimeSource::Stopwatch},
+    {"decimal comma, light gate", CCsvDialect::DecimalComma(), TimeSource::LightGate},
+};
+
+class JournalFileReaderWritten : public testing::TestWithParam<WritingCase> {};
+
+TEST_P(JournalFileReaderWritten, WhatTheJournalWritesReadsBackAsTheSameRows) {
     std::vector<CJournalRow> rows = BaseRows();
     rows.push_back(RowOf(7, 0.09, 0.04, 0.25, 0.1234, 0.57));
     rows[2].gate = {CGateTime::State::NotReached, 0.0};
@@ -126,30 +161,49 @@ TEST(JournalFileReader, WhatTheJournalWritesReadsBackAsTheSameRows) {
     rows.push_back(RowOf(8, 0.0, 0.02, 0.05, 1.5, 0.0));
     rows[3].reason = RowReason::NoCargo;
     rows[3].note = "'=quoted";
-    for (const CCsvDialect dialect : {CCsvDialect::Standard(), CCsvDialect::DecimalComma()}) {
-        for (const TimeSource source : {TimeSource::Stopwatch, TimeSource::LightGate}) {
-            const CJournalFileReading reading =
-                CJournalFileReader::Read(CTableText::Csv(rows, source, dialect));
-            EXPECT_FALSE(reading.error) << reading.error->Describe();
-            EXPECT_EQ(rows, reading.rows);
-            EXPECT_EQ(dialect, reading.dialect);
-        }
-    }
+    const CJournalFileReading reading =
+        CJournalFileReader::Read(CTableText::Csv(rows, GetParam().source, GetParam().dialect));
+    EXPECT_FALSE(reading.error) << reading.error->Describe();
+    EXPECT_EQ(rows, reading.rows);
+    EXPECT_EQ(GetParam().dialect, reading.dialect);
+}
+
+INSTANTIATE_TEST_SUITE_P(, JournalFileReaderWritten, testing::ValuesIn(kWritingCases), RowNamed());
+
+TEST(JournalFileReader, AJournalWithoutRowsReadsBackWithoutRows) {
     EXPECT_EQ(std::vector<CJournalRow>{},
               CJournalFileReader::Read(CTableText::Csv({}, TimeSource::Stopwatch)).rows);
 }
 
+struct HeightCase {
+    const char* name;
+    double height;  // m
+};
+
+void PrintTo(const HeightCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const HeightCase kHeightCases[] = {
+    {"1.5 m", 1.5},
+    {"1e-320 m", 1e-320},
+    {"5e-324 m", 5e-324},
+    {"0 m", 0.0},
+};
+
+class JournalFileReaderHeight : public testing::TestWithParam<HeightCase> {};
+
 // Every height the laboratory's h field can give comes back: a height of a few 1e-322 cm is 0 m
 // once divided by 100, and one of 1e-320 m gives no derived values, as it gives none finite.
-TEST(JournalFileReader, TakesEveryHeightTheJournalRecords) {
-    for (const double height : {1.5, 1e-320, 5e-324, 0.0}) {
-        std::vector<CJournalRow> rows = {RowOf(1, 0.2, 0.02, 0.05, height, 4.0)};
-        const std::string written = CTableText::Csv(rows, TimeSource::Stopwatch);
-        const CJournalFileReading reading = CJournalFileReader::Read(written);
-        EXPECT_FALSE(reading.error) << height << ": " << reading.error->Describe();
-        EXPECT_EQ(rows, reading.rows) << height;
-    }
+TEST_P(JournalFileReaderHeight, TakesEveryHeightTheJournalRecords) {
+    std::vector<CJournalRow> rows = {RowOf(1, 0.2, 0.02, 0.05, GetParam().height, 4.0)};
+    const std::string written = CTableText::Csv(rows, TimeSource::Stopwatch);
+    const CJournalFileReading reading = CJournalFileReader::Read(written);
+    EXPECT_FALSE(reading.error) << reading.error->Describe();
+    EXPECT_EQ(rows, reading.rows);
 }
+
+INSTANTIATE_TEST_SUITE_P(, JournalFileReaderHeight, testing::ValuesIn(kHeightCases), RowNamed());
 
 // A file holds as many runs as a journal, and no more.
 TEST(JournalFileReader, TakesAsManyRunsAsAJournalHoldsAndNoMore) {
@@ -171,31 +225,56 @@ TEST(JournalFileReader, TakesAsManyRunsAsAJournalHoldsAndNoMore) {
     EXPECT_TRUE(more.rows.empty());
 }
 
-// A spreadsheet that opened the journal's file and saves it back pads every line to the widest
-// (the format's line of 2 fields to the table's 16), may quote every field, add a byte-order
-// mark and end lines with LF; each way alone and with the others gives back the rows it opened,
-// the empty notes at the end of a line among them.
-TEST(JournalFileReader, TakesWhatASpreadsheetSavesBackAsTheRowsItOpened) {
+// A spreadsheet's way of saving back a journal in one dialect.
+struct SpreadsheetCase {
+    std::string name;
+    std::vector<CJournalRow> journal;
+    CCsvDialect dialect;
+    CSpreadsheetSave save;
+};
+
+void PrintTo(const SpreadsheetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Every way, in both dialects, of a journal with notes and of one without rows.
+std::vector<SpreadsheetCase> SpreadsheetCases() {
     std::vector<CJournalRow> rows = BaseRows();
     rows.push_back(RowOf(7, 0.09, 0.04, 0.25, 0.1234, 0.57));
     rows[2].note = "twice, by eye;\r\n\"again\",,";
     rows.push_back(RowOf(8, 0.1, 0.02, 0.05, 1.5, 2.0));
     const std::vector<CJournalRow> journals[] = {rows, {}};
+    std::vector<SpreadsheetCase> cases;
     for (const std::vector<CJournalRow>& journal : journals) {
         for (const CCsvDialect dialect : {CCsvDialect::Standard(), CCsvDialect::DecimalComma()}) {
-            const std::string written = CTableText::Csv(journal, TimeSource::Stopwatch, dialect);
             for (const CSpreadsheetSave& save : CSpreadsheetSave::All()) {
-                SCOPED_TRACE(save.Name() + (dialect == CCsvDialect::Standard() ? "" : ", ';'") +
-                             ", " + std::to_string(journal.size()) + " rows");
-                const CJournalFileReading reading =
-                    CJournalFileReader::Read(save.Saved(written, dialect));
-                EXPECT_FALSE(reading.error) << reading.error->Describe();
-                EXPECT_EQ(journal, reading.rows);
-                EXPECT_EQ(dialect, reading.dialect);
+                const std::string name =
+                    save.Name() + (dialect == CCsvDialect::Standard() ? "" : ", decimal comma") +
+                    ", " + std::to_string(journal.size()) + " rows";
+                cases.push_back({name, journal, dialect, save});
             }
         }
     }
+    return cases;
 }
+
+class JournalFileReaderSpreadsheet : public testing::TestWithParam<SpreadsheetCase> {};
+
+// A spreadsheet that opened the journal's file and saves it back pads every line to the widest
+// (the format's line of 2 fields to the table's 16), may quote every field, add a byte-order
+// mark and end lines with LF; each way alone and with the others gives back the rows it opened,
+// the empty notes at the end of a line among them.
+TEST_P(JournalFileReaderSpreadsheet, TakesWhatASpreadsheetSavesBackAsTheRowsItOpened) {
+    const SpreadsheetCase& c = GetParam();
+    const std::string written = CTableText::Csv(c.journal, TimeSource::Stopwatch, c.dialect);
+    const CJournalFileReading reading = CJournalFileReader::Read(c.save.Saved(written, c.dialect));
+    EXPECT_FALSE(reading.error) << reading.error->Describe();
+    EXPECT_EQ(c.journal, reading.rows);
+    EXPECT_EQ(c.dialect, reading.dialect);
+}
+
+INSTANTIATE_TEST_SUITE_P(, JournalFileReaderSpreadsheet, testing::ValuesIn(SpreadsheetCases()),
+                         RowNamed());
 
 struct RefusedCase {
     const char* name;
@@ -204,6 +283,12 @@ struct RefusedCase {
     int column;
     std::string message;  // a part of it
 };
+
+// The file itself can be a megabyte of a note or of junk: its name says what it is.
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name << ": line " << c.line << ", column " << c.column << ", "
+        << testing::PrintToString(c.message);
+}
 
 std::string Junk() {
     std::mt19937 random(11);
@@ -214,8 +299,8 @@ std::string Junk() {
     return junk;
 }
 
-TEST(JournalFileReader, RefusesTheWholeFileAtItsFirstFaultWithItsLineAndColumn) {
-    const RefusedCase cases[] = {
+std::vector<RefusedCase> RefusedCases() {
+    return {
         {"another format", "name,age\r\nAda,36\r\n", 1, 1, "not a lab journal"},
         {"empty", "", 1, 1, "not a lab journal"},
         {"binary junk", Junk(), 1, 1, "not a lab journal"},
@@ -347,25 +432,36 @@ TEST(JournalFileReader, RefusesTheWholeFileAtItsFirstFaultWithItsLineAndColumn) 
          }(),
          3, 3, "not a number"},
     };
-    for (const RefusedCase& c : cases) {
-        const CJournalFileReading reading = CJournalFileReader::Read(c.text);
-        ASSERT_TRUE(reading.error) << c.name;
-        EXPECT_TRUE(reading.rows.empty()) << c.name << ": nothing is loaded";
-        EXPECT_EQ(c.line, reading.error->line) << c.name << ": " << reading.error->Describe();
-        EXPECT_EQ(c.column, reading.error->column) << c.name << ": " << reading.error->Describe();
-        EXPECT_NE(std::string::npos, reading.error->message.find(c.message))
-            << c.name << ": " << reading.error->Describe();
-    }
 }
 
-// In a row of the table, a fault of the CSV names its column as a field's check does; past the
-// last column it names the note, which a separator without quotes most often ends too soon.
-TEST(JournalFileReader, TheMessageNamesTheLineTheColumnAndItsHeading) {
-    const struct {
-        const char* name;
-        std::string text;
-        std::string message;
-    } cases[] = {
+class JournalFileReaderRefusal : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(JournalFileReaderRefusal, RefusesTheWholeFileAtItsFirstFaultWithItsLineAndColumn) {
+    const RefusedCase& c = GetParam();
+    const CJournalFileReading reading = CJournalFileReader::Read(c.text);
+    ASSERT_TRUE(reading.error);
+    EXPECT_TRUE(reading.rows.empty()) << "nothing is loaded";
+    EXPECT_EQ(c.line, reading.error->line) << reading.error->Describe();
+    EXPECT_EQ(c.column, reading.error->column) << reading.error->Describe();
+    EXPECT_NE(std::string::npos, reading.error->message.find(c.message))
+        << reading.error->Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(, JournalFileReaderRefusal, testing::ValuesIn(RefusedCases()), RowNamed());
+
+// A file that a message is made from, and the whole message.
+struct MessageCase {
+    const char* name;
+    std::string text;
+    std::string message;
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os) {
+    *os << c.name << ": " << testing::PrintToString(c.message);
+}
+
+std::vector<MessageCase> NamingCases() {
+    return {
         {"a field's check", WithField(4, 6, "abc"),
          "line 4, column 6 (t (s)): \"abc\" is not a number"},
         {"a quote inside a note", WithField(4, 16, "by \"eye\""),
@@ -378,16 +474,21 @@ TEST(JournalFileReader, TheMessageNamesTheLineTheColumnAndItsHeading) {
         {"a heading, which is no row", WithField(2, 16, "no\"te"),
          "line 2, column 16: a quote inside a field that does not start with one"},
     };
-    for (const auto& c : cases) {
-        const CJournalFileReading reading = CJournalFileReader::Read(c.text);
-        ASSERT_TRUE(reading.error) << c.name;
-        EXPECT_EQ(c.message, reading.error->Describe()) << c.name;
-    }
 }
 
-// A message quotes a few dozen characters of a field at most, whole characters in UTF-8: a field
-// of a million digits once made a message box 32767 pixels wide.
-TEST(JournalFileReader, AMessageQuotesAFewDozenCharactersOfAField) {
+class JournalFileReaderMessage : public testing::TestWithParam<MessageCase> {};
+
+// In a row of the table, a fault of the CSV names its column as a field's check does; past the
+// last column it names the note, which a separator without quotes most often ends too soon.
+TEST_P(JournalFileReaderMessage, TheMessageNamesTheLineTheColumnAndItsHeading) {
+    const CJournalFileReading reading = CJournalFileReader::Read(GetParam().text);
+    ASSERT_TRUE(reading.error);
+    EXPECT_EQ(GetParam().message, reading.error->Describe());
+}
+
+INSTANTIATE_TEST_SUITE_P(, JournalFileReaderMessage, testing::ValuesIn(NamingCases()), RowNamed());
+
+std::vector<MessageCase> QuotingCases() {
     const std::string million(1000000, '9');
     const std::string e40 = [] {
         std::string text;
@@ -396,11 +497,7 @@ TEST(JournalFileReader, AMessageQuotesAFewDozenCharactersOfAField) {
         }
         return text;
     }();
-    const struct {
-        const char* name;
-        std::string text;
-        std::string message;
-    } cases[] = {
+    return {
         {"a mass of a million digits", WithField(3, 2, "0." + million),
          "line 3, column 2 (m (kg)): 0." + std::string(38, '9') +
              "\xE2\x80\xA6 is out of its range (from 0 to all cargo)"},
@@ -422,14 +519,21 @@ TEST(JournalFileReader, AMessageQuotesAFewDozenCharactersOfAField) {
          WithField(2, 3, "\"r\n(m)\xE9\""),
          "line 2, column 3: the heading \"r (m)\xEF\xBF\xBD\" where \"r (m)\" belongs"},
     };
-    for (const auto& c : cases) {
-        const CJournalFileReading reading = CJournalFileReader::Read(c.text);
-        ASSERT_TRUE(reading.error) << c.name;
-        EXPECT_EQ(c.message, reading.error->Describe()) << c.name;
-        EXPECT_EQ(std::nullopt, CNoteText::FirstFault(reading.error->Describe()))
-            << c.name << ": whole characters of UTF-8";
-    }
 }
+
+class JournalFileReaderQuote : public testing::TestWithParam<MessageCase> {};
+
+// A message quotes a few dozen characters of a field at most, whole characters in UTF-8: a field
+// of a million digits once made a message box 32767 pixels wide.
+TEST_P(JournalFileReaderQuote, AMessageQuotesAFewDozenCharactersOfAField) {
+    const CJournalFileReading reading = CJournalFileReader::Read(GetParam().text);
+    ASSERT_TRUE(reading.error);
+    EXPECT_EQ(GetParam().message, reading.error->Describe());
+    EXPECT_EQ(std::nullopt, CNoteText::FirstFault(reading.error->Describe()))
+        << "whole characters of UTF-8";
+}
+
+INSTANTIATE_TEST_SUITE_P(, JournalFileReaderQuote, testing::ValuesIn(QuotingCases()), RowNamed());
 
 // The largest journal the program can hold, kept and read back at the next start: as many runs
 // as a journal holds, with the longest run numbers and numbers, and all the characters that its

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "JournalStore.h"
 #include "NoteText.h"
 #include "Readings.h"
+#include "RowName.h"
 #include "TemporaryFolder.h"
 #include "UnwritableFolder.h"
 
@@ -49,26 +51,34 @@ private:
     std::optional<std::string> m_old;
 };
 
-TEST(JournalStore, TheDefaultFileIsInTheUsersDataFolder) {
-    const struct {
-        const char* name;
-        const char* dataHome;
-        const char* home;
-        std::filesystem::path file;
-    } cases[] = {
-        {"XDG_DATA_HOME", "/data", "/home/ada", "/data/kalvex/journal.csv"},
-        {"XDG_DATA_HOME unset", nullptr, "/home/ada", "/home/ada/.local/share/kalvex/journal.csv"},
-        {"XDG_DATA_HOME empty", "", "/home/ada", "/home/ada/.local/share/kalvex/journal.csv"},
-        {"XDG_DATA_HOME relative", "data", "/home/ada",
-         "/home/ada/.local/share/kalvex/journal.csv"},
-        {"neither", nullptr, nullptr, ""},
-    };
-    for (const auto& c : cases) {
-        const CEnvironment dataHome("XDG_DATA_HOME", c.dataHome);
-        const CEnvironment home("HOME", c.home);
-        EXPECT_EQ(c.file, CJournalStore::DefaultFile()) << c.name;
-    }
+struct DataFolderCase {
+    const char* name;
+    const char* dataHome;  // unset when null
+    const char* home;      // unset when null
+    std::filesystem::path file;
+};
+
+void PrintTo(const DataFolderCase& c, std::ostream* os) {
+    *os << c.name << ": " << c.file;
 }
+
+const DataFolderCase kDataFolderCases[] = {
+    {"XDG_DATA_HOME", "/data", "/home/ada", "/data/kalvex/journal.csv"},
+    {"XDG_DATA_HOME unset", nullptr, "/home/ada", "/home/ada/.local/share/kalvex/journal.csv"},
+    {"XDG_DATA_HOME empty", "", "/home/ada", "/home/ada/.local/share/kalvex/journal.csv"},
+    {"XDG_DATA_HOME relative", "data", "/home/ada", "/home/ada/.local/share/kalvex/journal.csv"},
+    {"neither", nullptr, nullptr, ""},
+};
+
+class JournalStoreDataFolder : public testing::TestWithParam<DataFolderCase> {};
+
+TEST_P(JournalStoreDataFolder, TheDefaultFileIsInTheUsersDataFolder) {
+    const CEnvironment dataHome("XDG_DATA_HOME", GetParam().dataHome);
+    const CEnvironment home("HOME", GetParam().home);
+    EXPECT_EQ(GetParam().file, CJournalStore::DefaultFile());
+}
+
+INSTANTIATE_TEST_SUITE_P(, JournalStoreDataFolder, testing::ValuesIn(kDataFolderCases), RowNamed());
 
 // A data folder and a journal of two runs to keep in it.
 class JournalStoreTest : public ::testing::Test {
@@ -250,48 +260,57 @@ TEST_F(JournalStoreTest, TheNewestChangeIsTheOneKept) {
     EXPECT_EQ(journal.Csv(), Contents(file));
 }
 
+struct ReadOnlyCase {
+    const char* name;
+    bool readable;
+};
+
+void PrintTo(const ReadOnlyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const ReadOnlyCase kReadOnlyCases[] = {{"readable runs", true}, {"an unreadable file", false}};
+
+class JournalStoreReadOnly : public JournalStoreTest,
+                             public testing::WithParamInterface<ReadOnlyCase> {};
+
 // The folder can only be read (its owner took the write permission away, or it is on a
 // read-only disk) and holds no lock file: its journal is shown, and says why it is not kept.
-TEST_F(JournalStoreTest, AReadOnlyFolderIsReadNotKept) {
-    const struct {
-        const char* name;
-        bool readable;
-    } cases[] = {{"readable runs", true}, {"an unreadable file", false}};
-    for (const auto& c : cases) {
-        std::filesystem::remove_all(file.parent_path());
-        {
-            CJournalStore writer(file);
-            writer.Keep(journal);
-        }
-        std::filesystem::remove(file.parent_path() / "journal.lock");
-        if (!c.readable) {
-            std::ofstream(file, std::ios::binary) << "name,age\n";
-        }
-        const std::string before = Contents(file);
-        const CUnwritableFolder readOnly(file.parent_path());
-        ASSERT_TRUE(readOnly.IsSet()) << c.name;
-        CJournal restarted;
-        CJournalStore store(file);
-
-        store.Restore(restarted);
-        restarted.OnStart();
-        restarted.OnStop(ReadingOf({kAllCargo, 1, 20, 6.3}, 1200));
-        store.Keep(restarted);
-
-        const std::size_t restored = c.readable ? journal.GetRows().size() : 0;
-        EXPECT_EQ(restored, store.Keeping().restoredRuns) << c.name;
-        EXPECT_EQ(restored + 1, restarted.GetRows().size()) << c.name;
-        EXPECT_FALSE(store.IsKeeping()) << c.name;
-        EXPECT_TRUE(store.Keeping().readOnly) << c.name;
-        EXPECT_EQ("no file can be made in its folder " + file.parent_path().string() + ": " +
-                      readOnly.Reason(),
-                  store.Keeping().unavailable.value_or(""))
-            << c.name;
-        EXPECT_EQ(!c.readable, store.Keeping().unreadable.has_value()) << c.name;
-        EXPECT_TRUE(store.Keeping().setAside.empty()) << c.name;
-        EXPECT_EQ(before, Contents(file)) << c.name << ": the file stays as it was";
+TEST_P(JournalStoreReadOnly, AReadOnlyFolderIsReadNotKept) {
+    const bool readable = GetParam().readable;
+    {
+        CJournalStore writer(file);
+        writer.Keep(journal);
     }
+    std::filesystem::remove(file.parent_path() / "journal.lock");
+    if (!readable) {
+        std::ofstream(file, std::ios::binary) << "name,age\n";
+    }
+    const std::string before = Contents(file);
+    const CUnwritableFolder readOnly(file.parent_path());
+    ASSERT_TRUE(readOnly.IsSet());
+    CJournal restarted;
+    CJournalStore store(file);
+
+    store.Restore(restarted);
+    restarted.OnStart();
+    restarted.OnStop(ReadingOf({kAllCargo, 1, 20, 6.3}, 1200));
+    store.Keep(restarted);
+
+    const std::size_t restored = readable ? journal.GetRows().size() : 0;
+    EXPECT_EQ(restored, store.Keeping().restoredRuns);
+    EXPECT_EQ(restored + 1, restarted.GetRows().size());
+    EXPECT_FALSE(store.IsKeeping());
+    EXPECT_TRUE(store.Keeping().readOnly);
+    EXPECT_EQ("no file can be made in its folder " + file.parent_path().string() + ": " +
+                  readOnly.Reason(),
+              store.Keeping().unavailable.value_or(""));
+    EXPECT_EQ(!readable, store.Keeping().unreadable.has_value());
+    EXPECT_TRUE(store.Keeping().setAside.empty());
+    EXPECT_EQ(before, Contents(file)) << "the file stays as it was";
 }
+
+INSTANTIATE_TEST_SUITE_P(, JournalStoreReadOnly, testing::ValuesIn(kReadOnlyCases), RowNamed());
 
 // The folder and what holds it can be deleted while the laboratory runs: the next write makes
 // them again.
@@ -321,24 +340,36 @@ TEST(JournalStoreFolder, AFolderThatCannotBeMadeSaysWhy) {
               store.Keeping().unavailable.value_or(""));
 }
 
+struct ElsewhereCase {
+    const char* name;
+    std::vector<std::string> unwritable;  // folders in the test's data folder
+    std::string expected;                 // the folder in it that takes the runs; none when empty
+};
+
+void PrintTo(const ElsewhereCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The journal's folder is kalvex, the state folder's state/kalvex, the home folder home.
+const ElsewhereCase kElsewhereCases[] = {
+    {"the data folder", {}, "kalvex"},
+    {"the state folder", {"kalvex"}, "state/kalvex"},
+    {"the home folder", {"kalvex", "state/kalvex"}, "home"},
+    {"nowhere", {"kalvex", "state/kalvex", "home"}, ""},
+};
+
+class JournalStoreElsewhere : public JournalStoreTest,
+                              public testing::WithParamInterface<ElsewhereCase> {};
+
 // At an end of the program that cannot ask where (a signal), runs that could not be kept go under
 // a new name: beside the journal's file, else in the state folder, else in the home folder.
-TEST_F(JournalStoreTest, RunsThatCouldNotBeKeptGoElsewhereUnderANewName) {
+TEST_P(JournalStoreElsewhere, RunsThatCouldNotBeKeptGoElsewhereUnderANewName) {
+    const ElsewhereCase& c = GetParam();
     const std::filesystem::path folder = file.parent_path();
     const std::filesystem::path state = data / "state";
     const std::filesystem::path home = data / "home";
     const CEnvironment stateHome("XDG_STATE_HOME", state.c_str());
     const CEnvironment homeFolder("HOME", home.c_str());
-    const struct {
-        const char* name;
-        std::vector<std::filesystem::path> unwritable;
-        std::filesystem::path expected;  // empty: nowhere
-    } cases[] = {
-        {"the data folder", {}, folder},
-        {"the state folder", {folder}, state / "kalvex"},
-        {"the home folder", {folder, state / "kalvex"}, home},
-        {"nowhere", {folder, state / "kalvex", home}, {}},
-    };
     CJournalStore keeper(file);
     keeper.Keep(journal);
     ASSERT_TRUE(keeper.WaitForWrites(kBound));
@@ -348,38 +379,38 @@ TEST_F(JournalStoreTest, RunsThatCouldNotBeKeptGoElsewhereUnderANewName) {
     other.OnStop(ReadingOf({kCargo20, 2, 60, 80.0}, 2500));
     const CJournalStore second(file);
     ASSERT_TRUE(second.IsKeptByAnother());
-    for (const auto& c : cases) {
-        std::filesystem::create_directories(state / "kalvex");
-        std::filesystem::create_directories(home);
-        std::vector<std::unique_ptr<CUnwritableFolder>> locked;
-        for (const std::filesystem::path& place : c.unwritable) {
-            locked.push_back(std::make_unique<CUnwritableFolder>(place));
-            ASSERT_TRUE(locked.back()->IsSet()) << c.name << ": " << place;
-        }
-
-        const CJournalStore::Elsewhere first = second.SaveElsewhere(other);
-        const CJournalStore::Elsewhere again = second.SaveElsewhere(other);
-
-        if (c.expected.empty()) {
-            const std::string* why = std::get_if<std::string>(&first);
-            ASSERT_NE(why, nullptr) << c.name;
-            for (const std::filesystem::path& place : {folder, state / "kalvex", home}) {
-                EXPECT_NE(std::string::npos, why->find(place.string() + ": ")) << *why;
-            }
-            continue;
-        }
-        for (const CJournalStore::Elsewhere& saved : {first, again}) {
-            const auto* path = std::get_if<std::filesystem::path>(&saved);
-            ASSERT_NE(path, nullptr) << c.name << ": " << std::get<std::string>(saved);
-            EXPECT_EQ(c.expected, path->parent_path()) << c.name;
-            EXPECT_EQ(0u, path->filename().string().find("journal-unsaved-")) << *path;
-            EXPECT_EQ(other.Csv(), Contents(*path)) << c.name;
-        }
-        EXPECT_NE(std::get<std::filesystem::path>(first), std::get<std::filesystem::path>(again))
-            << c.name << ": the second took the first's place";
-        EXPECT_EQ(kept, Contents(file)) << c.name << ": the kept journal is the keeper's";
+    std::filesystem::create_directories(state / "kalvex");
+    std::filesystem::create_directories(home);
+    std::vector<std::unique_ptr<CUnwritableFolder>> locked;
+    for (const std::string& place : c.unwritable) {
+        locked.push_back(std::make_unique<CUnwritableFolder>(data / place));
+        ASSERT_TRUE(locked.back()->IsSet()) << place;
     }
+
+    const CJournalStore::Elsewhere first = second.SaveElsewhere(other);
+    const CJournalStore::Elsewhere again = second.SaveElsewhere(other);
+
+    if (c.expected.empty()) {
+        const std::string* why = std::get_if<std::string>(&first);
+        ASSERT_NE(why, nullptr);
+        for (const std::filesystem::path& place : {folder, state / "kalvex", home}) {
+            EXPECT_NE(std::string::npos, why->find(place.string() + ": ")) << *why;
+        }
+        return;
+    }
+    for (const CJournalStore::Elsewhere& saved : {first, again}) {
+        const auto* path = std::get_if<std::filesystem::path>(&saved);
+        ASSERT_NE(path, nullptr) << std::get<std::string>(saved);
+        EXPECT_EQ(data / c.expected, path->parent_path());
+        EXPECT_EQ(0u, path->filename().string().find("journal-unsaved-")) << *path;
+        EXPECT_EQ(other.Csv(), Contents(*path));
+    }
+    EXPECT_NE(std::get<std::filesystem::path>(first), std::get<std::filesystem::path>(again))
+        << "the second took the first's place";
+    EXPECT_EQ(kept, Contents(file)) << "the kept journal is the keeper's";
 }
+
+INSTANTIATE_TEST_SUITE_P(, JournalStoreElsewhere, testing::ValuesIn(kElsewhereCases), RowNamed());
 
 TEST_F(JournalStoreTest, WithoutADataFolderNothingIsKept) {
     CJournalStore store{std::filesystem::path()};

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,19 +11,23 @@
 #include "JournalFormat.h"
 #include "NoteText.h"
 #include "Readings.h"
+#include "RowName.h"
 
 namespace {
 
 const CSetUp kSetUp{kAllCargo, 1, 20, 6.3};  // the gate at 1.00 s
 
+// A finished run after "New experiment".
+void Record(CJournal& journal, const CRunReading& reading) {
+    journal.OnNewExperiment();
+    journal.OnStart();
+    journal.OnStop(reading);
+}
+
 // A journal with a finished run for each given time, each after "New experiment".
 class JournalOfRuns : public ::testing::Test {
 protected:
-    void Run(const CRunReading& reading) {
-        journal.OnNewExperiment();
-        journal.OnStart();
-        journal.OnStop(reading);
-    }
+    void Run(const CRunReading& reading) { Record(journal, reading); }
     void Run(int elapsedMs) { Run(ReadingOf(kSetUp, elapsedMs)); }
 
     std::vector<int> Runs() const {
@@ -51,32 +56,42 @@ TEST_F(JournalOfRuns, RecordsWhatTheWindowShowed) {
     EXPECT_TRUE(row.IsValid());
 }
 
-TEST_F(JournalOfRuns, HeightOnlyForAnAcceptedEntryUpTo150Cm) {
-    const struct {
-        const char* name;
-        double heightCm;
-        bool accepted;
-        std::optional<double> height;  // m
-    } cases[] = {
-        {"100 cm", 100.0, true, 1.0},
-        {"150 cm", 150.0, true, 1.5},
-        {"12.34 cm", 12.34, true, 0.1234},
-        {"0 cm", 0.0, true, std::nullopt},
-        {"150.5 cm", 150.5, true, std::nullopt},
-        {"-1 cm", -1.0, true, std::nullopt},
-        {"refused entry", 50.0, false, std::nullopt},
-    };
-    for (const auto& c : cases) {
-        CRunReading reading = ReadingOf(kSetUp, 1000);
-        reading.heightCm = c.heightCm;
-        reading.heightAccepted = c.accepted;
-        Run(reading);
-        EXPECT_EQ(c.height, journal.GetRows().back().height) << c.name;
-        if (!c.height) {
-            EXPECT_EQ(CGateTime::State::None, journal.GetRows().back().gate.state) << c.name;
-        }
+struct HeightCase {
+    const char* name;
+    double heightCm;
+    bool accepted;
+    std::optional<double> height;  // m
+};
+
+void PrintTo(const HeightCase& c, std::ostream* os) {
+    *os << c.name << (c.accepted ? "" : ", refused");
+}
+
+const HeightCase kHeightCases[] = {
+    {"100 cm", 100.0, true, 1.0},
+    {"150 cm", 150.0, true, 1.5},
+    {"12.34 cm", 12.34, true, 0.1234},
+    {"0 cm", 0.0, true, std::nullopt},
+    {"150.5 cm", 150.5, true, std::nullopt},
+    {"-1 cm", -1.0, true, std::nullopt},
+    {"refused entry", 50.0, false, std::nullopt},
+};
+
+class JournalOfRunsHeight : public JournalOfRuns, public testing::WithParamInterface<HeightCase> {};
+
+TEST_P(JournalOfRunsHeight, HeightOnlyForAnAcceptedEntryUpTo150Cm) {
+    const HeightCase& c = GetParam();
+    CRunReading reading = ReadingOf(kSetUp, 1000);
+    reading.heightCm = c.heightCm;
+    reading.heightAccepted = c.accepted;
+    Run(reading);
+    EXPECT_EQ(c.height, journal.GetRows().back().height);
+    if (!c.height) {
+        EXPECT_EQ(CGateTime::State::None, journal.GetRows().back().gate.state);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, JournalOfRunsHeight, testing::ValuesIn(kHeightCases), RowNamed());
 
 TEST_F(JournalOfRuns, LightGateOnlyForRowsThatCount) {
     Run(1000);
@@ -155,39 +170,58 @@ TEST_F(JournalOfRuns, RowsFromAFileAreUnchangedUntilTheNextChange) {
     EXPECT_FALSE(restored.HasUnexportedRows()) << "replaced again";
 }
 
-// Whoever keeps the journal's file hears of each change once, and of nothing else.
-TEST_F(JournalOfRuns, EveryChangeCallsTheChangeHandlerOnce) {
-    Run(1000);
-    Run(1000);
-    int changes = 0;
-    journal.SetChangeHandler([&] { ++changes; });
-    const struct {
-        const char* name;
-        std::function<void()> act;
-        int changes;
-    } cases[] = {
-        {"a run recorded", [&] { Run(1000); }, 1},
-        {"a STOP without a run", [&] { journal.OnStop(ReadingOf(kSetUp, 1000)); }, 0},
-        {"a run started", [&] { journal.OnStart(); }, 0},
-        {"a note", [&] { journal.SetNote(0, "by eye"); }, 1},
-        {"the same note again", [&] { journal.SetNote(0, "by eye"); }, 0},
-        {"two rows deleted at once",
-         [&] {
+// A change to a journal of two runs, after what it needs to be one.
+struct ChangeCase {
+    const char* name;
+    std::function<void(CJournal&)> before;
+    std::function<void(CJournal&)> act;
+    int changes;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.name << ": " << c.changes << " changes";
+}
+
+const std::function<void(CJournal&)> kNothing = [](CJournal&) {};
+
+std::vector<ChangeCase> ChangeCases() {
+    const auto note = [](CJournal& journal) { journal.SetNote(0, "by eye"); };
+    return {
+        {"a run recorded", kNothing,
+         [](CJournal& journal) { Record(journal, ReadingOf(kSetUp, 1000)); }, 1},
+        {"a STOP without a run", kNothing,
+         [](CJournal& journal) { journal.OnStop(ReadingOf(kSetUp, 1000)); }, 0},
+        {"a run started", kNothing, [](CJournal& journal) { journal.OnStart(); }, 0},
+        {"a note", kNothing, note, 1},
+        {"the same note again", note, note, 0},
+        {"two rows deleted at once", kNothing,
+         [](CJournal& journal) {
              journal.DeleteRows({0, 1});
          },
          1},
-        {"nothing deleted", [&] { journal.DeleteRows({7}); }, 0},
-        {"the time source", [&] { journal.SetTimeSource(TimeSource::LightGate); }, 1},
-        {"the rows replaced", [&] { journal.Replace({}); }, 1},
-        {"cleared", [&] { journal.Clear(); }, 1},
-        {"marked exported", [&] { journal.MarkExported(); }, 0},
+        {"nothing deleted", kNothing, [](CJournal& journal) { journal.DeleteRows({7}); }, 0},
+        {"the time source", kNothing,
+         [](CJournal& journal) { journal.SetTimeSource(TimeSource::LightGate); }, 1},
+        {"the rows replaced", kNothing, [](CJournal& journal) { journal.Replace({}); }, 1},
+        {"cleared", kNothing, [](CJournal& journal) { journal.Clear(); }, 1},
+        {"marked exported", kNothing, [](CJournal& journal) { journal.MarkExported(); }, 0},
     };
-    for (const auto& c : cases) {
-        changes = 0;
-        c.act();
-        EXPECT_EQ(c.changes, changes) << c.name;
-    }
 }
+
+class JournalOfRunsChange : public JournalOfRuns, public testing::WithParamInterface<ChangeCase> {};
+
+// Whoever keeps the journal's file hears of each change once, and of nothing else.
+TEST_P(JournalOfRunsChange, EveryChangeCallsTheChangeHandlerOnce) {
+    Run(1000);
+    Run(1000);
+    GetParam().before(journal);
+    int changes = 0;
+    journal.SetChangeHandler([&] { ++changes; });
+    GetParam().act(journal);
+    EXPECT_EQ(GetParam().changes, changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(, JournalOfRunsChange, testing::ValuesIn(ChangeCases()), RowNamed());
 
 TEST_F(JournalOfRuns, ReplacedRowsNumberTheNextRunAfterTheirHighest) {
     Run(1000);
@@ -209,45 +243,55 @@ std::vector<CJournalRow> RowsFrom(int first, int count, const CJournalRow& like)
     return rows;
 }
 
+struct LastRunCase {
+    const char* name;
+    int first;        // the run number of the first of the rows before
+    int count;        // of those rows
+    std::string why;  // a part of it
+};
+
+void PrintTo(const LastRunCase& c, std::ostream* os) {
+    *os << c.name << ": runs " << c.first << " to " << c.first + c.count - 1;
+}
+
+const LastRunCase kLastRunCases[] = {
+    {"the last run number", CJournalFormat::kMaxRun - 1, 1, "run 2147483646, the last number"},
+    {"the most runs", 1, CJournalFormat::kMaxRuns - 1, "holds 200000 runs"},
+};
+
+class JournalOfRunsLast : public JournalOfRuns, public testing::WithParamInterface<LastRunCase> {};
+
 // At the last run number a file can hold, or with as many runs as a journal holds, a STOP records
 // nothing and the journal says why, instead of numbering past an int or keeping a file that the
 // next start would refuse; a new journal records again.
-TEST_F(JournalOfRuns, RecordsNoRunPastTheLastNumberOrTheMostRuns) {
+TEST_P(JournalOfRunsLast, RecordsNoRunPastTheLastNumberOrTheMostRuns) {
     Run(1000);
-    const CJournalRow like = journal.GetRows()[0];
-    const struct {
-        const char* name;
-        std::vector<CJournalRow> rows;
-        std::string why;  // a part of it
-    } cases[] = {
-        {"the last run number", RowsFrom(CJournalFormat::kMaxRun - 1, 1, like),
-         "run 2147483646, the last number"},
-        {"the most runs", RowsFrom(1, CJournalFormat::kMaxRuns - 1, like), "holds 200000 runs"},
-    };
-    for (const auto& c : cases) {
-        journal.Replace(c.rows);
-        EXPECT_EQ(std::nullopt, journal.WhyNotRecording()) << c.name;
-        Run(1000);
-        const std::size_t count = c.rows.size() + 1;
-        ASSERT_EQ(count, journal.GetRows().size()) << c.name << ": the last run is recorded";
-        EXPECT_EQ(c.rows.back().run + 1, journal.GetRows().back().run) << c.name;
-        EXPECT_NE(std::string::npos, journal.WhyNotRecording().value_or("").find(c.why))
-            << c.name << ": " << journal.WhyNotRecording().value_or("records");
+    const std::vector<CJournalRow> rows =
+        RowsFrom(GetParam().first, GetParam().count, journal.GetRows()[0]);
+    journal.Replace(rows);
+    EXPECT_EQ(std::nullopt, journal.WhyNotRecording());
+    Run(1000);
+    const std::size_t count = rows.size() + 1;
+    ASSERT_EQ(count, journal.GetRows().size()) << "the last run is recorded";
+    EXPECT_EQ(rows.back().run + 1, journal.GetRows().back().run);
+    EXPECT_NE(std::string::npos, journal.WhyNotRecording().value_or("").find(GetParam().why))
+        << journal.WhyNotRecording().value_or("records");
 
-        journal.OnNewExperiment();
-        journal.OnStart();
-        EXPECT_FALSE(journal.OnStop(ReadingOf(kSetUp, 1000))) << c.name;
-        EXPECT_EQ(count, journal.GetRows().size()) << c.name << ": the run after it is not";
-        const CJournalFileReading kept = CJournalFileReader::Read(journal.Csv());
-        EXPECT_FALSE(kept.error) << c.name << ": " << kept.error->Describe();
-        EXPECT_EQ(journal.GetRows(), kept.rows) << c.name;
+    journal.OnNewExperiment();
+    journal.OnStart();
+    EXPECT_FALSE(journal.OnStop(ReadingOf(kSetUp, 1000)));
+    EXPECT_EQ(count, journal.GetRows().size()) << "the run after it is not";
+    const CJournalFileReading kept = CJournalFileReader::Read(journal.Csv());
+    EXPECT_FALSE(kept.error) << kept.error->Describe();
+    EXPECT_EQ(journal.GetRows(), kept.rows);
 
-        journal.Clear();
-        EXPECT_EQ(std::nullopt, journal.WhyNotRecording()) << c.name << ": a new journal";
-        Run(1000);
-        EXPECT_EQ((std::vector<int>{1}), Runs()) << c.name;
-    }
+    journal.Clear();
+    EXPECT_EQ(std::nullopt, journal.WhyNotRecording()) << "a new journal";
+    Run(1000);
+    EXPECT_EQ((std::vector<int>{1}), Runs());
 }
+
+INSTANTIATE_TEST_SUITE_P(, JournalOfRunsLast, testing::ValuesIn(kLastRunCases), RowNamed());
 
 // Every note the journal holds must come back from its file, whose reader takes text of a note's
 // length only.

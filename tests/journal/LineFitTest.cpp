@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "LineFit.h"
+#include "RowName.h"
 
 namespace {
 
@@ -41,18 +43,27 @@ TEST(LineFit, TwoPointsGiveALineWithoutErrors) {
     EXPECT_FALSE(fit->interceptError);
 }
 
-TEST(LineFit, NoLineWithoutASpreadOfX) {
-    const struct {
-        const char* name;
-        std::vector<CPlotPoint> points;
-    } cases[] = {
-        {"no points", {}},
-        {"one point", {{1, 2}}},
-        {"three points at x 0.1", {{0.1, 1}, {0.1, 2}, {0.1, 4}}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_FALSE(CLineFit::Of(c.points)) << c.name;
-    }
+struct SpreadCase {
+    const char* name;
+    std::vector<CPlotPoint> points;
+};
+
+void PrintTo(const SpreadCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+const SpreadCase kNoSpreadCases[] = {
+    {"no points", {}},
+    {"one point", {{1, 2}}},
+    {"three points at x 0.1", {{0.1, 1}, {0.1, 2}, {0.1, 4}}},
+};
+
+class LineFitNoSpread : public testing::TestWithParam<SpreadCase> {};
+
+TEST_P(LineFitNoSpread, NoLineWithoutASpreadOfX) {
+    EXPECT_FALSE(CLineFit::Of(GetParam().points));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LineFitNoSpread, testing::ValuesIn(kNoSpreadCases), RowNamed());
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "Plot.h"
+#include "RowName.h"
 #include "Rows.h"
 
 namespace {
@@ -84,40 +86,60 @@ TEST_F(PlotOfExactFalls, HeightOverTimeSquaredHasOneLinePerMassPulleyAndRadius) 
     EXPECT_DOUBLE_EQ(1.5, line.points[2].y);
 }
 
+// The kind's name in a test's name; every kind has one.
+std::string KindName(CPlot::Kind kind) {
+    switch (kind) {
+        case CPlot::Kind::InertiaOverRadiusSquared:
+            return "I over R squared";
+        case CPlot::Kind::AngularAccelerationOverTorque:
+            return "epsilon over M";
+        case CPlot::Kind::HeightOverTimeSquared:
+            return "h over t squared";
+    }
+    return "unknown";
+}
+
+class PlotOfExactFallsPlaced : public PlotOfExactFalls,
+                               public testing::WithParamInterface<CPlot::Kind> {};
+
 // A plot kept up to date as series come and change is the plot built from the last series.
-TEST_F(PlotOfExactFalls, SeriesPlacedAsTheyComeGiveThePlotOfTheWhole) {
+TEST_P(PlotOfExactFallsPlaced, SeriesPlacedAsTheyComeGiveThePlotOfTheWhole) {
+    const CPlot::Kind kind = GetParam();
     rows.push_back(RowOf(10, 0.1, kPulleyRadius, 0.1, 1.0, 2.5));  // a repeat moves a point
     rows.push_back(RowOf(11, 0.2, kPulleyRadius, 0.05, 0.5, 1.0));
-    for (const CPlot::Kind kind : CPlot::kKinds) {
-        CPlot placed(kind);
-        for (std::size_t n = 1; n <= rows.size(); ++n) {
-            const std::vector<CSeries> sofar =
-                CSeries::Group(std::span(rows).first(n), TimeSource::Stopwatch);
-            // The series the latest row joined: the new one, or the one with that run.
-            for (std::size_t i = 0; i < sofar.size(); ++i) {
-                if (sofar[i].runs.back() == rows[n - 1].run) {
-                    placed.Place(i, sofar[i]);
-                }
-            }
-        }
-        const CPlot built = CPlot::Build(kind, CSeries::Group(rows, TimeSource::Stopwatch));
-        ASSERT_EQ(built.GetLines().size(), placed.GetLines().size());
-        for (std::size_t k = 0; k < built.GetLines().size(); ++k) {
-            const CPlotLine& b = built.GetLines()[k];
-            const CPlotLine& p = placed.GetLines()[k];
-            EXPECT_EQ(b.series, p.series) << "line " << k;
-            ASSERT_EQ(b.points.size(), p.points.size()) << "line " << k;
-            for (std::size_t i = 0; i < b.points.size(); ++i) {
-                EXPECT_EQ(b.points[i].x, p.points[i].x) << "line " << k << ", point " << i;
-                EXPECT_EQ(b.points[i].y, p.points[i].y) << "line " << k << ", point " << i;
-            }
-            ASSERT_EQ(b.fit.has_value(), p.fit.has_value()) << "line " << k;
-            if (b.fit) {
-                EXPECT_EQ(b.fit->slope, p.fit->slope) << "line " << k;
-                EXPECT_EQ(b.fit->intercept, p.fit->intercept) << "line " << k;
+    CPlot placed(kind);
+    for (std::size_t n = 1; n <= rows.size(); ++n) {
+        const std::vector<CSeries> sofar =
+            CSeries::Group(std::span(rows).first(n), TimeSource::Stopwatch);
+        // The series the latest row joined: the new one, or the one with that run.
+        for (std::size_t i = 0; i < sofar.size(); ++i) {
+            if (sofar[i].runs.back() == rows[n - 1].run) {
+                placed.Place(i, sofar[i]);
             }
         }
     }
+    const CPlot built = CPlot::Build(kind, CSeries::Group(rows, TimeSource::Stopwatch));
+    ASSERT_EQ(built.GetLines().size(), placed.GetLines().size());
+    for (std::size_t k = 0; k < built.GetLines().size(); ++k) {
+        const CPlotLine& b = built.GetLines()[k];
+        const CPlotLine& p = placed.GetLines()[k];
+        EXPECT_EQ(b.series, p.series) << "line " << k;
+        ASSERT_EQ(b.points.size(), p.points.size()) << "line " << k;
+        for (std::size_t i = 0; i < b.points.size(); ++i) {
+            EXPECT_EQ(b.points[i].x, p.points[i].x) << "line " << k << ", point " << i;
+            EXPECT_EQ(b.points[i].y, p.points[i].y) << "line " << k << ", point " << i;
+        }
+        ASSERT_EQ(b.fit.has_value(), p.fit.has_value()) << "line " << k;
+        if (b.fit) {
+            EXPECT_EQ(b.fit->slope, p.fit->slope) << "line " << k;
+            EXPECT_EQ(b.fit->intercept, p.fit->intercept) << "line " << k;
+        }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(, PlotOfExactFallsPlaced, testing::ValuesIn(CPlot::kKinds),
+                         [](const testing::TestParamInfo<CPlot::Kind>& info) {
+                             return RowTestName(KindName(info.param));
+                         });
 
 }  // namespace

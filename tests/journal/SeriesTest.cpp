@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "Journal.h"
 #include "Readings.h"
+#include "RowName.h"
 #include "Rows.h"
 #include "Series.h"
 #include "SeriesIndex.h"
@@ -110,70 +112,98 @@ std::vector<CJournalRow> MixedRows() {
     return rows;
 }
 
-TEST(SeriesIndex, RowsAddedOneByOneGiveTheSeriesOfTheWhole) {
-    const std::vector<CJournalRow> rows = MixedRows();
-    for (const TimeSource source : {TimeSource::Stopwatch, TimeSource::LightGate}) {
-        const char* name = source == TimeSource::Stopwatch ? "stopwatch" : "light gate";
-        CSeriesIndex index(source);
-        for (const CJournalRow& row : rows) {
-            const std::optional<std::size_t> joined = index.Add(row);
-            ASSERT_EQ(row.Derive(source).has_value(), joined.has_value())
-                << name << ", run " << row.run;
-            if (joined) {
-                EXPECT_EQ(row.run, index.GetSeries()[*joined].runs.back()) << name;
-            }
-        }
-        ExpectSameSeries(CSeries::Group(rows, source), index.GetSeries(), name);
-        const std::vector<CSeries> series = CSeries::Group(rows, source);
-        const auto atZero = std::find_if(series.begin(), series.end(),
-                                         [](const CSeries& s) { return s.weightRadius == 0.0; });
-        ASSERT_NE(series.end(), atZero) << name;
-        EXPECT_EQ((std::vector<int>{3, 9}), atZero->runs) << name << ": R = 0 and −0 are one";
-    }
+struct SourceCase {
+    const char* name;
+    TimeSource source;
+};
+
+void PrintTo(const SourceCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+const SourceCase kSourceCases[] = {
+    {"stopwatch", TimeSource::Stopwatch},
+    {"light gate", TimeSource::LightGate},
+};
+
+class SeriesIndexOfSource : public testing::TestWithParam<SourceCase> {};
+
+TEST_P(SeriesIndexOfSource, RowsAddedOneByOneGiveTheSeriesOfTheWhole) {
+    const std::vector<CJournalRow> rows = MixedRows();
+    const TimeSource source = GetParam().source;
+    const char* name = GetParam().name;
+    CSeriesIndex index(source);
+    for (const CJournalRow& row : rows) {
+        const std::optional<std::size_t> joined = index.Add(row);
+        ASSERT_EQ(row.Derive(source).has_value(), joined.has_value()) << "run " << row.run;
+        if (joined) {
+            EXPECT_EQ(row.run, index.GetSeries()[*joined].runs.back());
+        }
+    }
+    ExpectSameSeries(CSeries::Group(rows, source), index.GetSeries(), name);
+    const std::vector<CSeries> series = CSeries::Group(rows, source);
+    const auto atZero = std::find_if(series.begin(), series.end(),
+                                     [](const CSeries& s) { return s.weightRadius == 0.0; });
+    ASSERT_NE(series.end(), atZero);
+    EXPECT_EQ((std::vector<int>{3, 9}), atZero->runs) << "R = 0 and −0 are one";
+}
+
+INSTANTIATE_TEST_SUITE_P(, SeriesIndexOfSource, testing::ValuesIn(kSourceCases), RowNamed());
+
+// A run from rest of `setUp` that the laboratory stopped after `elapsedMs`.
+void RecordRun(CJournal& journal, const CSetUp& setUp, int elapsedMs) {
+    journal.OnNewExperiment();
+    journal.OnStart();
+    journal.OnStop(ReadingOf(setUp, elapsedMs));
+}
+
+struct ChangeStep {
+    const char* name;
+    std::function<void(CJournal&)> change;
+};
+
+// Each change after the changes before it.
+const ChangeStep kChangeSteps[] = {
+    {"runs of two set-ups",
+     [](CJournal& journal) {
+         for (const int ms : {3900, 4000, 4100}) {
+             RecordRun(journal, {kAllCargo, 1, 20, 100.0}, ms);
+             RecordRun(journal, {kAllCargo, 2, 20, 100.0}, ms - 1500);
+         }
+     }},
+    {"a run stopped before the gate",
+     [](CJournal& journal) {
+         RecordRun(journal, {kAllCargo, 1, 20, 100.0}, 1000);
+     }},
+    {"the light gate chosen",
+     [](CJournal& journal) { journal.SetTimeSource(TimeSource::LightGate); }},
+    {"rows deleted",
+     [](CJournal& journal) {
+         journal.DeleteRows({0, 3});
+     }},
+    {"a run after the delete",
+     [](CJournal& journal) {
+         RecordRun(journal, {kAllCargo, 1, 20, 100.0}, 4200);
+     }},
+    {"the stopwatch chosen",
+     [](CJournal& journal) { journal.SetTimeSource(TimeSource::Stopwatch); }},
+    {"rows replaced", [](CJournal& journal) { journal.Replace(MixedRows()); }},
+    {"cleared", [](CJournal& journal) { journal.Clear(); }},
+};
+
+class SeriesIndexOfJournal : public testing::TestWithParam<std::size_t> {};
 
 // The journal keeps the series of both sources as rows come and go; each is what grouping all
 // its rows gives.
-TEST(SeriesIndex, TheJournalsSeriesAreThoseOfItsRowsAfterEveryChange) {
+TEST_P(SeriesIndexOfJournal, TheJournalsSeriesAreThoseOfItsRowsAfterEveryChange) {
     CJournal journal;
-    const auto run = [&journal](const CSetUp& setUp, int elapsedMs) {
-        journal.OnNewExperiment();
-        journal.OnStart();
-        journal.OnStop(ReadingOf(setUp, elapsedMs));
-    };
-    const struct {
-        const char* name;
-        std::function<void()> change;
-    } steps[] = {
-        {"runs of two set-ups",
-         [&] {
-             for (const int ms : {3900, 4000, 4100}) {
-                 run({kAllCargo, 1, 20, 100.0}, ms);
-                 run({kAllCargo, 2, 20, 100.0}, ms - 1500);
-             }
-         }},
-        {"a run stopped before the gate",
-         [&] {
-             run({kAllCargo, 1, 20, 100.0}, 1000);
-         }},
-        {"the light gate chosen", [&] { journal.SetTimeSource(TimeSource::LightGate); }},
-        {"rows deleted",
-         [&] {
-             journal.DeleteRows({0, 3});
-         }},
-        {"a run after the delete",
-         [&] {
-             run({kAllCargo, 1, 20, 100.0}, 4200);
-         }},
-        {"the stopwatch chosen", [&] { journal.SetTimeSource(TimeSource::Stopwatch); }},
-        {"rows replaced", [&] { journal.Replace(MixedRows()); }},
-        {"cleared", [&] { journal.Clear(); }},
-    };
-    for (const auto& step : steps) {
-        step.change();
-        ExpectSameSeries(CSeries::Group(journal.GetRows(), journal.GetTimeSource()),
-                         journal.GetSeries(), step.name);
+    for (std::size_t i = 0; i <= GetParam(); ++i) {
+        kChangeSteps[i].change(journal);
     }
+    ExpectSameSeries(CSeries::Group(journal.GetRows(), journal.GetTimeSource()),
+                     journal.GetSeries(), kChangeSteps[GetParam()].name);
 }
+
+INSTANTIATE_TEST_SUITE_P(, SeriesIndexOfJournal, StepsOf(kChangeSteps), StepNamed(kChangeSteps));
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <locale>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "NumberText.h"
+#include "RowName.h"
 #include "Rows.h"
 #include "TableText.h"
 
@@ -100,50 +102,70 @@ TEST_F(FixedJournal, TabSeparatedForTheClipboard) {
     EXPECT_EQ(std::string::npos, text.find('\r')) << text;
 }
 
-TEST(TableText, CsvFieldQuoting) {
-    const struct {
-        const char* name;
-        std::string text;
-        char separator;
-        std::string field;
-    } cases[] = {
-        {"plain", "continued run", ',', "continued run"},
-        {"empty", "", ',', ""},
-        {"comma", "a,b", ',', "\"a,b\""},
-        {"comma beside semicolons", "a,b", ';', "a,b"},
-        {"semicolon", "a;b", ';', "\"a;b\""},
-        {"quote", "say \"hi\"", ',', "\"say \"\"hi\"\"\""},
-        {"carriage return", "a\rb", ',', "\"a\rb\""},
-        {"line feed", "a\nb", ',', "\"a\nb\""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.field, CTableText::CsvField(c.text, c.separator)) << c.name;
-    }
+struct QuotingCase {
+    const char* name;
+    std::string text;
+    char separator;
+    std::string field;
+};
+
+void PrintTo(const QuotingCase& c, std::ostream* os) {
+    *os << c.name << ": " << testing::PrintToString(c.text) << " between '" << c.separator
+        << "' gives " << testing::PrintToString(c.field);
 }
+
+const QuotingCase kQuotingCases[] = {
+    {"plain", "continued run", ',', "continued run"},
+    {"empty", "", ',', ""},
+    {"comma", "a,b", ',', "\"a,b\""},
+    {"comma beside semicolons", "a,b", ';', "a,b"},
+    {"semicolon", "a;b", ';', "\"a;b\""},
+    {"quote", "say \"hi\"", ',', "\"say \"\"hi\"\"\""},
+    {"carriage return", "a\rb", ',', "\"a\rb\""},
+    {"line feed", "a\nb", ',', "\"a\nb\""},
+};
+
+class TableTextQuoting : public testing::TestWithParam<QuotingCase> {};
+
+TEST_P(TableTextQuoting, CsvFieldQuoting) {
+    EXPECT_EQ(GetParam().field, CTableText::CsvField(GetParam().text, GetParam().separator));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TableTextQuoting, testing::ValuesIn(kQuotingCases), RowNamed());
+
+struct NumberFormCase {
+    const char* name;
+    double value;
+    std::string shown;
+    std::string exact;
+    std::string exactWithComma;
+};
+
+void PrintTo(const NumberFormCase& c, std::ostream* os) {
+    *os << c.name << ": " << c.exact;
+}
+
+const NumberFormCase kNumberFormCases[] = {
+    {"a time as recorded", 0.57, "0.57", "0.57", "0,57"},
+    {"570 ms times 0.001", 570 * 0.001, "0.57", "0.5700000000000001", "0,5700000000000001"},
+    {"a derived value", 0.02712, "0.02712", "0.02712", "0,02712"},
+    {"integer", 4.0, "4", "4", "4"},
+    {"negative", -96.5, "-96.5", "-96.5", "-96,5"},
+    {"small", 0.00002, "2e-05", "2e-05", "2e-05"},
+    {"a third", 1.0 / 3.0, "0.333333333333333", "0.3333333333333333", "0,3333333333333333"},
+};
+
+class TableTextNumberForm : public testing::TestWithParam<NumberFormCase> {};
 
 // Shown is the laboratory window's 15 digits; Exact is what a file holds, the shortest text that
 // reads back to the same double.
-TEST(TableText, NumberForms) {
-    const struct {
-        const char* name;
-        double value;
-        std::string shown;
-        std::string exact;
-        std::string exactWithComma;
-    } cases[] = {
-        {"a time as recorded", 0.57, "0.57", "0.57", "0,57"},
-        {"570 ms times 0.001", 570 * 0.001, "0.57", "0.5700000000000001", "0,5700000000000001"},
-        {"a derived value", 0.02712, "0.02712", "0.02712", "0,02712"},
-        {"integer", 4.0, "4", "4", "4"},
-        {"negative", -96.5, "-96.5", "-96.5", "-96,5"},
-        {"small", 0.00002, "2e-05", "2e-05", "2e-05"},
-        {"a third", 1.0 / 3.0, "0.333333333333333", "0.3333333333333333", "0,3333333333333333"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.shown, FormatDialogDouble(c.value)) << c.name;
-        EXPECT_EQ(c.exact, CTableText::Exact(c.value)) << c.name;
-        EXPECT_EQ(c.exactWithComma, CTableText::Exact(c.value, ',')) << c.name;
-    }
+TEST_P(TableTextNumberForm, NumberForms) {
+    const NumberFormCase& c = GetParam();
+    EXPECT_EQ(c.shown, FormatDialogDouble(c.value));
+    EXPECT_EQ(c.exact, CTableText::Exact(c.value));
+    EXPECT_EQ(c.exactWithComma, CTableText::Exact(c.value, ','));
 }
+
+INSTANTIATE_TEST_SUITE_P(, TableTextNumberForm, testing::ValuesIn(kNumberFormCases), RowNamed());
 
 }  // namespace

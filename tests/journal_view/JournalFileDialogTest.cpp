@@ -15,10 +15,12 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "JournalFileDialog.h"
 #include "JournalPrompts.h"
 #include "JournalSettings.h"
+#include "RowName.h"
 
 namespace {
 
@@ -172,27 +174,37 @@ protected:
     const CJournalPrompts prompts = CJournalPrompts::Standard();
 };
 
-TEST(JournalFileDialog, ATypedNameIsResolvedByTheDialogsRules) {
-    const QString folder = QStringLiteral("/data/journals");
-    const struct {
-        const char* name;
-        QString typed;
-        QString path;
-    } cases[] = {
-        {"absolute", "/elsewhere/a.csv", "/elsewhere/a.csv"},
-        {"relative to the folder", "a.csv", "/data/journals/a.csv"},
-        {"into a subfolder", "old/a.csv", "/data/journals/old/a.csv"},
-        {"up from the folder", "../a.csv", "/data/a.csv"},
-        {"blanks kept", " my a .csv", "/data/journals/ my a .csv"},
-        {"one name in quotes", "\"my a.csv\"", "/data/journals/my a.csv"},
-        {"the home folder", "~/a.csv", QDir::homePath() + "/a.csv"},
-        {"no such user", "~nobody-of-this-name/a.csv", "/data/journals/~nobody-of-this-name/a.csv"},
-        {"root's home", "~root/a.csv", "/root/a.csv"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(CJournalFileDialog::Resolve(c.typed, folder), c.path) << c.name;
-    }
+struct ResolveCase {
+    const char* name;
+    QString typed;
+    QString path;
+};
+
+void PrintTo(const ResolveCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+const ResolveCase kResolveCases[] = {
+    {"absolute", "/elsewhere/a.csv", "/elsewhere/a.csv"},
+    {"relative to the folder", "a.csv", "/data/journals/a.csv"},
+    {"into a subfolder", "old/a.csv", "/data/journals/old/a.csv"},
+    {"up from the folder", "../a.csv", "/data/a.csv"},
+    {"blanks kept", " my a .csv", "/data/journals/ my a .csv"},
+    {"one name in quotes", "\"my a.csv\"", "/data/journals/my a.csv"},
+    {"the home folder", "~/a.csv", QDir::homePath() + "/a.csv"},
+    {"no such user", "~nobody-of-this-name/a.csv", "/data/journals/~nobody-of-this-name/a.csv"},
+    {"root's home", "~root/a.csv", "/root/a.csv"},
+};
+
+class JournalFileDialogResolve : public testing::TestWithParam<ResolveCase> {};
+
+TEST_P(JournalFileDialogResolve, ATypedNameIsResolvedByTheDialogsRules) {
+    const ResolveCase& c = GetParam();
+    const QString folder = QStringLiteral("/data/journals");
+    EXPECT_EQ(CJournalFileDialog::Resolve(c.typed, folder), c.path);
+}
+
+INSTANTIATE_TEST_SUITE_P(, JournalFileDialogResolve, testing::ValuesIn(kResolveCases), RowNamed());
 
 // Each way of entering a name, 50 rounds of each form of the name.
 class JournalFileDialogEntryTest : public JournalFileDialogTest,
@@ -273,44 +285,56 @@ void AnswerWhenBoxShows(QMessageBox::StandardButton button, QString& text) {
     });
 }
 
+struct TakingCase {
+    const char* name;
+    QFileDialog::AcceptMode mode;
+    QString typed;
+    QString told;  // the message's first line after the dialog's folder; empty: none
+    QMessageBox::StandardButton answer;
+    QString chosen;  // after the dialog's folder; empty: the dialog stays open
+};
+
+void PrintTo(const TakingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const TakingCase kTakingCases[] = {
+    {"open a folder", QFileDialog::AcceptOpen, "~", "", QMessageBox::Ok, ""},
+    {"open nothing", QFileDialog::AcceptOpen, "none.csv", "/none.csv", QMessageBox::Ok, ""},
+    {"save in no folder", QFileDialog::AcceptSave, "gone/a.csv", "/gone/a.csv", QMessageBox::Ok,
+     ""},
+    {"save over a file, no", QFileDialog::AcceptSave, "saved.csv", "/saved.csv already exists.",
+     QMessageBox::No, ""},
+    {"save over a file, yes", QFileDialog::AcceptSave, "saved.csv", "/saved.csv already exists.",
+     QMessageBox::Yes, "/saved.csv"},
+};
+
+class JournalFileDialogTaking : public JournalFileDialogTest,
+                                public testing::WithParamInterface<TakingCase> {};
+
 // Enter on a folder's name goes into it; a name that cannot be taken is told and kept to mend.
-TEST_F(JournalFileDialogTest, ANameThatCannotBeTakenKeepsTheDialogOpen) {
-    const struct {
-        const char* name;
-        QFileDialog::AcceptMode mode;
-        QString typed;
-        QString told;  // the message's first line; empty: none
-        QMessageBox::StandardButton answer;
-        QString chosen;  // empty: the dialog stays open
-    } cases[] = {
-        {"open a folder", QFileDialog::AcceptOpen, "~", "", QMessageBox::Ok, ""},
-        {"open nothing", QFileDialog::AcceptOpen, "none.csv", folder + "/none.csv", QMessageBox::Ok,
-         ""},
-        {"save in no folder", QFileDialog::AcceptSave, "gone/a.csv", folder + "/gone/a.csv",
-         QMessageBox::Ok, ""},
-        {"save over a file, no", QFileDialog::AcceptSave, "saved.csv",
-         folder + "/saved.csv already exists.", QMessageBox::No, ""},
-        {"save over a file, yes", QFileDialog::AcceptSave, "saved.csv",
-         folder + "/saved.csv already exists.", QMessageBox::Yes, folder + "/saved.csv"},
-    };
-    for (const auto& c : cases) {
-        CJournalFileDialog dialog(nullptr, "Files", folder, "*.csv", c.mode);
-        dialog.show();
-        auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        field->setText(c.typed);
-        QString told;
-        if (!c.told.isEmpty()) {
-            AnswerWhenBoxShows(c.answer, told);
-        }
-        QTest::keyClick(field, Qt::Key_Return);
-        EXPECT_EQ(told.section(QLatin1Char('\n'), 0, 0), c.told) << c.name;
-        EXPECT_EQ(dialog.isVisible(), c.chosen.isEmpty()) << c.name;
-        EXPECT_EQ(dialog.ChosenPath(), c.chosen) << c.name;
-        if (c.told.isEmpty()) {
-            EXPECT_EQ(dialog.directory().absolutePath(), home) << c.name;
-            EXPECT_TRUE(field->text().isEmpty()) << c.name;
-        }
+TEST_P(JournalFileDialogTaking, ANameThatCannotBeTakenKeepsTheDialogOpen) {
+    const TakingCase& c = GetParam();
+    const QString expectedTold = c.told.isEmpty() ? QString() : folder + c.told;
+    const QString chosen = c.chosen.isEmpty() ? QString() : folder + c.chosen;
+    CJournalFileDialog dialog(nullptr, "Files", folder, "*.csv", c.mode);
+    dialog.show();
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    field->setText(c.typed);
+    QString told;
+    if (!expectedTold.isEmpty()) {
+        AnswerWhenBoxShows(c.answer, told);
+    }
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(told.section(QLatin1Char('\n'), 0, 0), expectedTold);
+    EXPECT_EQ(dialog.isVisible(), chosen.isEmpty());
+    EXPECT_EQ(dialog.ChosenPath(), chosen);
+    if (expectedTold.isEmpty()) {
+        EXPECT_EQ(dialog.directory().absolutePath(), home);
+        EXPECT_TRUE(field->text().isEmpty());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, JournalFileDialogTaking, testing::ValuesIn(kTakingCases), RowNamed());
 
 }  // namespace

@@ -58,16 +58,20 @@ inline QString Cell(const QTableView& table, int row, int column) {
     return index.isValid() ? index.data().toString() : QStringLiteral("<no cell>");
 }
 
+// A run from rest recorded in `journal` through the laboratory window's calls: "New experiment",
+// START, STOP.
+inline void RecordRun(CJournal& journal, const CSetUp& setUp, int elapsedMs) {
+    journal.OnNewExperiment();
+    journal.OnStart();
+    journal.OnStop(ReadingOf(setUp, elapsedMs));
+}
+
 // A journal filled through the laboratory window's calls, and its window, made on first use,
 // with the questions answered by `prompts`.
 class JournalWindowTest : public ::testing::Test {
 protected:
     // A run from rest: "New experiment", START, STOP.
-    void Run(const CSetUp& setUp, int elapsedMs) {
-        journal.OnNewExperiment();
-        journal.OnStart();
-        journal.OnStop(ReadingOf(setUp, elapsedMs));
-    }
+    void Run(const CSetUp& setUp, int elapsedMs) { RecordRun(journal, setUp, elapsedMs); }
 
     CJournalWindow& Window() {
         if (!window) {

@@ -1,6 +1,8 @@
 #include <QItemSelectionModel>
+#include <ostream>
 
 #include "JournalViewFixture.h"
+#include "RowName.h"
 #include "RunTable.h"
 
 namespace {
@@ -32,31 +34,42 @@ protected:
     }
 };
 
-TEST_F(JournalViewEdit, DeletesTheSelectedRows) {
-    ShowActive();
-    const struct {
-        const char* name;
-        std::function<void()> remove;
-    } ways[] = {
-        {"button", [this] { Click("deleteRows"); }},
-        {"Delete key in the table",
-         [this] {
-             Runs().setFocus();
-             QTest::keyClick(&Runs(), Qt::Key_Delete);
-         }},
-    };
-    for (const auto& way : ways) {
-        journal.Clear();
-        SetUp();
-        Window().Refresh();
-        Select({1, 3});
-        way.remove();
-        EXPECT_EQ((std::vector<int>{1, 3, 5}), RunNumbers()) << way.name;
-        EXPECT_EQ(3, Runs().RowCount()) << way.name;
-        EXPECT_EQ("5", Cell(Runs(), 2, CRunTable::kRun)) << way.name;
-        EXPECT_FALSE(Runs().selectionModel()->hasSelection()) << way.name;
-    }
+// A way of deleting: a button clicked, or the Delete key in the table.
+struct DeleteWay {
+    const char* name;
+    const char* button;  // none: the key
+};
+
+void PrintTo(const DeleteWay& way, std::ostream* os) {
+    *os << way.name;
 }
+
+const DeleteWay kDeleteWays[] = {
+    {"button", "deleteRows"},
+    {"Delete key in the table", nullptr},
+};
+
+class JournalViewEditDelete : public JournalViewEdit,
+                              public testing::WithParamInterface<DeleteWay> {};
+
+TEST_P(JournalViewEditDelete, DeletesTheSelectedRows) {
+    const DeleteWay& way = GetParam();
+    ShowActive();
+    Window().Refresh();
+    Select({1, 3});
+    if (way.button != nullptr) {
+        Click(way.button);
+    } else {
+        Runs().setFocus();
+        QTest::keyClick(&Runs(), Qt::Key_Delete);
+    }
+    EXPECT_EQ((std::vector<int>{1, 3, 5}), RunNumbers());
+    EXPECT_EQ(3, Runs().RowCount());
+    EXPECT_EQ("5", Cell(Runs(), 2, CRunTable::kRun));
+    EXPECT_FALSE(Runs().selectionModel()->hasSelection());
+}
+
+INSTANTIATE_TEST_SUITE_P(, JournalViewEditDelete, testing::ValuesIn(kDeleteWays), RowNamed());
 
 TEST_F(JournalViewEdit, DeleteOutsideTheTableOfRunsRemovesNothing) {
     ShowActive();

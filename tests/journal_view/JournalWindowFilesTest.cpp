@@ -3,10 +3,13 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <ctime>
+#include <ostream>
+#include <vector>
 
 #include "JournalFileBar.h"
 #include "JournalFileReader.h"
 #include "JournalViewFixture.h"
+#include "RowName.h"
 
 namespace {
 
@@ -155,7 +158,18 @@ std::chrono::system_clock::time_point LocalTime(int year, int month, int day, in
     return std::chrono::system_clock::from_time_t(std::mktime(&local));
 }
 
-TEST_F(JournalViewFiles, TheNoticeTellsHowTheJournalIsKept) {
+struct KeepingCase {
+    const char* name;
+    CJournalKeeping keeping;
+    QString text;
+    bool problem;
+};
+
+void PrintTo(const KeepingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<KeepingCase> KeepingCases() {
     CJournalKeeping restored;
     restored.file = "/home/ada/.local/share/kalvex/journal.csv";
     restored.restoredRuns = 5;
@@ -168,12 +182,7 @@ TEST_F(JournalViewFiles, TheNoticeTellsHowTheJournalIsKept) {
     aside.setAside = "/data/kalvex/journal-unreadable-20240512-140301.csv";
     CJournalKeeping locked;
     locked.unavailable = "another Kalvex pendulum keeps its journal there";
-    const struct {
-        const char* name;
-        CJournalKeeping keeping;
-        QString text;
-        bool problem;
-    } cases[] = {
+    return {
         {"nothing came back", CJournalKeeping(), "", false},
         {"five runs came back", restored,
          "5 runs came back from the journal as kept on 12 May 2024 at 14:03.", false},
@@ -191,12 +200,19 @@ TEST_F(JournalViewFiles, TheNoticeTellsHowTheJournalIsKept) {
          "are in memory only; save them with Save journal as... before closing.",
          true},
     };
-    for (const auto& c : cases) {
-        Window().ShowKeeping(c.keeping);
-        EXPECT_EQ(c.text, Notice()) << c.name;
-        EXPECT_EQ(c.problem, CJournalFileBar::HasProblem(c.keeping)) << c.name;
-    }
 }
+
+class JournalViewFilesNotice : public JournalViewFiles,
+                               public testing::WithParamInterface<KeepingCase> {};
+
+TEST_P(JournalViewFilesNotice, TheNoticeTellsHowTheJournalIsKept) {
+    const KeepingCase& c = GetParam();
+    Window().ShowKeeping(c.keeping);
+    EXPECT_EQ(c.text, Notice());
+    EXPECT_EQ(c.problem, CJournalFileBar::HasProblem(c.keeping));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JournalViewFilesNotice, testing::ValuesIn(KeepingCases()), RowNamed());
 
 // A refused file's fields and a file's name are shown as they are: Qt's guess at rich text
 // would lay out the tags and load the image from the disk (a named pipe there hung the program

@@ -8,9 +8,11 @@
 #include <QTextEdit>
 #include <array>
 #include <functional>
+#include <ostream>
 
 #include "JournalViewFixture.h"
 #include "PlotPage.h"
+#include "RowName.h"
 
 namespace {
 
@@ -80,56 +82,90 @@ TEST_F(JournalViewPlot, FiveValidRunsAtDifferentRDrawTheirLineAndSlope) {
     EXPECT_FALSE(Child<QAbstractButton>("savePlot").isEnabled());
 }
 
-TEST_F(JournalViewPlot, TooFewPointsSayWhatThePlotNeeds) {
-    const struct {
-        const char* name;
-        std::function<void()> fill;
-        std::array<bool, 3> charts;  // I against R², ε against M, h against t²
-    } journals[] = {
-        {"empty", [] {}, {false, false, false}},
-        {"one valid run", [this] { Run(kHeavy, 4000); }, {false, false, false}},
-        {"repeats of one set-up",
-         [this] {
-             Run(kHeavy, 4000);
-             Run(kHeavy, 4010);
-         },
-         {false, false, false}},
-        {"invalid runs only",
-         [this] {
-             for (const int position : {20, 60}) {
-                 journal.OnNewExperiment();
-                 journal.OnStart();
-                 journal.OnCargoToggled();
-                 journal.OnStop(ReadingOf({kAllCargo, 1, position, 100.0}, 4000));
-             }
-         },
-         {false, false, false}},
-        // One cargo on one pulley gives nearly one M at every height.
-        {"one set-up at three heights",
-         [this] {
-             for (const double heightCm : {50.0, 100.0, 150.0}) {
-                 const CSetUp setUp{kAllCargo, 1, 20, heightCm};
-                 Run(setUp, FallMs(setUp));
-             }
-         },
-         {false, false, true}},
-    };
-    for (const auto& j : journals) {
-        journal = CJournal();
-        j.fill();
-        Window().Refresh();
-        for (int tab = 0; tab < 3; ++tab) {
-            const bool chart = j.charts[static_cast<std::size_t>(tab)];
-            EXPECT_EQ(chart, Page(tab).HasChart()) << j.name << ", tab " << tab;
-            EXPECT_EQ(!chart, ShowsMessage(Page(tab))) << j.name << ", tab " << tab;
-        }
-        EXPECT_TRUE(Page(0).findChild<QLabel*>("plotMessage")->text().contains("Too few"));
-        Child<QTabWidget>("plotTabs").setCurrentIndex(0);
-        EXPECT_FALSE(Child<QAbstractButton>("savePlot").isEnabled()) << j.name;
-    }
+struct TooFewCase {
+    const char* name;
+    std::function<void(CJournal&)> fill;
+    std::array<bool, 3> charts;  // I against R², ε against M, h against t²
+};
+
+void PrintTo(const TooFewCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST_F(JournalViewPlot, EachPlotDrawsItsOwnLines) {
+const TooFewCase kTooFewCases[] = {
+    {"empty", [](CJournal&) {}, {false, false, false}},
+    {"one valid run",
+     [](CJournal& journal) { RecordRun(journal, kHeavy, 4000); },
+     {false, false, false}},
+    {"repeats of one set-up",
+     [](CJournal& journal) {
+         RecordRun(journal, kHeavy, 4000);
+         RecordRun(journal, kHeavy, 4010);
+     },
+     {false, false, false}},
+    {"invalid runs only",
+     [](CJournal& journal) {
+         for (const int position : {20, 60}) {
+             journal.OnNewExperiment();
+             journal.OnStart();
+             journal.OnCargoToggled();
+             journal.OnStop(ReadingOf({kAllCargo, 1, position, 100.0}, 4000));
+         }
+     },
+     {false, false, false}},
+    // One cargo on one pulley gives nearly one M at every height.
+    {"one set-up at three heights",
+     [](CJournal& journal) {
+         for (const double heightCm : {50.0, 100.0, 150.0}) {
+             const CSetUp setUp{kAllCargo, 1, 20, heightCm};
+             RecordRun(journal, setUp, FallMs(setUp));
+         }
+     },
+     {false, false, true}},
+};
+
+class JournalViewPlotTooFew : public JournalViewPlot,
+                              public testing::WithParamInterface<TooFewCase> {};
+
+TEST_P(JournalViewPlotTooFew, TooFewPointsSayWhatThePlotNeeds) {
+    const TooFewCase& c = GetParam();
+    journal = CJournal();
+    c.fill(journal);
+    Window().Refresh();
+    for (int tab = 0; tab < 3; ++tab) {
+        const bool chart = c.charts[static_cast<std::size_t>(tab)];
+        EXPECT_EQ(chart, Page(tab).HasChart()) << "tab " << tab;
+        EXPECT_EQ(!chart, ShowsMessage(Page(tab))) << "tab " << tab;
+    }
+    EXPECT_TRUE(Page(0).findChild<QLabel*>("plotMessage")->text().contains("Too few"));
+    Child<QTabWidget>("plotTabs").setCurrentIndex(0);
+    EXPECT_FALSE(Child<QAbstractButton>("savePlot").isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(, JournalViewPlotTooFew, testing::ValuesIn(kTooFewCases), RowNamed());
+
+struct TabCase {
+    const char* name;
+    int tab;
+    std::size_t lines;
+    const char* fitWords;
+    bool onePoints;  // lines of a single series
+};
+
+void PrintTo(const TabCase& p, std::ostream* os) {
+    *os << p.name;
+}
+
+const TabCase kTabCases[] = {
+    {"I against R²", 0, 2, "4·m0", true},
+    {"ε against M", 1, 2, "so I =", false},
+    {"h against t²", 2, 1, "so a =", true},
+};
+
+class JournalViewPlotOfTab : public JournalViewPlot, public testing::WithParamInterface<TabCase> {};
+
+TEST_P(JournalViewPlotOfTab, EachPlotDrawsItsOwnLines) {
+    const TabCase& p = GetParam();
     // Heights 0.5, 1 and 1.5 m with one set-up: a line of h against t²; two cargoes at each of
     // two R: two lines of ε against M.
     for (const double heightCm : {50.0, 100.0, 150.0}) {
@@ -143,30 +179,19 @@ TEST_F(JournalViewPlot, EachPlotDrawsItsOwnLines) {
     const CSetUp heavyFar{kAllCargo, 1, 60, 100.0};
     Run(heavyFar, FallMs(heavyFar));
     ShowActive();
-    const struct {
-        const char* name;
-        int tab;
-        std::size_t lines;
-        const char* fitWords;
-        bool onePoints;  // lines of a single series
-    } plots[] = {
-        {"I against R²", 0, 2, "4·m0", true},
-        {"ε against M", 1, 2, "so I =", false},
-        {"h against t²", 2, 1, "so a =", true},
-    };
-    for (const auto& p : plots) {
-        Child<QTabWidget>("plotTabs").setCurrentIndex(p.tab);  // a chart is drawn when shown
-        CPlotPage& page = Page(p.tab);
-        ASSERT_TRUE(page.HasChart()) << p.name;
-        EXPECT_EQ(p.lines, SeriesOf<QLineSeries>(page).size()) << p.name;
-        const QString text = FitText(page);
-        EXPECT_TRUE(text.contains(p.fitWords)) << p.name << ": " << text.toStdString();
-        EXPECT_EQ(p.onePoints, text.contains("One point, no line")) << p.name;
-        const auto axes = page.findChild<QChartView*>("chartView")->chart()->axes();
-        ASSERT_EQ(2, axes.size()) << p.name;
-        EXPECT_TRUE(axes[0]->titleText().contains("(")) << "x axis with its unit: " << p.name;
-        EXPECT_TRUE(axes[1]->titleText().contains("(")) << "y axis with its unit: " << p.name;
-    }
+    Child<QTabWidget>("plotTabs").setCurrentIndex(p.tab);  // a chart is drawn when shown
+    CPlotPage& page = Page(p.tab);
+    ASSERT_TRUE(page.HasChart());
+    EXPECT_EQ(p.lines, SeriesOf<QLineSeries>(page).size());
+    const QString text = FitText(page);
+    EXPECT_TRUE(text.contains(p.fitWords)) << text.toStdString();
+    EXPECT_EQ(p.onePoints, text.contains("One point, no line"));
+    const auto axes = page.findChild<QChartView*>("chartView")->chart()->axes();
+    ASSERT_EQ(2, axes.size());
+    EXPECT_TRUE(axes[0]->titleText().contains("(")) << "x axis with its unit: ";
+    EXPECT_TRUE(axes[1]->titleText().contains("(")) << "y axis with its unit: ";
 }
+
+INSTANTIATE_TEST_SUITE_P(, JournalViewPlotOfTab, testing::ValuesIn(kTabCases), RowNamed());
 
 }  // namespace

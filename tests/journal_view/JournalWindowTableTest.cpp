@@ -9,9 +9,13 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "JournalViewFixture.h"
 #include "NoteText.h"
+#include "RowName.h"
 #include "RunTable.h"
 #include "SeriesTable.h"
 #include "ValueText.h"
@@ -188,46 +192,57 @@ TEST_F(JournalViewTable, AnOpenNoteEditorSurvivesANewRun) {
         QTest::qWaitFor([this] { return journal.GetRows()[0].note == "half typed"; }, 5000));
 }
 
+struct LongNoteCase {
+    const char* name;
+    std::string note;
+};
+
+void PrintTo(const LongNoteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// `count` emoji.
+std::string Emoji(std::size_t count) {
+    std::string emoji;
+    for (std::size_t i = 0; i < count; ++i) {
+        emoji += "\xF0\x9F\x98\x80";
+    }
+    return emoji;
+}
+
+std::vector<LongNoteCase> LongNoteCases() {
+    return {
+        {"a million letters", std::string(CNoteText::kMaxCharacters, 'n')},
+        {"20 000 emoji", Emoji(20000)},
+        {"the most emoji a note holds", Emoji(CNoteText::kMaxCharacters)},
+    };
+}
+
+class JournalViewTableLongNote : public JournalViewTable,
+                                 public testing::WithParamInterface<LongNoteCase> {};
+
 // Looking at a note changes nothing, however long: its editor opened and Enter pressed with
 // nothing typed leaves it as it was. Qt's own editor held 32 767 UTF-16 code units: a million
 // letters came back as 32 767, and 20 000 emoji as 16 383 and half of one.
-TEST_F(JournalViewTable, ANoteOfAnyLengthSurvivesItsEditor) {
-    std::string emoji;
-    for (int i = 0; i < 20000; ++i) {
-        emoji += "\xF0\x9F\x98\x80";
-    }
-    const struct {
-        const char* name;
-        std::string note;
-    } cases[] = {
-        {"a million letters", std::string(CNoteText::kMaxCharacters, 'n')},
-        {"20 000 emoji", emoji},
-        {"the most emoji a note holds",
-         [] {
-             std::string most;
-             for (std::size_t i = 0; i < CNoteText::kMaxCharacters; ++i) {
-                 most += "\xF0\x9F\x98\x80";
-             }
-             return most;
-         }()},
-    };
+TEST_P(JournalViewTableLongNote, ANoteOfAnyLengthSurvivesItsEditor) {
+    const LongNoteCase& c = GetParam();
     ShowActive();
-    for (const auto& c : cases) {
-        ASSERT_TRUE(journal.SetNote(0, c.note)) << c.name;
-        Window().Refresh();
-        Runs().setFocus();
-        Runs().edit(Runs().model()->index(0, Column::kNote));
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(nullptr, editor) << c.name;
-        QTest::keyClick(editor, Qt::Key_Return);
-        // The view commits and closes the editor on its event loop.
-        const QPointer<QLineEdit> open(editor);
-        ASSERT_TRUE(QTest::qWaitFor([&open] { return open.isNull() || !open->isVisible(); }, 5000))
-            << c.name;
-        EXPECT_TRUE(journal.GetRows()[0].note == c.note)
-            << c.name << ": " << CNoteText::Characters(journal.GetRows()[0].note) << " characters";
-    }
+    ASSERT_TRUE(journal.SetNote(0, c.note));
+    Window().Refresh();
+    Runs().setFocus();
+    Runs().edit(Runs().model()->index(0, Column::kNote));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(nullptr, editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view commits and closes the editor on its event loop.
+    const QPointer<QLineEdit> open(editor);
+    ASSERT_TRUE(QTest::qWaitFor([&open] { return open.isNull() || !open->isVisible(); }, 5000));
+    EXPECT_TRUE(journal.GetRows()[0].note == c.note)
+        << CNoteText::Characters(journal.GetRows()[0].note) << " characters";
 }
+
+INSTANTIATE_TEST_SUITE_P(, JournalViewTableLongNote, testing::ValuesIn(LongNoteCases()),
+                         RowNamed());
 
 // The editor takes a note up to its bound and no further: a paste that would pass it is not
 // taken at all, rather than cut (which could split a character), and the note stays as typed.
@@ -252,49 +267,62 @@ TEST_F(JournalViewTable, ANoteEditorTakesNothingPastTheBound) {
         5000));
 }
 
+struct RefreshStep {
+    const char* name;
+    std::function<void(CJournal&)> change;
+    int inserted;
+    int changed;  // dataChanged signals, each of the derived columns only
+    int resets;
+};
+
+// Each change after the changes before it, each followed by a refresh.
+const RefreshStep kRefreshSteps[] = {
+    {"a run", [](CJournal& journal) { RecordRun(journal, kHeavy, 4000); }, 1, 0, 0},
+    {"the light gate", [](CJournal& journal) { journal.SetTimeSource(TimeSource::LightGate); }, 0,
+     1, 0},
+    {"nothing", [](CJournal&) {}, 0, 0, 0},
+    {"a note edited elsewhere", [](CJournal& journal) { journal.SetNote(0, "late"); }, 0, 0, 1},
+    {"rows deleted", [](CJournal& journal) { journal.DeleteRows({6}); }, 0, 0, 1},
+};
+
+class JournalViewTableRefresh : public JournalViewTable,
+                                public testing::WithParamInterface<std::size_t> {};
+
 // The views keep their selection, current cell and open editor across a refresh because the
 // tables tell them only what changed: a run is a row inserted, the time source the derived
 // columns changed; rows deleted or replaced, or a note edited elsewhere, reset the table.
-TEST_F(JournalViewTable, ARefreshTellsTheTablesWhatChanged) {
+TEST_P(JournalViewTableRefresh, ARefreshTellsTheTablesWhatChanged) {
     ShowActive();
     QAbstractItemModel& cells = *Runs().model();
     Runs().selectionModel()->select(cells.index(2, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
     Series().setCurrentIndex(Series().model()->index(0, CSeriesTable::kMeanTime));
-    const struct {
-        const char* name;
-        std::function<void()> change;
-        int inserted;
-        int changed;  // dataChanged signals, each of the derived columns only
-        int resets;
-    } steps[] = {
-        {"a run", [this] { Run(kHeavy, 4000); }, 1, 0, 0},
-        {"the light gate", [this] { journal.SetTimeSource(TimeSource::LightGate); }, 0, 1, 0},
-        {"nothing", [] {}, 0, 0, 0},
-        {"a note edited elsewhere", [this] { journal.SetNote(0, "late"); }, 0, 0, 1},
-        {"rows deleted", [this] { journal.DeleteRows({6}); }, 0, 0, 1},
-    };
-    for (const auto& step : steps) {
-        QSignalSpy inserted(&cells, &QAbstractItemModel::rowsInserted);
-        QSignalSpy changed(&cells, &QAbstractItemModel::dataChanged);
-        QSignalSpy resets(&cells, &QAbstractItemModel::modelReset);
-        step.change();
+    for (std::size_t i = 0; i < GetParam(); ++i) {
+        kRefreshSteps[i].change(journal);
         Window().Refresh();
-        EXPECT_EQ(step.inserted, inserted.size()) << step.name;
-        EXPECT_EQ(step.changed, changed.size()) << step.name;
-        EXPECT_EQ(step.resets, resets.size()) << step.name;
-        for (const QList<QVariant>& signal : changed) {
-            EXPECT_EQ(CRunTable::kFirstDerived, signal[0].toModelIndex().column()) << step.name;
-            EXPECT_EQ(CRunTable::kLastDerived, signal[1].toModelIndex().column()) << step.name;
-        }
-        if (resets.isEmpty()) {
-            EXPECT_EQ(std::vector<std::size_t>{2}, Runs().SelectedRows()) << step.name;
-            EXPECT_EQ(Series().model()->index(0, CSeriesTable::kMeanTime), Series().currentIndex())
-                << step.name;
-        }
-        EXPECT_EQ(static_cast<int>(journal.GetRows().size()), Runs().RowCount()) << step.name;
     }
+    const RefreshStep& step = kRefreshSteps[GetParam()];
+    QSignalSpy inserted(&cells, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(&cells, &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(&cells, &QAbstractItemModel::modelReset);
+    step.change(journal);
+    Window().Refresh();
+    EXPECT_EQ(step.inserted, inserted.size());
+    EXPECT_EQ(step.changed, changed.size());
+    EXPECT_EQ(step.resets, resets.size());
+    for (const QList<QVariant>& signal : changed) {
+        EXPECT_EQ(CRunTable::kFirstDerived, signal[0].toModelIndex().column());
+        EXPECT_EQ(CRunTable::kLastDerived, signal[1].toModelIndex().column());
+    }
+    if (resets.isEmpty()) {
+        EXPECT_EQ(std::vector<std::size_t>{2}, Runs().SelectedRows());
+        EXPECT_EQ(Series().model()->index(0, CSeriesTable::kMeanTime), Series().currentIndex());
+    }
+    EXPECT_EQ(static_cast<int>(journal.GetRows().size()), Runs().RowCount());
 }
+
+INSTANTIATE_TEST_SUITE_P(, JournalViewTableRefresh, StepsOf(kRefreshSteps),
+                         StepNamed(kRefreshSteps));
 
 // The cells give the numbers they show, for whatever computes with the table.
 TEST_F(JournalViewTable, EachCellGivesTheNumberItShows) {
@@ -318,43 +346,54 @@ TEST_F(JournalViewTable, EachCellGivesTheNumberItShows) {
     for (const auto& c : cells) {
         const QVariant number =
             Runs().model()->index(c.row, c.column).data(CTableCells::kNumberRole);
-        ASSERT_EQ(c.number.has_value(), number.isValid()) << c.name;
-        if (c.number) {
+        EXPECT_EQ(c.number.has_value(), number.isValid()) << c.name;
+        if (c.number && number.isValid()) {
             EXPECT_EQ(*c.number, number.toDouble()) << c.name;
         }
     }
 }
 
-TEST(JournalViewStatus, CountsTheRunsAndSaysWhetherTheyWereExported) {
+struct StatusStep {
+    const char* name;
+    std::function<void(CJournal&)> change;
+    const char* text;
+};
+
+// Each change after the changes before it.
+const StatusStep kStatusSteps[] = {
+    {"empty", [](CJournal&) {}, "No runs yet: each STOP in the laboratory adds one."},
+    {"one run",
+     [](CJournal& journal) {
+         journal.OnStart();
+         journal.OnStop(ReadingOf(kHeavy, 4000));
+     },
+     "1 run, 1 valid; changed since the last export"},
+    {"exported", [](CJournal& journal) { journal.MarkExported(); }, "1 run, 1 valid; exported"},
+    {"a continued run",
+     [](CJournal& journal) {
+         journal.OnStart();
+         journal.OnStop(ReadingOf(kHeavy, 1000));
+     },
+     "2 runs, 1 valid; changed since the last export"},
+};
+
+class JournalViewStatus : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(JournalViewStatus, CountsTheRunsAndSaysWhetherTheyWereExported) {
     CJournal journal;
     CJournalWindow window(journal);
     const QLabel& status = *window.findChild<QLabel*>("status");
-    const struct {
-        const char* name;
-        std::function<void()> change;
-        const char* text;
-    } steps[] = {
-        {"empty", [] {}, "No runs yet: each STOP in the laboratory adds one."},
-        {"one run",
-         [&journal] {
-             journal.OnStart();
-             journal.OnStop(ReadingOf(kHeavy, 4000));
-         },
-         "1 run, 1 valid; changed since the last export"},
-        {"exported", [&journal] { journal.MarkExported(); }, "1 run, 1 valid; exported"},
-        {"a continued run",
-         [&journal] {
-             journal.OnStart();
-             journal.OnStop(ReadingOf(kHeavy, 1000));
-         },
-         "2 runs, 1 valid; changed since the last export"},
-    };
-    for (const auto& step : steps) {
-        step.change();
+    for (std::size_t i = 0; i < GetParam(); ++i) {
+        kStatusSteps[i].change(journal);
         window.Refresh();
-        EXPECT_EQ(step.text, status.text()) << step.name;
     }
+    const StatusStep& step = kStatusSteps[GetParam()];
+    step.change(journal);
+    window.Refresh();
+    EXPECT_EQ(step.text, status.text());
 }
+
+INSTANTIATE_TEST_SUITE_P(, JournalViewStatus, StepsOf(kStatusSteps), StepNamed(kStatusSteps));
 
 TEST(JournalViewSeries, RepeatsOfValidRunsWithTheirMeanAndSpread) {
     CJournal journal;

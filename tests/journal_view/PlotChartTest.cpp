@@ -8,9 +8,11 @@
 #include <QScatterSeries>
 #include <QTextDocument>
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "PlotChart.h"
+#include "RowName.h"
 #include "Rows.h"
 
 namespace {
@@ -56,50 +58,59 @@ QString PlainFits(const CPlot& plot, const std::vector<CSeries>& series) {
     return document.toPlainText();
 }
 
-TEST(PlotChart, AtMostOneLineForEachColourAndAFewPointsOfEach) {
-    const struct {
-        const char* name;
-        int lines;
-        int points;
-        CPlot::Kind kind;
-        std::size_t shownLines;
-        qsizetype pointsOfFirst;
-        const char* leftOut;  // words on what the chart leaves out; nullptr for none
-    } cases[] = {
-        {"eight lines", 8, 0, CPlot::Kind::InertiaOverRadiusSquared, 8, 2, nullptr},
-        {"twenty lines", 20, 0, CPlot::Kind::InertiaOverRadiusSquared, 8, 2,
-         "The chart shows 8 of the plot's 20 lines, those with a fit first."},
-        {"25 heights", 0, 25, CPlot::Kind::HeightOverTimeSquared, 1, 25, nullptr},
-        {"60 heights", 0, 60, CPlot::Kind::HeightOverTimeSquared, 1, 25,
-         "A line of more than 25 points shows 25 of them, spread over it; its fit is of them "
-         "all."},
-    };
-    for (const auto& c : cases) {
-        const std::vector<CSeries> series =
-            CSeries::Group(Falls(c.lines, c.points), TimeSource::Stopwatch);
-        const CPlot plot = CPlot::Build(c.kind, series);
-        QChart chart;
-        CPlotChart::Show(chart, plot, series);
-        const std::vector<QScatterSeries*> points = SeriesOf<QScatterSeries>(chart);
-        ASSERT_EQ(c.shownLines, points.size()) << c.name;
-        EXPECT_EQ(c.shownLines, SeriesOf<QLineSeries>(chart).size()) << c.name << ": fits";
-        EXPECT_EQ(c.pointsOfFirst, points.front()->count()) << c.name;
-        const CPlotLine& first = plot.GetLines().front();
-        EXPECT_EQ(first.points.back().x, points.front()->points().back().x())
-            << c.name << ": the last point among those shown";
-        const QString fits = PlainFits(plot, series);
-        EXPECT_EQ(static_cast<qsizetype>(c.shownLines), fits.count(QStringLiteral("slope ")))
-            << c.name << ": a fit for each line shown";
-        if (c.leftOut != nullptr) {
-            EXPECT_TRUE(fits.contains(QString::fromUtf8(c.leftOut)))
-                << c.name << ": " << fits.toStdString();
-        } else {
-            EXPECT_FALSE(fits.contains(QStringLiteral("The chart shows")) ||
-                         fits.contains(QStringLiteral("of them all")))
-                << c.name << ": " << fits.toStdString();
-        }
+struct ChartCase {
+    const char* name;
+    int lines;
+    int points;
+    CPlot::Kind kind;
+    std::size_t shownLines;
+    qsizetype pointsOfFirst;
+    const char* leftOut;  // words on what the chart leaves out; nullptr for none
+};
+
+void PrintTo(const ChartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const ChartCase kChartCases[] = {
+    {"eight lines", 8, 0, CPlot::Kind::InertiaOverRadiusSquared, 8, 2, nullptr},
+    {"twenty lines", 20, 0, CPlot::Kind::InertiaOverRadiusSquared, 8, 2,
+     "The chart shows 8 of the plot's 20 lines, those with a fit first."},
+    {"25 heights", 0, 25, CPlot::Kind::HeightOverTimeSquared, 1, 25, nullptr},
+    {"60 heights", 0, 60, CPlot::Kind::HeightOverTimeSquared, 1, 25,
+     "A line of more than 25 points shows 25 of them, spread over it; its fit is of them "
+     "all."},
+};
+
+class PlotChartOfLines : public testing::TestWithParam<ChartCase> {};
+
+TEST_P(PlotChartOfLines, AtMostOneLineForEachColourAndAFewPointsOfEach) {
+    const ChartCase& c = GetParam();
+    const std::vector<CSeries> series =
+        CSeries::Group(Falls(c.lines, c.points), TimeSource::Stopwatch);
+    const CPlot plot = CPlot::Build(c.kind, series);
+    QChart chart;
+    CPlotChart::Show(chart, plot, series);
+    const std::vector<QScatterSeries*> points = SeriesOf<QScatterSeries>(chart);
+    ASSERT_EQ(c.shownLines, points.size());
+    EXPECT_EQ(c.shownLines, SeriesOf<QLineSeries>(chart).size()) << "fits";
+    EXPECT_EQ(c.pointsOfFirst, points.front()->count());
+    const CPlotLine& first = plot.GetLines().front();
+    EXPECT_EQ(first.points.back().x, points.front()->points().back().x())
+        << "the last point among those shown";
+    const QString fits = PlainFits(plot, series);
+    EXPECT_EQ(static_cast<qsizetype>(c.shownLines), fits.count(QStringLiteral("slope ")))
+        << "a fit for each line shown";
+    if (c.leftOut != nullptr) {
+        EXPECT_TRUE(fits.contains(QString::fromUtf8(c.leftOut))) << fits.toStdString();
+    } else {
+        EXPECT_FALSE(fits.contains(QStringLiteral("The chart shows")) ||
+                     fits.contains(QStringLiteral("of them all")))
+            << fits.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, PlotChartOfLines, testing::ValuesIn(kChartCases), RowNamed());
 
 // A chart shown one plot after another keeps the chart series it can use and gives them the
 // new points; it shows exactly the new plot's lines, never one of the last.

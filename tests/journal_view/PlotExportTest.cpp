@@ -9,8 +9,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <ostream>
 
 #include "JournalViewFixture.h"
+#include "RowName.h"
 
 namespace {
 
@@ -98,16 +100,31 @@ TEST_F(PlotExport, CopyPutsThePictureOnTheClipboard) {
     EXPECT_TRUE(HasColour(image, kFirstLineColour));
 }
 
-TEST_F(PlotExport, CommandsOnlyForAPlotWithALine) {
-    const struct {
-        int tab;
-        bool enabled;
-    } tabs[] = {{0, true}, {1, false}, {2, false}};
-    for (const auto& t : tabs) {
-        Child<QTabWidget>("plotTabs").setCurrentIndex(t.tab);
-        EXPECT_EQ(t.enabled, Child<QAbstractButton>("savePlot").isEnabled()) << "tab " << t.tab;
-        EXPECT_EQ(t.enabled, Child<QAbstractButton>("copyPlot").isEnabled()) << "tab " << t.tab;
-    }
+struct CommandsCase {
+    const char* name;
+    int tab;
+    bool enabled;
+};
+
+void PrintTo(const CommandsCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+// Three runs at three R on one pulley and one height: a line of I against R² only.
+const CommandsCase kCommandsCases[] = {
+    {"I against R squared", 0, true},
+    {"epsilon against M", 1, false},
+    {"h against t squared", 2, false},
+};
+
+class PlotExportCommands : public PlotExport, public testing::WithParamInterface<CommandsCase> {};
+
+TEST_P(PlotExportCommands, CommandsOnlyForAPlotWithALine) {
+    Child<QTabWidget>("plotTabs").setCurrentIndex(GetParam().tab);
+    EXPECT_EQ(GetParam().enabled, Child<QAbstractButton>("savePlot").isEnabled());
+    EXPECT_EQ(GetParam().enabled, Child<QAbstractButton>("copyPlot").isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlotExportCommands, testing::ValuesIn(kCommandsCases), RowNamed());
 
 }  // namespace

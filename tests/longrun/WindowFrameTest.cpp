@@ -9,12 +9,15 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <tuple>
 
 #include "AllocationCounter.h"
 #include "ClientImage.h"
 #include "Device.h"
 #include "RasterDC.h"
+#include "RowName.h"
 
 namespace {
 
@@ -60,42 +63,51 @@ QImage Background() {
     return image;
 }
 
-TEST(WindowFrames, AllocateNothingOnceTheFirstIsDrawn) {
-    struct Row {
-        const char* name;
-        std::function<void(const std::function<void(CDC*)>&)> onSurface;
-    };
-    const Row rows[] = {
-        {"raster surface on an image",
-         [](const std::function<void(CDC*)>& draw) {
-             QImage image = Background();
-             CRasterDC dc(image);
-             draw(&dc);
-         }},
-        // No event loop runs here, so the one request to show the image stays queued and the
-        // frames measure the drawing and its guard alone.
-        {"surface on the window's client image",
-         [](const std::function<void(CDC*)>& draw) {
-             CClientImage image(kClient.Width(), kClient.Height(), kErasePenColor);
-             const std::unique_ptr<CRasterDC> dc = image.OpenSurface();
-             draw(dc.get());
-         }},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        WorkerFrames frames;
-        std::size_t allocations = 0;
-        row.onSurface([&](CDC* dc) {
-            frames.Frame(dc);
-            const std::size_t before = AllocationCount();
-            for (int i = 0; i < 100; ++i) {
-                frames.Frame(dc);
-            }
-            allocations = AllocationCount() - before;
-        });
-        EXPECT_EQ(allocations, 0u) << "in 100 frames after the first";
-    }
+struct SurfaceRow {
+    const char* name;
+    std::function<void(const std::function<void(CDC*)>&)> onSurface;
+};
+
+void PrintTo(const SurfaceRow& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const SurfaceRow kSurfaceRows[] = {
+    {"raster surface on an image",
+     [](const std::function<void(CDC*)>& draw) {
+         QImage image = Background();
+         CRasterDC dc(image);
+         draw(&dc);
+     }},
+    // No event loop runs here, so the one request to show the image stays queued and the
+    // frames measure the drawing and its guard alone.
+    {"surface on the window's client image",
+     [](const std::function<void(CDC*)>& draw) {
+         CClientImage image(kClient.Width(), kClient.Height(), kErasePenColor);
+         const std::unique_ptr<CRasterDC> dc = image.OpenSurface();
+         draw(dc.get());
+     }},
+};
+
+class WindowFramesOnSurface : public testing::TestWithParam<SurfaceRow> {};
+
+TEST_P(WindowFramesOnSurface, AllocateNothingOnceTheFirstIsDrawn) {
+    const SurfaceRow& row = GetParam();
+    SCOPED_TRACE(row.name);
+    WorkerFrames frames;
+    std::size_t allocations = 0;
+    row.onSurface([&](CDC* dc) {
+        frames.Frame(dc);
+        const std::size_t before = AllocationCount();
+        for (int i = 0; i < 100; ++i) {
+            frames.Frame(dc);
+        }
+        allocations = AllocationCount() - before;
+    });
+    EXPECT_EQ(allocations, 0u) << "in 100 frames after the first";
+}
+
+INSTANTIATE_TEST_SUITE_P(, WindowFramesOnSurface, testing::ValuesIn(kSurfaceRows), RowNamed());
 
 // The first pixel at which the two images differ, for a failure message; empty if none.
 std::string FirstDifference(const QImage& own, const QImage& qt) {
@@ -112,44 +124,54 @@ std::string FirstDifference(const QImage& own, const QImage& qt) {
     return "the sizes";
 }
 
+// A device scale of the screens and a pulley step.
+using ScaleAndStep = std::tuple<double, int>;
+
+class WindowFramesAtScale : public testing::TestWithParam<ScaleAndStep> {};
+
 // Every frame of a fall on either pulley step, drawn and erased, on the surface's own pixels and
 // on Qt's painting of the same calls, at the device scales of the screens: the same pixels.
-TEST(WindowFrames, AreTheFramesThatQtPaints) {
-    for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
-        for (const int pulley : CDevice::kPulleySteps) {
-            SCOPED_TRACE("scale " + std::to_string(scale) + ", pulley step " +
-                         std::to_string(pulley));
-            QFont font;
-            font.setPointSizeF(font.pointSizeF() * scale);
-            QImage own(CRasterDC::ToDevice(kClient.Width(), scale),
-                       CRasterDC::ToDevice(kClient.Height(), scale), QImage::Format_RGB32);
-            own.fill(kBackground);
-            QImage qt = own;
-            const auto surface = [&](QImage& image, CRasterDC::Rendering rendering) {
-                auto dc = std::make_unique<CRasterDC>(
-                    reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
-                    image.width(), font, nullptr, CRasterDC::Shared{}, scale);
-                dc->SetRendering(rendering);
-                return dc;
-            };
-            const auto ownDc = surface(own, CRasterDC::Rendering::Own);
-            const auto qtDc = surface(qt, CRasterDC::Rendering::Qt);
-            WorkerFrames frames;
-            frames.Device().SetPulley(pulley);
-            int frame = 0;
-            for (; frames.Device().GetStack().y < kClient.bottom + 40; ++frame) {
-                frames.Draw(ownDc.get());
-                frames.Draw(qtDc.get());
-                ASSERT_EQ(FirstDifference(own, qt), "") << "frame " << frame << " drawn";
-                frames.Erase(ownDc.get());
-                frames.Erase(qtDc.get());
-                ASSERT_EQ(FirstDifference(own, qt), "") << "frame " << frame << " erased";
-                frames.Device().Step(10);
-            }
-            EXPECT_GT(frame, 100) << "frames of the fall";
-        }
+TEST_P(WindowFramesAtScale, AreTheFramesThatQtPaints) {
+    const double scale = std::get<0>(GetParam());
+    const int pulley = std::get<1>(GetParam());
+    QFont font;
+    font.setPointSizeF(font.pointSizeF() * scale);
+    QImage own(CRasterDC::ToDevice(kClient.Width(), scale),
+               CRasterDC::ToDevice(kClient.Height(), scale), QImage::Format_RGB32);
+    own.fill(kBackground);
+    QImage qt = own;
+    const auto surface = [&](QImage& image, CRasterDC::Rendering rendering) {
+        auto dc = std::make_unique<CRasterDC>(reinterpret_cast<std::uint32_t*>(image.bits()),
+                                              image.width(), image.height(), image.width(), font,
+                                              nullptr, CRasterDC::Shared{}, scale);
+        dc->SetRendering(rendering);
+        return dc;
+    };
+    const auto ownDc = surface(own, CRasterDC::Rendering::Own);
+    const auto qtDc = surface(qt, CRasterDC::Rendering::Qt);
+    WorkerFrames frames;
+    frames.Device().SetPulley(pulley);
+    int frame = 0;
+    for (; frames.Device().GetStack().y < kClient.bottom + 40; ++frame) {
+        frames.Draw(ownDc.get());
+        frames.Draw(qtDc.get());
+        ASSERT_EQ(FirstDifference(own, qt), "") << "frame " << frame << " drawn";
+        frames.Erase(ownDc.get());
+        frames.Erase(qtDc.get());
+        ASSERT_EQ(FirstDifference(own, qt), "") << "frame " << frame << " erased";
+        frames.Device().Step(10);
     }
+    EXPECT_GT(frame, 100) << "frames of the fall";
 }
+
+INSTANTIATE_TEST_SUITE_P(, WindowFramesAtScale,
+                         testing::Combine(testing::Values(1.0, 1.25, 1.5, 2.0),
+                                          testing::ValuesIn(CDevice::kPulleySteps)),
+                         [](const testing::TestParamInfo<ScaleAndStep>& info) {
+                             return RowTestName(
+                                 "scale " + testing::PrintToString(std::get<0>(info.param)) +
+                                 ", pulley step " + std::to_string(std::get<1>(info.param)));
+                         });
 
 TEST(WindowFrames, ThreadRunsOffTheBottomAfterAFallOfHours) {
     WorkerFrames frames;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "Device.h"
 #include "Pulley.h"
 #include "RecordingDC.h"
+#include "RowName.h"
 #include "Scale.h"
 
 namespace {
@@ -52,112 +54,128 @@ std::vector<DCCall> ScaleFigures(CRect rect) {
     return dc.Figures();
 }
 
-TEST(DeviceLayout, DerivesThePictureFromTheClientSize) {
-    struct Row {
-        const char* name;
-        CRect rect;
-        int pulley;
-        double pixPerCm;
-        CPoint axis;
-        int smallRadius;
-        int bigRadius;
-        CPoint threadEnd;
-        CPoint scaleTop;
-        int stickLength;
-    };
-    const Row rows[] = {
-        {"W 1000 x H 700, small step",
-         CRect(0, 0, 1000, 700),
-         1,
-         8.0,
-         {333, 200},
-         16,
-         32,
-         {349, 280},
-         {500, 280},
-         400},
-        // The thread end starts from the untruncated 1000 / 125 too.
-        {"W 1000 x H 700, big step",
-         CRect(0, 0, 1000, 700),
-         2,
-         8.0,
-         {333, 200},
-         16,
-         32,
-         {365, 280},
-         {500, 280},
-         400},
-        {"W 688 x H 500, small step",
-         CRect(0, 0, 688, 500),
-         1,
-         5.0,
-         {229, 137},
-         11,
-         22,
-         {240, 191},
-         {344, 192},
-         275},
-        // The thread end is level with the 0 cm mark here, or a pixel above it.
-        {"W 937 x H 640, big step",
-         CRect(0, 0, 937, 640),
-         2,
-         7.0,
-         {312, 187},
-         14,
-         29,
-         {341, 261},
-         {468, 262},
-         374},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        CDevice device;
-        device.SetPulley(row.pulley);
-        device.Layout(row.rect);
+struct LayoutRow {
+    const char* name;
+    CRect rect;
+    int pulley;
+    double pixPerCm;
+    CPoint axis;
+    int smallRadius;
+    int bigRadius;
+    CPoint threadEnd;
+    CPoint scaleTop;
+    int stickLength;
+};
 
-        EXPECT_EQ(device.GetPixPerCm(), row.pixPerCm);
-        EXPECT_EQ(device.GetAxis(), row.axis);
-        EXPECT_EQ(device.GetSmallPulley().GetRadius(), row.smallRadius);
-        EXPECT_EQ(device.GetBigPulley().GetRadius(), row.bigRadius);
-        EXPECT_EQ(device.GetSmallPulley().GetCenter(), row.axis);
-        EXPECT_EQ(device.GetThreadEnd(), row.threadEnd);
-        EXPECT_EQ(device.GetStack(), row.threadEnd);
-        EXPECT_EQ(device.GetScale().GetTop(), row.scaleTop);
-        EXPECT_EQ(device.GetScale().GetBottom(), CPoint(row.scaleTop.x, row.rect.bottom));
-        EXPECT_EQ(device.GetCross().GetStick().GetLength(), row.stickLength);
-        EXPECT_EQ(device.GetCross().GetWeight1().GetDistance(), row.stickLength / 10);
-        EXPECT_EQ(device.GetCross().GetStick2().GetAngle(), 0.5233333333333333);
-    }
+void PrintTo(const LayoutRow& row, std::ostream* os) {
+    *os << row.name;
 }
 
-TEST(DeviceLayout, LaysOutFiveUnselectedCargoWeights) {
-    struct Row {
-        const char* name;
-        int width;
-        int height;
-        int widths[5];
-    };
-    const Row rows[] = {
-        {"W 1000", 1000, 10, {10, 15, 20, 25, 30}},
-        {"W 880", 880, 8, {8, 13, 17, 22, 26}},
-    };
+const LayoutRow kLayoutRows[] = {
+    {"W 1000 x H 700, small step",
+     CRect(0, 0, 1000, 700),
+     1,
+     8.0,
+     {333, 200},
+     16,
+     32,
+     {349, 280},
+     {500, 280},
+     400},
+    // The thread end starts from the untruncated 1000 / 125 too.
+    {"W 1000 x H 700, big step",
+     CRect(0, 0, 1000, 700),
+     2,
+     8.0,
+     {333, 200},
+     16,
+     32,
+     {365, 280},
+     {500, 280},
+     400},
+    {"W 688 x H 500, small step",
+     CRect(0, 0, 688, 500),
+     1,
+     5.0,
+     {229, 137},
+     11,
+     22,
+     {240, 191},
+     {344, 192},
+     275},
+    // The thread end is level with the 0 cm mark here, or a pixel above it.
+    {"W 937 x H 640, big step",
+     CRect(0, 0, 937, 640),
+     2,
+     7.0,
+     {312, 187},
+     14,
+     29,
+     {341, 261},
+     {468, 262},
+     374},
+};
+
+class DeviceLayoutOfSize : public testing::TestWithParam<LayoutRow> {};
+
+TEST_P(DeviceLayoutOfSize, DerivesThePictureFromTheClientSize) {
+    const LayoutRow& row = GetParam();
+    CDevice device;
+    device.SetPulley(row.pulley);
+    device.Layout(row.rect);
+
+    EXPECT_EQ(device.GetPixPerCm(), row.pixPerCm);
+    EXPECT_EQ(device.GetAxis(), row.axis);
+    EXPECT_EQ(device.GetSmallPulley().GetRadius(), row.smallRadius);
+    EXPECT_EQ(device.GetBigPulley().GetRadius(), row.bigRadius);
+    EXPECT_EQ(device.GetSmallPulley().GetCenter(), row.axis);
+    EXPECT_EQ(device.GetThreadEnd(), row.threadEnd);
+    EXPECT_EQ(device.GetStack(), row.threadEnd);
+    EXPECT_EQ(device.GetScale().GetTop(), row.scaleTop);
+    EXPECT_EQ(device.GetScale().GetBottom(), CPoint(row.scaleTop.x, row.rect.bottom));
+    EXPECT_EQ(device.GetCross().GetStick().GetLength(), row.stickLength);
+    EXPECT_EQ(device.GetCross().GetWeight1().GetDistance(), row.stickLength / 10);
+    EXPECT_EQ(device.GetCross().GetStick2().GetAngle(), 0.5233333333333333);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DeviceLayoutOfSize, testing::ValuesIn(kLayoutRows), RowNamed());
+
+struct CargoLayoutRow {
+    const char* name;
+    int width;
+    int height;
+    int widths[5];
+};
+
+void PrintTo(const CargoLayoutRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const CargoLayoutRow kCargoLayoutRows[] = {
+    {"W 1000", 1000, 10, {10, 15, 20, 25, 30}},
+    {"W 880", 880, 8, {8, 13, 17, 22, 26}},
+};
+
+class DeviceLayoutOfCargo : public testing::TestWithParam<CargoLayoutRow> {};
+
+TEST_P(DeviceLayoutOfCargo, LaysOutFiveUnselectedCargoWeights) {
+    const CargoLayoutRow& row = GetParam();
     const double masses[5] = {0.02, 0.03, 0.04, 0.05, 0.06};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        CDevice device;
-        device.Layout(CRect(0, 0, row.width, 640));
-        Hang(device, {0, 3});
-        device.Layout(CRect(0, 0, row.width, 640));
-        for (int i = 0; i < CDevice::kCargoCount; ++i) {
-            SCOPED_TRACE("cargo " + std::to_string(i));
-            const CCargo& cargo = device.GetCargo()[i];
-            EXPECT_EQ(cargo.GetHeight(), row.height);
-            EXPECT_EQ(cargo.GetWidth(), row.widths[i]);
-            EXPECT_EQ(cargo.GetMass(), masses[i]);
-            EXPECT_FALSE(cargo.IsSelected());
-        }
+    CDevice device;
+    device.Layout(CRect(0, 0, row.width, 640));
+    Hang(device, {0, 3});
+    device.Layout(CRect(0, 0, row.width, 640));
+    for (int i = 0; i < CDevice::kCargoCount; ++i) {
+        SCOPED_TRACE("cargo " + std::to_string(i));
+        const CCargo& cargo = device.GetCargo()[i];
+        EXPECT_EQ(cargo.GetHeight(), row.height);
+        EXPECT_EQ(cargo.GetWidth(), row.widths[i]);
+        EXPECT_EQ(cargo.GetMass(), masses[i]);
+        EXPECT_FALSE(cargo.IsSelected());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, DeviceLayoutOfCargo, testing::ValuesIn(kCargoLayoutRows), RowNamed());
 
 TEST(DeviceFrame, DrawsCrossPulleysScaleThreadAndCargoInOrder) {
     const CRect client(0, 0, 1000, 700);
@@ -186,37 +204,45 @@ TEST(DeviceFrame, DrawsCrossPulleysScaleThreadAndCargoInOrder) {
     EXPECT_EQ(device.GetCargo()[2].GetPos(), CPoint(349, 270));
 }
 
-TEST(DeviceFrame, ThreadRunsFromTheRimToTheThreadEnd) {
-    struct Row {
-        const char* name;
-        CRect rect;
-        int pulley;
-        CPoint from;
-        CPoint to;
-    };
-    const Row rows[] = {
-        {"W 1000, small step", CRect(0, 0, 1000, 700), 1, {349, 200}, {349, 280}},
-        {"W 1000, big step", CRect(0, 0, 1000, 700), 2, {365, 200}, {365, 280}},
-        // axis.y 137 with the divisor 25 gives 10, the step's radius 11: the thread leans.
-        {"W 688, small step", CRect(0, 0, 688, 500), 1, {239, 137}, {240, 191}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        CDevice device;
-        device.Layout(row.rect);
-        if (row.pulley != device.GetPulley()) {
-            device.SetPulley(row.pulley);
-        }
-        CRecordingDC dc;
-        device.Draw(&dc);
+struct ThreadRow {
+    const char* name;
+    CRect rect;
+    int pulley;
+    CPoint from;
+    CPoint to;
+};
 
-        const std::vector<DCCall> figures = dc.Figures();
-        const std::vector<DCCall> thread(figures.end() - 2, figures.end());
-        EXPECT_EQ(thread, (std::vector<DCCall>{DCCall::MoveTo(row.from.x, row.from.y),
-                                               DCCall::LineTo(row.to.x, row.to.y)}));
-        EXPECT_EQ(device.GetStack(), row.to);
-    }
+void PrintTo(const ThreadRow& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const ThreadRow kThreadRows[] = {
+    {"W 1000, small step", CRect(0, 0, 1000, 700), 1, {349, 200}, {349, 280}},
+    {"W 1000, big step", CRect(0, 0, 1000, 700), 2, {365, 200}, {365, 280}},
+    // axis.y 137 with the divisor 25 gives 10, the step's radius 11: the thread leans.
+    {"W 688, small step", CRect(0, 0, 688, 500), 1, {239, 137}, {240, 191}},
+};
+
+class DeviceFrameThread : public testing::TestWithParam<ThreadRow> {};
+
+TEST_P(DeviceFrameThread, ThreadRunsFromTheRimToTheThreadEnd) {
+    const ThreadRow& row = GetParam();
+    CDevice device;
+    device.Layout(row.rect);
+    if (row.pulley != device.GetPulley()) {
+        device.SetPulley(row.pulley);
+    }
+    CRecordingDC dc;
+    device.Draw(&dc);
+
+    const std::vector<DCCall> figures = dc.Figures();
+    const std::vector<DCCall> thread(figures.end() - 2, figures.end());
+    EXPECT_EQ(thread, (std::vector<DCCall>{DCCall::MoveTo(row.from.x, row.from.y),
+                                           DCCall::LineTo(row.to.x, row.to.y)}));
+    EXPECT_EQ(device.GetStack(), row.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DeviceFrameThread, testing::ValuesIn(kThreadRows), RowNamed());
 
 TEST(DeviceFrame, EraseRedrawsTheSameFigures) {
     CDevice device;

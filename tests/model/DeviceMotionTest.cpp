@@ -2,12 +2,15 @@
 
 #include <climits>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Device.h"
 #include "MessageRecorder.h"
 #include "RecordingDC.h"
+#include "RowName.h"
 
 namespace {
 
@@ -23,7 +26,7 @@ namespace {
 }
 
 // Selects the cargo weights at the given indices and recomputes the hanging mass.
-void Hang(CDevice& device, std::initializer_list<int> indices) {
+void Hang(CDevice& device, const std::vector<int>& indices) {
     for (int i = 0; i < CDevice::kCargoCount; ++i) {
         device.GetCargo()[i].Select(false);
     }
@@ -79,38 +82,46 @@ TEST_F(DeviceMotionTest, FirstStepsMoveTheSpeedBeforeThePath) {
     EXPECT_TRUE(HasDigits(device.GetVelocity(), "0.00257894"));
 }
 
-TEST(DeviceMotion, HundredStepsFallByExplicitEuler) {
-    struct Row {
-        const char* name;
-        std::initializer_list<int> cargo;
-        const char* velocity;
-        const char* path;
-        const char* angle;
-        int threadEndY;
-    };
-    const Row rows[] = {
-        // The exact a t^2 / 2 would be 0.0644737 m.
-        {"all five, 0.2 kg", {0, 1, 2, 3, 4}, "0.1289473", "0.0638289", "3.1914473", 248},
-        {"only 20 g", {0}, "0.0130492", "0.0064593", "0.3229693", 213},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        CDevice fresh;
-        fresh.Layout(CRect(0, 0, 750, 640));
-        Hang(fresh, row.cargo);
-        EXPECT_EQ(fresh.GetThreadEnd().y, 210);
+struct FallRow {
+    const char* name;
+    std::vector<int> cargo;
+    const char* velocity;
+    const char* path;
+    const char* angle;
+    int threadEndY;
+};
 
-        StepTimes(fresh, 100);
-        EXPECT_TRUE(HasDigits(fresh.GetVelocity(), row.velocity));
-        EXPECT_TRUE(HasDigits(fresh.GetPath(), row.path));
-        EXPECT_TRUE(HasDigits(fresh.GetAngle(), row.angle));
-        EXPECT_EQ(fresh.GetThreadEnd().y, row.threadEndY);
-        EXPECT_EQ(fresh.GetThreadEnd().x, 262);
-        EXPECT_EQ(fresh.GetStack(), CPoint(262, 210));
-        EXPECT_EQ(fresh.GetPulley(), 1);
-        EXPECT_EQ(fresh.GetWeightRadius(), 0.05);
-    }
+void PrintTo(const FallRow& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const FallRow kFallRows[] = {
+    // The exact a t^2 / 2 would be 0.0644737 m.
+    {"all five, 0.2 kg", {0, 1, 2, 3, 4}, "0.1289473", "0.0638289", "3.1914473", 248},
+    {"only 20 g", {0}, "0.0130492", "0.0064593", "0.3229693", 213},
+};
+
+class DeviceMotionFall : public testing::TestWithParam<FallRow> {};
+
+TEST_P(DeviceMotionFall, HundredStepsFallByExplicitEuler) {
+    const FallRow& row = GetParam();
+    CDevice fresh;
+    fresh.Layout(CRect(0, 0, 750, 640));
+    Hang(fresh, row.cargo);
+    EXPECT_EQ(fresh.GetThreadEnd().y, 210);
+
+    StepTimes(fresh, 100);
+    EXPECT_TRUE(HasDigits(fresh.GetVelocity(), row.velocity));
+    EXPECT_TRUE(HasDigits(fresh.GetPath(), row.path));
+    EXPECT_TRUE(HasDigits(fresh.GetAngle(), row.angle));
+    EXPECT_EQ(fresh.GetThreadEnd().y, row.threadEndY);
+    EXPECT_EQ(fresh.GetThreadEnd().x, 262);
+    EXPECT_EQ(fresh.GetStack(), CPoint(262, 210));
+    EXPECT_EQ(fresh.GetPulley(), 1);
+    EXPECT_EQ(fresh.GetWeightRadius(), 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DeviceMotionFall, testing::ValuesIn(kFallRows), RowNamed());
 
 TEST_F(DeviceMotionTest, WithoutCargoNothingMovesFromRest) {
     StepTimes(device, 50);
@@ -167,37 +178,45 @@ TEST(DeviceLongRun, ThreadEndSaturatesAtTheLastIntRow) {
     EXPECT_GT(device.GetPath(), 3.0e6);
 }
 
-TEST(DeviceRadius, SetsRAndIAndComplainsOutsideTheSliderRange) {
-    struct Row {
-        const char* name;
-        int position;
-        double radius;
-        double inertia;
-        bool complains;
-    };
-    const Row rows[] = {
-        {"lowest position 20", 20, 0.05, 0.006, false},
-        {"highest position 100", 100, 0.25, 0.054, false},
-        {"position 21", 21, 0.0525, 0.006205, false},
-        {"position 10, below the range", 10, 0.025, 0.0045, true},
-        {"position 19, just below", 19, 0.0475, 0.005805, true},
-        {"position 101, just above", 101, 0.2525, 0.055005, true},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        CMessageRecorder messages;
-        CDevice device;
-        device.SetRadius(row.position);
+struct RadiusRow {
+    const char* name;
+    int position;
+    double radius;
+    double inertia;
+    bool complains;
+};
 
-        EXPECT_DOUBLE_EQ(device.GetWeightRadius(), row.radius);
-        EXPECT_DOUBLE_EQ(device.GetInertia(), row.inertia);
-        const std::vector<CMessageRecorder::Message> expected =
-            row.complains ? std::vector<CMessageRecorder::Message>{{"Non correct radius value",
-                                                                    MB_OK | MB_ICONEXCLAMATION}}
-                          : std::vector<CMessageRecorder::Message>{};
-        EXPECT_EQ(messages.Messages(), expected);
-    }
+void PrintTo(const RadiusRow& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const RadiusRow kRadiusRows[] = {
+    {"lowest position 20", 20, 0.05, 0.006, false},
+    {"highest position 100", 100, 0.25, 0.054, false},
+    {"position 21", 21, 0.0525, 0.006205, false},
+    {"position 10, below the range", 10, 0.025, 0.0045, true},
+    {"position 19, just below", 19, 0.0475, 0.005805, true},
+    {"position 101, just above", 101, 0.2525, 0.055005, true},
+};
+
+class DeviceRadiusOfPosition : public testing::TestWithParam<RadiusRow> {};
+
+TEST_P(DeviceRadiusOfPosition, SetsRAndIAndComplainsOutsideTheSliderRange) {
+    const RadiusRow& row = GetParam();
+    CMessageRecorder messages;
+    CDevice device;
+    device.SetRadius(row.position);
+
+    EXPECT_DOUBLE_EQ(device.GetWeightRadius(), row.radius);
+    EXPECT_DOUBLE_EQ(device.GetInertia(), row.inertia);
+    const std::vector<CMessageRecorder::Message> expected =
+        row.complains ? std::vector<CMessageRecorder::Message>{{"Non correct radius value",
+                                                                MB_OK | MB_ICONEXCLAMATION}}
+                      : std::vector<CMessageRecorder::Message>{};
+    EXPECT_EQ(messages.Messages(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DeviceRadiusOfPosition, testing::ValuesIn(kRadiusRows), RowNamed());
 
 TEST(DeviceRadius, LeavesTheMotionAlone) {
     CDevice device;
@@ -215,36 +234,49 @@ TEST(DeviceRadius, LeavesTheMotionAlone) {
     EXPECT_EQ(device.GetCross().GetWeight4().GetDistance(), 30);
 }
 
-TEST(DevicePulley, HangsTheThreadFromTheActiveRim) {
+struct PulleyRow {
+    const char* name;
+    int from;  // the step of the fall
+    int pulley;
+    double radius;
+    int x;
+};
+
+void PrintTo(const PulleyRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const PulleyRow kPulleyRows[] = {
+    {"big step", 1, 2, 0.04, 322},
+    {"small step", 2, 1, 0.02, 308},
+};
+
+class DevicePulleyOfStep : public testing::TestWithParam<PulleyRow> {};
+
+// A fall on one step, then the other step chosen.
+TEST_P(DevicePulleyOfStep, HangsTheThreadFromTheActiveRim) {
+    const PulleyRow& row = GetParam();
     // W = 882: 7 pixels per centimetre and the axis at (294, 176).
     CDevice device;
     device.Layout(CRect(0, 0, 882, 640));
     ASSERT_EQ(device.GetPixPerCm(), 7.0);
     ASSERT_EQ(device.GetAxis(), CPoint(294, 176));
+    if (row.from != device.GetPulley()) {
+        device.SetPulley(row.from);
+    }
     Hang(device, {2});
     StepTimes(device, 100);
     const int threadEndY = device.GetThreadEnd().y;
     const int stackY = device.GetStack().y;
 
-    struct Row {
-        const char* name;
-        int pulley;
-        double radius;
-        int x;
-    };
-    const Row rows[] = {
-        {"big step", 2, 0.04, 322},
-        {"small step", 1, 0.02, 308},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        device.SetPulley(row.pulley);
-        EXPECT_EQ(device.GetPulley(), row.pulley);
-        EXPECT_EQ(device.GetPulleyRadius(), row.radius);
-        EXPECT_EQ(device.GetThreadEnd(), CPoint(row.x, threadEndY));
-        EXPECT_EQ(device.GetStack(), CPoint(row.x, stackY));
-    }
+    device.SetPulley(row.pulley);
+    EXPECT_EQ(device.GetPulley(), row.pulley);
+    EXPECT_EQ(device.GetPulleyRadius(), row.radius);
+    EXPECT_EQ(device.GetThreadEnd(), CPoint(row.x, threadEndY));
+    EXPECT_EQ(device.GetStack(), CPoint(row.x, stackY));
 }
+
+INSTANTIATE_TEST_SUITE_P(, DevicePulleyOfStep, testing::ValuesIn(kPulleyRows), RowNamed());
 
 TEST(DevicePulleyDeathTest, OnlyTheTwoStepsExist) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -272,27 +304,37 @@ TEST(DeviceMass, ThePublishedMassOfASelectionIsTheSummedOne) {
     }
 }
 
-TEST(DeviceMass, SumsTheSelectedWeightsAfresh) {
-    struct Row {
-        const char* name;
-        std::initializer_list<int> cargo;
-        double mass;
-    };
-    const Row rows[] = {
-        {"30 g and 60 g", {1, 4}, 0.09},
-        {"none", {}, 0.0},
-        {"all five, exactly 0.2", {0, 1, 2, 3, 4}, 0.2},
-        {"only 20 g", {0}, 0.02},
-    };
+struct MassRow {
+    const char* name;
+    std::vector<int> before;  // the weights on before
+    std::vector<int> cargo;
+    double mass;
+};
+
+void PrintTo(const MassRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const MassRow kMassRows[] = {
+    {"30 g and 60 g", {}, {1, 4}, 0.09},
+    {"none", {1, 4}, {}, 0.0},
+    {"all five, exactly 0.2", {}, {0, 1, 2, 3, 4}, 0.2},
+    {"only 20 g", {0, 1, 2, 3, 4}, {0}, 0.02},
+};
+
+class DeviceMassOfCargo : public testing::TestWithParam<MassRow> {};
+
+TEST_P(DeviceMassOfCargo, SumsTheSelectedWeightsAfresh) {
+    const MassRow& row = GetParam();
     CDevice device;
     device.Layout(CRect(0, 0, 882, 640));
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        Hang(device, row.cargo);
-        EXPECT_EQ(device.SumMass(), row.mass);
-        EXPECT_EQ(device.GetMass(), row.mass);
-    }
+    Hang(device, row.before);
+    Hang(device, row.cargo);
+    EXPECT_EQ(device.SumMass(), row.mass);
+    EXPECT_EQ(device.GetMass(), row.mass);
 }
+
+INSTANTIATE_TEST_SUITE_P(, DeviceMassOfCargo, testing::ValuesIn(kMassRows), RowNamed());
 
 TEST(DeviceReset, BringsTheMotionBackAndKeepsTheSetUp) {
     CDevice device;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <vector>
 
@@ -32,4 +34,27 @@ inline std::vector<DCCall> Outline(const Corners& corners) {
     return {DCCall::MoveTo(corners.c4.x, corners.c4.y), DCCall::LineTo(corners.c3.x, corners.c3.y),
             DCCall::LineTo(corners.c2.x, corners.c2.y), DCCall::LineTo(corners.c1.x, corners.c1.y),
             DCCall::LineTo(corners.c4.x, corners.c4.y)};
+}
+
+// A row of a table of turns: a bar turned to `angle` and where its corners then lie.
+struct TurnedCorners {
+    const char* name;
+    double angle;  // rad
+    Corners corners;
+};
+
+inline void PrintTo(const TurnedCorners& row, std::ostream* os) {
+    *os << row.name;
+}
+
+// `laidOut`, laid out at the row's angle, and `drawn`, laid out at another and drawn at the
+// row's, have the row's corners, and the drawing is their outline.
+template <class Bar>
+void ExpectTurned(const TurnedCorners& row, const Bar& laidOut, Bar& drawn) {
+    EXPECT_EQ(CornersOf(laidOut), row.corners);
+    CRecordingDC dc;
+    drawn.Draw(&dc, row.angle);
+    EXPECT_EQ(CornersOf(drawn), row.corners);
+    EXPECT_EQ(dc.Figures(), Outline(row.corners));
+    EXPECT_EQ(drawn.GetAngle(), row.angle);
 }

@@ -3,6 +3,7 @@
 #include "Outline.h"
 #include "RecordingDC.h"
 #include "RodWeight.h"
+#include "RowName.h"
 
 namespace {
 
@@ -13,35 +14,27 @@ TEST(RodWeight, HasAFixedSize) {
     EXPECT_EQ(weight.GetLength(), 15);
 }
 
-TEST(RodWeight, CornersTurnWithTheAngle) {
-    struct Row {
-        const char* name;
-        double angle;
-        Corners corners;
-    };
-    const Row rows[] = {
-        // The edges lie 39 and 24 pixels out: 39.5 and 24.5 truncated, not rounded.
-        {"angle 0", 0.0, {{305, 180}, {290, 180}, {290, 140}, {305, 140}}},
-        // Corner 2's x comes from -3.59, truncated toward zero to -3.
-        {"angle 1.0", 1.0, {{270, 204}, {263, 191}, {296, 169}, {304, 182}}},
-        {"angle 3.14", 3.14, {{227, 141}, {242, 141}, {242, 180}, {227, 180}}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        CRodWeight rotated;
-        rotated.Layout(266, 160, 32, row.angle);
-        rotated.Rotate(row.angle);
-        EXPECT_EQ(CornersOf(rotated), row.corners);
+const TurnedCorners kTurns[] = {
+    // The edges lie 39 and 24 pixels out: 39.5 and 24.5 truncated, not rounded.
+    {"angle 0", 0.0, {{305, 180}, {290, 180}, {290, 140}, {305, 140}}},
+    // Corner 2's x comes from -3.59, truncated toward zero to -3.
+    {"angle 1.0", 1.0, {{270, 204}, {263, 191}, {296, 169}, {304, 182}}},
+    {"angle 3.14", 3.14, {{227, 141}, {242, 141}, {242, 180}, {227, 180}}},
+};
 
-        CRodWeight drawn;
-        drawn.Layout(266, 160, 32, 0.5);
-        CRecordingDC dc;
-        drawn.Draw(&dc, row.angle);
-        EXPECT_EQ(CornersOf(drawn), row.corners);
-        EXPECT_EQ(dc.Figures(), Outline(row.corners));
-        EXPECT_EQ(drawn.GetAngle(), row.angle);
-    }
+class RodWeightAtAngle : public testing::TestWithParam<TurnedCorners> {};
+
+TEST_P(RodWeightAtAngle, CornersTurnWithTheAngle) {
+    const TurnedCorners& row = GetParam();
+    CRodWeight rotated;
+    rotated.Layout(266, 160, 32, row.angle);
+    rotated.Rotate(row.angle);
+    CRodWeight drawn;
+    drawn.Layout(266, 160, 32, 0.5);
+    ExpectTurned(row, rotated, drawn);
 }
+
+INSTANTIATE_TEST_SUITE_P(, RodWeightAtAngle, testing::ValuesIn(kTurns), RowNamed());
 
 TEST(RodWeight, DistanceIsSeenAtTheNextDraw) {
     CRodWeight weight;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "RecordingDC.h"
+#include "RowName.h"
 #include "Scale.h"
 
 namespace {
@@ -38,57 +40,64 @@ TEST(Scale, StartsInTheZeroState) {
     EXPECT_EQ(scale.GetMarker(), CRect(0, 0, 0, 0));
 }
 
-TEST(Scale, LayoutAndDrawFollowTheClientSize) {
-    struct Row {
-        const char* name;
-        CRect rect;
-        double pixPerCm;
-        CPoint top;
-        CPoint bottom;
-        std::vector<int> ticks;
-    };
-    const Row rows[] = {
-        {"W 1000 x H 700",
-         CRect(0, 0, 1000, 700),
-         8.0,
-         {500, 280},
-         {500, 700},
-         {280, 360, 440, 520, 600, 680}},
-        {"W 1000 x H 680, no tick on the bottom",
-         CRect(0, 0, 1000, 680),
-         8.0,
-         {500, 280},
-         {500, 680},
-         {280, 360, 440, 520, 600}},
-        {"W 880 x H 640",
-         CRect(0, 0, 880, 640),
-         7.0,
-         {440, 246},
-         {440, 640},
-         {246, 316, 386, 456, 526, 596}},
-        {"W 1000 x H 700 away from the origin",
-         CRect(30, 40, 1030, 740),
-         8.0,
-         {500, 280},
-         {500, 700},
-         {280, 360, 440, 520, 600, 680}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        CScale scale;
-        scale.Layout(row.rect);
-        const CRect marker(row.top.x, row.top.y, row.top.x + 15, row.top.y + 9);
-        EXPECT_EQ(scale.GetPixPerCm(), row.pixPerCm);
-        EXPECT_EQ(scale.GetTop(), row.top);
-        EXPECT_EQ(scale.GetBottom(), row.bottom);
-        EXPECT_EQ(scale.GetMarker(), marker);
+struct SizeRow {
+    const char* name;
+    CRect rect;
+    double pixPerCm;
+    CPoint top;
+    CPoint bottom;
+    std::vector<int> ticks;
+};
 
-        CRecordingDC dc;
-        scale.Draw(&dc);
-        EXPECT_EQ(dc.Figures(),
-                  ExpectedScale(row.top.x, row.top.y, row.bottom.y, row.ticks, marker));
-    }
+void PrintTo(const SizeRow& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const SizeRow kSizeRows[] = {
+    {"W 1000 x H 700",
+     CRect(0, 0, 1000, 700),
+     8.0,
+     {500, 280},
+     {500, 700},
+     {280, 360, 440, 520, 600, 680}},
+    {"W 1000 x H 680, no tick on the bottom",
+     CRect(0, 0, 1000, 680),
+     8.0,
+     {500, 280},
+     {500, 680},
+     {280, 360, 440, 520, 600}},
+    {"W 880 x H 640",
+     CRect(0, 0, 880, 640),
+     7.0,
+     {440, 246},
+     {440, 640},
+     {246, 316, 386, 456, 526, 596}},
+    {"W 1000 x H 700 away from the origin",
+     CRect(30, 40, 1030, 740),
+     8.0,
+     {500, 280},
+     {500, 700},
+     {280, 360, 440, 520, 600, 680}},
+};
+
+class ScaleOfSize : public testing::TestWithParam<SizeRow> {};
+
+TEST_P(ScaleOfSize, LayoutAndDrawFollowTheClientSize) {
+    const SizeRow& row = GetParam();
+    CScale scale;
+    scale.Layout(row.rect);
+    const CRect marker(row.top.x, row.top.y, row.top.x + 15, row.top.y + 9);
+    EXPECT_EQ(scale.GetPixPerCm(), row.pixPerCm);
+    EXPECT_EQ(scale.GetTop(), row.top);
+    EXPECT_EQ(scale.GetBottom(), row.bottom);
+    EXPECT_EQ(scale.GetMarker(), marker);
+
+    CRecordingDC dc;
+    scale.Draw(&dc);
+    EXPECT_EQ(dc.Figures(), ExpectedScale(row.top.x, row.top.y, row.bottom.y, row.ticks, marker));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScaleOfSize, testing::ValuesIn(kSizeRows), RowNamed());
 
 TEST(Scale, MarkerMovesUntilTheNextLayout) {
     CScale scale;
@@ -106,14 +115,19 @@ TEST(Scale, MarkerMovesUntilTheNextLayout) {
     EXPECT_EQ(scale.GetMarker(), CRect(500, 280, 515, 289));
 }
 
-TEST(Scale, WithoutATickStepItDrawsNoTicks) {
-    struct Row {
-        const char* name;
-        bool laidOut;
-        CRect rect;
-        std::vector<DCCall> expected;
-    };
-    const std::vector<Row> rows = {
+struct NoTickRow {
+    const char* name;
+    bool laidOut;
+    CRect rect;
+    std::vector<DCCall> expected;
+};
+
+void PrintTo(const NoTickRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+std::vector<NoTickRow> NoTickRows() {
+    return {
         {"zero state", false, CRect(), ExpectedScale(0, 0, 0, {}, CRect(0, 0, 0, 0))},
         // 100 / 125 = 0 pixels per centimetre, with the ruler 672 pixels long.
         {"W 100, step 0", true, CRect(0, 0, 100, 700),
@@ -121,17 +135,22 @@ TEST(Scale, WithoutATickStepItDrawsNoTicks) {
         {"negative width, step -20", true, CRect(0, 0, -250, 700),
          ExpectedScale(-125, -70, 700, {}, CRect(-125, -70, -110, -61))},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        CScale scale;
-        if (row.laidOut) {
-            scale.Layout(row.rect);
-        }
-        CRecordingDC dc;
-        scale.Draw(&dc);
-        EXPECT_EQ(dc.Figures(), row.expected);
-        EXPECT_TRUE(dc.Texts().empty());
-    }
 }
+
+class ScaleWithoutTickStep : public testing::TestWithParam<NoTickRow> {};
+
+TEST_P(ScaleWithoutTickStep, WithoutATickStepItDrawsNoTicks) {
+    const NoTickRow& row = GetParam();
+    CScale scale;
+    if (row.laidOut) {
+        scale.Layout(row.rect);
+    }
+    CRecordingDC dc;
+    scale.Draw(&dc);
+    EXPECT_EQ(dc.Figures(), row.expected);
+    EXPECT_TRUE(dc.Texts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScaleWithoutTickStep, testing::ValuesIn(NoTickRows()), RowNamed());
 
 }  // namespace

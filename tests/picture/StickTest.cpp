@@ -1,60 +1,62 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "Outline.h"
 #include "RecordingDC.h"
+#include "RowName.h"
 #include "Stick.h"
 
 namespace {
 
-TEST(Stick, SizeFollowsTheClientWidth) {
-    struct Row {
-        const char* name;
-        CRect rect;
-        int length;
-        int thickness;
-    };
-    const Row rows[] = {
-        {"800 wide", CRect(0, 0, 800, 600), 320, 4},
-        {"799 wide", CRect(0, 0, 799, 600), 319, 3},
-        {"199 wide, narrower than 200", CRect(0, 0, 199, 600), 79, 0},
-        {"800 wide away from the origin", CRect(100, 50, 900, 70), 320, 4},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        CStick stick;
-        stick.Layout(row.rect, CPoint(266, 160), 0.0);
-        EXPECT_EQ(stick.GetLength(), row.length);
-        EXPECT_EQ(stick.GetThickness(), row.thickness);
-    }
+struct SizeRow {
+    const char* name;
+    CRect rect;
+    int length;
+    int thickness;
+};
+
+void PrintTo(const SizeRow& row, std::ostream* os) {
+    *os << row.name;
 }
 
-TEST(Stick, CornersTurnWithTheAngle) {
-    struct Row {
-        const char* name;
-        double angle;
-        Corners corners;
-    };
-    const Row rows[] = {
-        {"angle 0", 0.0, {{106, 162}, {426, 162}, {426, 158}, {106, 158}}},
-        {"angle 1.0", 1.0, {{178, 27}, {350, 295}, {354, 293}, {182, 25}}},
-        // Not quite a half turn: the two ends truncate differently, a pixel apart.
-        {"angle 3.14", 3.14, {{425, 158}, {106, 159}, {107, 162}, {426, 161}}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        CStick laidOut;
-        laidOut.Layout(CRect(0, 0, 800, 600), CPoint(266, 160), row.angle);
-        EXPECT_EQ(CornersOf(laidOut), row.corners);
+const SizeRow kSizeRows[] = {
+    {"800 wide", CRect(0, 0, 800, 600), 320, 4},
+    {"799 wide", CRect(0, 0, 799, 600), 319, 3},
+    {"199 wide, narrower than 200", CRect(0, 0, 199, 600), 79, 0},
+    {"800 wide away from the origin", CRect(100, 50, 900, 70), 320, 4},
+};
 
-        CStick drawn;
-        drawn.Layout(CRect(0, 0, 800, 600), CPoint(266, 160), 0.5);
-        CRecordingDC dc;
-        drawn.Draw(&dc, row.angle);
-        EXPECT_EQ(CornersOf(drawn), row.corners);
-        EXPECT_EQ(dc.Figures(), Outline(row.corners));
-        EXPECT_EQ(drawn.GetAngle(), row.angle);
-    }
+class StickOfWidth : public testing::TestWithParam<SizeRow> {};
+
+TEST_P(StickOfWidth, SizeFollowsTheClientWidth) {
+    CStick stick;
+    stick.Layout(GetParam().rect, CPoint(266, 160), 0.0);
+    EXPECT_EQ(stick.GetLength(), GetParam().length);
+    EXPECT_EQ(stick.GetThickness(), GetParam().thickness);
 }
+
+INSTANTIATE_TEST_SUITE_P(, StickOfWidth, testing::ValuesIn(kSizeRows), RowNamed());
+
+const TurnedCorners kTurns[] = {
+    {"angle 0", 0.0, {{106, 162}, {426, 162}, {426, 158}, {106, 158}}},
+    {"angle 1.0", 1.0, {{178, 27}, {350, 295}, {354, 293}, {182, 25}}},
+    // Not quite a half turn: the two ends truncate differently, a pixel apart.
+    {"angle 3.14", 3.14, {{425, 158}, {106, 159}, {107, 162}, {426, 161}}},
+};
+
+class StickAtAngle : public testing::TestWithParam<TurnedCorners> {};
+
+TEST_P(StickAtAngle, CornersTurnWithTheAngle) {
+    const TurnedCorners& row = GetParam();
+    CStick laidOut;
+    laidOut.Layout(CRect(0, 0, 800, 600), CPoint(266, 160), row.angle);
+    CStick drawn;
+    drawn.Layout(CRect(0, 0, 800, 600), CPoint(266, 160), 0.5);
+    ExpectTurned(row, laidOut, drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StickAtAngle, testing::ValuesIn(kTurns), RowNamed());
 
 TEST(Stick, WithoutThicknessItsOutlineIsALineOutAndBack) {
     CStick stick;

@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QWidget>
+#include <ostream>
 #include <string>
 
+#include "RowName.h"
 #include "TestDialog.h"
 
 namespace {
@@ -19,28 +21,36 @@ QAccessibleInterface* AccessibleOf(const CDialog& dialog, int id) {
     return QAccessible::queryAccessibleInterface(dialog.GetDlgItem(id)->GetWidget());
 }
 
+void PrintTo(const AccessibleCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const AccessibleCase kAccessibleCases[] = {
+    {"a field under its label", IDC_FIRST, QAccessible::EditableText, "Value"},
+    {"a field beside, not under, the label", IDC_SECOND, QAccessible::EditableText, ""},
+    {"a slider further down than a label's gap", IDC_TRACK, QAccessible::Slider, ""},
+    {"a check box, named by its text", IDC_CHECK, QAccessible::CheckBox, "Check"},
+    {"a radio button of the toolkit's own group", IDC_ONE, QAccessible::RadioButton, "One"},
+    {"the other radio button", IDC_TWO, QAccessible::RadioButton, "Two"},
+    {"a push button", IDC_LAST, QAccessible::Button, "Last"},
+};
+
+class ToolkitAccessibilityOfControl : public testing::TestWithParam<AccessibleCase> {};
+
 // What a screen reader announces for each control: its role, and its name, which a field or a
 // slider takes from the label just above it.
-TEST(ToolkitAccessibility, ControlsHaveTheirRoleAndTheLabelAboveAsTheirName) {
+TEST_P(ToolkitAccessibilityOfControl, ControlsHaveTheirRoleAndTheLabelAboveAsTheirName) {
+    const AccessibleCase& row = GetParam();
     CTestDialog dialog;
     ASSERT_TRUE(dialog.Create());
-    const AccessibleCase cases[] = {
-        {"a field under its label", IDC_FIRST, QAccessible::EditableText, "Value"},
-        {"a field beside, not under, the label", IDC_SECOND, QAccessible::EditableText, ""},
-        {"a slider further down than a label's gap", IDC_TRACK, QAccessible::Slider, ""},
-        {"a check box, named by its text", IDC_CHECK, QAccessible::CheckBox, "Check"},
-        {"a radio button of the toolkit's own group", IDC_ONE, QAccessible::RadioButton, "One"},
-        {"the other radio button", IDC_TWO, QAccessible::RadioButton, "Two"},
-        {"a push button", IDC_LAST, QAccessible::Button, "Last"},
-    };
-    for (const AccessibleCase& row : cases) {
-        QAccessibleInterface* accessible = AccessibleOf(dialog, row.id);
-        ASSERT_NE(accessible, nullptr) << row.name;
-        EXPECT_EQ(accessible->role(), row.role) << row.name;
-        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), row.accessibleName)
-            << row.name;
-    }
+    QAccessibleInterface* accessible = AccessibleOf(dialog, row.id);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), row.role);
+    EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), row.accessibleName);
 }
+
+INSTANTIATE_TEST_SUITE_P(, ToolkitAccessibilityOfControl, testing::ValuesIn(kAccessibleCases),
+                         RowNamed());
 
 // The picture is an image with a name, and its description tells what it shows (Qt announces a
 // change of it to a screen reader that listens; the offscreen platform has none).

@@ -4,11 +4,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <ostream>
 #include <string>
 
 #include "IconImage.h"
 #include "MessageRecorder.h"
 #include "ResourceLoad.h"
+#include "RowName.h"
 #include "SystemMetrics.h"
 #include "TestDialog.h"
 #include "WinApp.h"
@@ -22,20 +24,28 @@ struct NameCase {
     const char* appName;
 };
 
-TEST(ToolkitApplication, IsNamedAfterItsProgramFileLessTheExtension) {
-    const NameCase cases[] = {
-        {"installed program", "/usr/local/bin/kalvex", "kalvex"},
-        {"started from the build", "./kalvex", "kalvex"},
-        {"with an extension", "C:/lab/kalvex.exe", "kalvex"},
-        {"bare name", "kalvex", "kalvex"},
-    };
-    for (const NameCase& row : cases) {
-        CWinApp app;
-        app.NameAfterProgram(row.programPath);
-        EXPECT_EQ(app.GetAppName(), row.appName) << row.name;
-        EXPECT_EQ(AfxGetAppName(), row.appName) << row.name;
-    }
+void PrintTo(const NameCase& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const NameCase kNameCases[] = {
+    {"installed program", "/usr/local/bin/kalvex", "kalvex"},
+    {"started from the build", "./kalvex", "kalvex"},
+    {"with an extension", "C:/lab/kalvex.exe", "kalvex"},
+    {"bare name", "kalvex", "kalvex"},
+};
+
+class ToolkitApplicationName : public testing::TestWithParam<NameCase> {};
+
+TEST_P(ToolkitApplicationName, IsNamedAfterItsProgramFileLessTheExtension) {
+    const NameCase& row = GetParam();
+    CWinApp app;
+    app.NameAfterProgram(row.programPath);
+    EXPECT_EQ(app.GetAppName(), row.appName);
+    EXPECT_EQ(AfxGetAppName(), row.appName);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ToolkitApplicationName, testing::ValuesIn(kNameCases), RowNamed());
 
 TEST(ToolkitApplication, KeepsAGivenNameAndIsFoundWhileItLives) {
     {

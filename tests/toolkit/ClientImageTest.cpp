@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -19,6 +20,7 @@
 
 #include "ClientImage.h"
 #include "ClientView.h"
+#include "RowName.h"
 #include "ScreenImage.h"
 
 namespace {
@@ -240,94 +242,103 @@ std::string Described(const QRegion& region) {
     return text.empty() ? "nothing" : text;
 }
 
+using Drawing = std::function<void(CDC&, CPen& pen, CPen& erase)>;
+
+struct ChangeRow {
+    const char* name;
+    Drawing draw;
+    std::vector<QRect> changed;  // pixels, by the points of their corners, both included
+};
+
+void PrintTo(const ChangeRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const ChangeRow kChangeRows[] = {
+    {"a square",
+     [](CDC& dc, CPen& pen, CPen&) {
+         dc.SelectObject(&pen);
+         dc.Rectangle(CRect(20, 20, 40, 40));
+     },
+     {QRect(QPoint(19, 19), QPoint(39, 39))}},
+    {"two squares, one far below the other",
+     [](CDC& dc, CPen& pen, CPen&) {
+         dc.SelectObject(&pen);
+         dc.Rectangle(CRect(20, 10, 30, 20));
+         dc.Rectangle(CRect(20, 80, 30, 90));
+     },
+     {QRect(QPoint(19, 9), QPoint(29, 19)), QRect(QPoint(19, 79), QPoint(29, 89))}},
+    {"a square drawn, erased and drawn 2 pixels lower before a show: where it ends",
+     [](CDC& dc, CPen& pen, CPen& erase) {
+         dc.SelectObject(&pen);
+         dc.Rectangle(CRect(20, 20, 60, 60));
+         dc.SelectObject(&erase);
+         dc.Rectangle(CRect(20, 20, 60, 60));
+         dc.SelectObject(&pen);
+         dc.Rectangle(CRect(20, 22, 60, 62));
+     },
+     {QRect(QPoint(19, 21), QPoint(59, 61))}},
+    {"a line through the whole width, its ends far outside",
+     [](CDC& dc, CPen& pen, CPen&) {
+         dc.SelectObject(&pen);
+         dc.MoveTo(-5000, 60);
+         dc.LineTo(5000, 60);
+     },
+     {QRect(QPoint(0, 59), QPoint(199, 60))}},
+    {"a diagonal line: the tiles along it, not its bounds",
+     [](CDC& dc, CPen& pen, CPen&) {
+         dc.SelectObject(&pen);
+         dc.MoveTo(0, 0);
+         dc.LineTo(64, 64);
+     },
+     {QRect(QPoint(0, 0), QPoint(15, 15)), QRect(QPoint(16, 15), QPoint(31, 31)),
+      QRect(QPoint(32, 31), QPoint(47, 47)), QRect(QPoint(48, 47), QPoint(63, 63))}},
+    {"a line drawn and erased again",
+     [](CDC& dc, CPen& pen, CPen& erase) {
+         dc.SelectObject(&pen);
+         dc.MoveTo(20, 20);
+         dc.LineTo(150, 90);
+         dc.SelectObject(&erase);
+         dc.MoveTo(20, 20);
+         dc.LineTo(150, 90);
+     },
+     {}},
+};
+
+class ClientImageShow : public testing::TestWithParam<ChangeRow> {};
+
 // A show repaints the tiles that hold changed pixels and nothing else: not the whole image, nor
 // the bounds of all that was drawn, nor the tiles of pixels that were drawn over and came back
 // as they were. A 2-pixel outline of (left, top, right, bottom) covers left - 1 .. right - 1 and
 // top - 1 .. bottom - 1; a figure's inside changes too, to white.
-TEST(ClientImageTest, AShowRepaintsOnlyTheTilesThatChanged) {
-    using Drawing = std::function<void(CDC&, CPen & pen, CPen & erase)>;
-    struct Row {
-        const char* name;
-        Drawing draw;
-        std::vector<QRect> changed;  // pixels, by the points of their corners, both included
-    };
-    const Row rows[] = {
-        {"a square",
-         [](CDC& dc, CPen& pen, CPen&) {
-             dc.SelectObject(&pen);
-             dc.Rectangle(CRect(20, 20, 40, 40));
-         },
-         {QRect(QPoint(19, 19), QPoint(39, 39))}},
-        {"two squares, one far below the other",
-         [](CDC& dc, CPen& pen, CPen&) {
-             dc.SelectObject(&pen);
-             dc.Rectangle(CRect(20, 10, 30, 20));
-             dc.Rectangle(CRect(20, 80, 30, 90));
-         },
-         {QRect(QPoint(19, 9), QPoint(29, 19)), QRect(QPoint(19, 79), QPoint(29, 89))}},
-        {"a square drawn, erased and drawn 2 pixels lower before a show: where it ends",
-         [](CDC& dc, CPen& pen, CPen& erase) {
-             dc.SelectObject(&pen);
-             dc.Rectangle(CRect(20, 20, 60, 60));
-             dc.SelectObject(&erase);
-             dc.Rectangle(CRect(20, 20, 60, 60));
-             dc.SelectObject(&pen);
-             dc.Rectangle(CRect(20, 22, 60, 62));
-         },
-         {QRect(QPoint(19, 21), QPoint(59, 61))}},
-        {"a line through the whole width, its ends far outside",
-         [](CDC& dc, CPen& pen, CPen&) {
-             dc.SelectObject(&pen);
-             dc.MoveTo(-5000, 60);
-             dc.LineTo(5000, 60);
-         },
-         {QRect(QPoint(0, 59), QPoint(199, 60))}},
-        {"a diagonal line: the tiles along it, not its bounds",
-         [](CDC& dc, CPen& pen, CPen&) {
-             dc.SelectObject(&pen);
-             dc.MoveTo(0, 0);
-             dc.LineTo(64, 64);
-         },
-         {QRect(QPoint(0, 0), QPoint(15, 15)), QRect(QPoint(16, 15), QPoint(31, 31)),
-          QRect(QPoint(32, 31), QPoint(47, 47)), QRect(QPoint(48, 47), QPoint(63, 63))}},
-        {"a line drawn and erased again",
-         [](CDC& dc, CPen& pen, CPen& erase) {
-             dc.SelectObject(&pen);
-             dc.MoveTo(20, 20);
-             dc.LineTo(150, 90);
-             dc.SelectObject(&erase);
-             dc.MoveTo(20, 20);
-             dc.LineTo(150, 90);
-         },
-         {}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        CClientImage image(200, 120, kErasePenColor);
-        CountingView view(image);
-        view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return view.Paints() > 0; }, kWaitMs));
-        image.AttachView(&view);
-        const int paintsBefore = view.Paints();
-        {
-            const std::unique_ptr<CRasterDC> surface = image.OpenSurface();
-            CPen pen(PS_SOLID, 2, kDrawingPenColor);
-            CPen erase(PS_SOLID, 2, kErasePenColor);
-            row.draw(*surface, pen, erase);
-            surface->SelectObject(nullptr);
-        }
-        ASSERT_TRUE(WaitUntilShown(image));
-
-        const QRegion expected = TilesHolding(row.changed, QSize(200, 120));
-        EXPECT_EQ(Described(image.LastShownRegion()), Described(expected));
-        EXPECT_EQ(view.Paints(), paintsBefore + (row.changed.empty() ? 0 : 1));
-        if (!row.changed.empty()) {
-            EXPECT_EQ(Described(view.LastRegion()), Described(expected)) << "the view's repaint";
-        }
-        EXPECT_EQ(ScreenImage(view), image.Snapshot()) << "what the window shows";
+TEST_P(ClientImageShow, AShowRepaintsOnlyTheTilesThatChanged) {
+    const ChangeRow& row = GetParam();
+    CClientImage image(200, 120, kErasePenColor);
+    CountingView view(image);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.Paints() > 0; }, kWaitMs));
+    image.AttachView(&view);
+    const int paintsBefore = view.Paints();
+    {
+        const std::unique_ptr<CRasterDC> surface = image.OpenSurface();
+        CPen pen(PS_SOLID, 2, kDrawingPenColor);
+        CPen erase(PS_SOLID, 2, kErasePenColor);
+        row.draw(*surface, pen, erase);
+        surface->SelectObject(nullptr);
     }
+    ASSERT_TRUE(WaitUntilShown(image));
+
+    const QRegion expected = TilesHolding(row.changed, QSize(200, 120));
+    EXPECT_EQ(Described(image.LastShownRegion()), Described(expected));
+    EXPECT_EQ(view.Paints(), paintsBefore + (row.changed.empty() ? 0 : 1));
+    if (!row.changed.empty()) {
+        EXPECT_EQ(Described(view.LastRegion()), Described(expected)) << "the view's repaint";
+    }
+    EXPECT_EQ(ScreenImage(view), image.Snapshot()) << "what the window shows";
 }
+
+INSTANTIATE_TEST_SUITE_P(, ClientImageShow, testing::ValuesIn(kChangeRows), RowNamed());
 
 // A moving picture with the edge cases of the bounds, each part in a corner of its own so that
 // the bounds of one do not cover another's: a rod turning with its ends beyond the top and left
@@ -424,68 +435,72 @@ double ScreenScale() {
     return QGuiApplication::primaryScreen()->devicePixelRatio();
 }
 
+struct SteppingRow {
+    const char* name;
+    std::function<void(CDC& dc, int step)> draw;
+};
+
+void PrintTo(const SteppingRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const SteppingRow kSteppingRows[] = {
+    {"a square stepping right and down",
+     [](CDC& dc, int step) { dc.Rectangle(CRect(20 + step, 20 + step, 50 + step, 50 + step)); }},
+    {"a square stepping left and up",
+     [](CDC& dc, int step) { dc.Rectangle(CRect(40 - step, 40 - step, 70 - step, 70 - step)); }},
+    {"an ellipse growing",
+     [](CDC& dc, int step) { dc.Ellipse(CRect(20, 20, 41 + 3 * step, 31 + 5 * step)); }},
+    {"an ellipse shrinking",
+     [](CDC& dc, int step) { dc.Ellipse(CRect(20, 20, 81 - 3 * step, 71 - 5 * step)); }},
+    {"a line turning about its start",
+     [](CDC& dc, int step) {
+         dc.MoveTo(10, 10);
+         dc.LineTo(100 - 7 * step, 20 + 7 * step);
+     }},
+};
+
+class ClientImageAtScale : public testing::TestWithParam<SteppingRow> {};
+
 // After each change, shown a changed part at a time, the window shows the whole image as a paint
 // of all of it would: the client-area pixels that a change repaints hold all of the image's
 // pixels that it changed, also at the right and bottom edges where, at a scale of 1.25 or 1.5, a
 // pixel of the client area holds parts of two or three of the image's. Each figure steps a pixel
 // at a time, erased before it is drawn at the next step, so that those edges fall on every
 // fraction of a client-area pixel.
-TEST(ClientImageAtScale, AfterEachChangeTheWindowShowsTheWholeImage) {
-    struct Row {
-        const char* name;
-        std::function<void(CDC& dc, int step)> draw;
-    };
-    const Row rows[] = {
-        {"a square stepping right and down",
-         [](CDC& dc, int step) {
-             dc.Rectangle(CRect(20 + step, 20 + step, 50 + step, 50 + step));
-         }},
-        {"a square stepping left and up",
-         [](CDC& dc, int step) {
-             dc.Rectangle(CRect(40 - step, 40 - step, 70 - step, 70 - step));
-         }},
-        {"an ellipse growing",
-         [](CDC& dc, int step) { dc.Ellipse(CRect(20, 20, 41 + 3 * step, 31 + 5 * step)); }},
-        {"an ellipse shrinking",
-         [](CDC& dc, int step) { dc.Ellipse(CRect(20, 20, 81 - 3 * step, 71 - 5 * step)); }},
-        {"a line turning about its start",
-         [](CDC& dc, int step) {
-             dc.MoveTo(10, 10);
-             dc.LineTo(100 - 7 * step, 20 + 7 * step);
-         }},
-    };
+TEST_P(ClientImageAtScale, AfterEachChangeTheWindowShowsTheWholeImage) {
+    const SteppingRow& row = GetParam();
     constexpr int kSteps = 8;
     const double scale = ScreenScale();
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        CClientImage image(120, 88, kErasePenColor, CClientImage::kQuietTime, scale);
-        // In the corner of a window twice its size, so that the grab holds all of it (see
-        // ScreenImage).
-        QWidget window;
-        window.resize(2 * image.Width(), 2 * image.Height());
-        CClientView view(image, &window);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ASSERT_EQ(view.devicePixelRatioF(), scale);
-        ASSERT_TRUE(WaitUntilShown(image));
-        const QRect viewPixels(QPoint(0, 0), image.Snapshot().size());
-        CPen pen(PS_SOLID, 2, kDrawingPenColor);
-        CPen erase(PS_SOLID, 2, kErasePenColor);
-        const std::unique_ptr<CRasterDC> surface = image.OpenSurface();
-        for (int step = 0; step <= kSteps; ++step) {
-            if (step > 0) {
-                surface->SelectObject(&erase);
-                row.draw(*surface, step - 1);
-            }
-            surface->SelectObject(&pen);
-            row.draw(*surface, step);
-            ASSERT_TRUE(WaitUntilShown(image)) << "step " << step;
-            EXPECT_EQ(FirstDifference(ScreenImage(view).copy(viewPixels), image.Snapshot()), "")
-                << "the window at scale " << scale << " after step " << step;
+    CClientImage image(120, 88, kErasePenColor, CClientImage::kQuietTime, scale);
+    // In the corner of a window twice its size, so that the grab holds all of it (see
+    // ScreenImage).
+    QWidget window;
+    window.resize(2 * image.Width(), 2 * image.Height());
+    CClientView view(image, &window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(view.devicePixelRatioF(), scale);
+    ASSERT_TRUE(WaitUntilShown(image));
+    const QRect viewPixels(QPoint(0, 0), image.Snapshot().size());
+    CPen pen(PS_SOLID, 2, kDrawingPenColor);
+    CPen erase(PS_SOLID, 2, kErasePenColor);
+    const std::unique_ptr<CRasterDC> surface = image.OpenSurface();
+    for (int step = 0; step <= kSteps; ++step) {
+        if (step > 0) {
+            surface->SelectObject(&erase);
+            row.draw(*surface, step - 1);
         }
-        surface->SelectObject(nullptr);
+        surface->SelectObject(&pen);
+        row.draw(*surface, step);
+        ASSERT_TRUE(WaitUntilShown(image)) << "step " << step;
+        EXPECT_EQ(FirstDifference(ScreenImage(view).copy(viewPixels), image.Snapshot()), "")
+            << "the window at scale " << scale << " after step " << step;
     }
+    surface->SelectObject(nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(, ClientImageAtScale, testing::ValuesIn(kSteppingRows), RowNamed());
 
 TEST(ClientImageTest, DestroyedWithAShowPending) {
     {

@@ -3,9 +3,12 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
+#include <ostream>
 #include <string>
 #include <vector>
+#include "RowName.h"
 
+#include "RowName.h"
 #include "TestDialog.h"
 
 namespace {
@@ -41,19 +44,31 @@ TEST_F(ToolkitDialogShortcut, KeysSendTheirMessageFromAnyControlOfTheWindow) {
     EXPECT_TRUE(dialog.IsWindowVisible());
 }
 
-TEST_F(ToolkitDialogShortcut, KeysThatNameNoKeyAreRefused) {
-    const struct {
-        const char* name;
-        const char* keys;
-    } cases[] = {
-        {"empty", ""},
-        {"a modifier alone", "Ctrl+"},
-        {"no such key", "Ctrl+Nokey"},
-    };
-    for (const auto& row : cases) {
-        EXPECT_EQ(dialog.AddShortcut(row.keys, WM_SYSCOMMAND, 0x0020), FALSE) << row.name;
-    }
+struct RefusedKeys {
+    const char* name;
+    const char* keys;
+};
+
+void PrintTo(const RefusedKeys& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const RefusedKeys kRefusedKeys[] = {
+    {"empty", ""},
+    {"a modifier alone", "Ctrl+"},
+    {"no such key", "Ctrl+Nokey"},
+};
+
+class ToolkitDialogShortcutRefused : public ToolkitDialogShortcut,
+                                     public testing::WithParamInterface<RefusedKeys> {};
+
+TEST_P(ToolkitDialogShortcutRefused, KeysThatNameNoKeyAreRefused) {
+    const RefusedKeys& row = GetParam();
+    EXPECT_EQ(dialog.AddShortcut(row.keys, WM_SYSCOMMAND, 0x0020), FALSE);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ToolkitDialogShortcutRefused, testing::ValuesIn(kRefusedKeys),
+                         RowNamed());
 
 TEST(ToolkitDialogShortcutWindow, NeedsTheWindowAndGoesWithIt) {
     CTestDialog dialog;

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QWindow>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "Menu.h"
 #include "MessageRecorder.h"
 #include "ResourceLoad.h"
+#include "RowName.h"
 #include "TestDialog.h"
 
 namespace {
@@ -39,31 +41,39 @@ struct ClosingCase {
     INT_PTR result;
 };
 
-TEST(ToolkitDialog, EndsTheModalRunTheClassicWays) {
-    const ClosingCase cases[] = {
-        {"Cancel button", [](CTestDialog& d) { d.Button(IDCANCEL)->click(); }, IDCANCEL},
-        {"Esc in a field",
-         [](CTestDialog& d) { QTest::keyClick(d.Edit(IDC_FIRST), Qt::Key_Escape); }, IDCANCEL},
-        {"close box", [](CTestDialog& d) { d.GetWidget()->close(); }, IDCANCEL},
-        {"window menu Close",
-         [](CTestDialog& d) {
-             ChooseFromNextMenu("&Close");
-             OpenWindowMenu(d);
-         },
-         IDCANCEL},
-        {"OK button", [](CTestDialog& d) { d.Button(IDOK)->click(); }, IDOK},
-        {"Enter in a field",
-         [](CTestDialog& d) { QTest::keyClick(d.Edit(IDC_SECOND), Qt::Key_Return); }, IDOK},
-    };
-    for (const ClosingCase& row : cases) {
-        CTestDialog dialog;
-        const INT_PTR result = RunModal(dialog, [&] { row.act(dialog); });
-        EXPECT_EQ(result, row.result) << row.name;
-        ASSERT_FALSE(dialog.m_log.empty()) << row.name;
-        EXPECT_EQ(dialog.m_log.back(), "WM_DESTROY") << row.name;
-        EXPECT_EQ(dialog.GetSafeHwnd(), nullptr) << row.name;
-    }
+void PrintTo(const ClosingCase& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const ClosingCase kClosingCases[] = {
+    {"Cancel button", [](CTestDialog& d) { d.Button(IDCANCEL)->click(); }, IDCANCEL},
+    {"Esc in a field", [](CTestDialog& d) { QTest::keyClick(d.Edit(IDC_FIRST), Qt::Key_Escape); },
+     IDCANCEL},
+    {"close box", [](CTestDialog& d) { d.GetWidget()->close(); }, IDCANCEL},
+    {"window menu Close",
+     [](CTestDialog& d) {
+         ChooseFromNextMenu("&Close");
+         OpenWindowMenu(d);
+     },
+     IDCANCEL},
+    {"OK button", [](CTestDialog& d) { d.Button(IDOK)->click(); }, IDOK},
+    {"Enter in a field",
+     [](CTestDialog& d) { QTest::keyClick(d.Edit(IDC_SECOND), Qt::Key_Return); }, IDOK},
+};
+
+class ToolkitDialogClosing : public testing::TestWithParam<ClosingCase> {};
+
+TEST_P(ToolkitDialogClosing, EndsTheModalRunTheClassicWays) {
+    const ClosingCase& row = GetParam();
+    CTestDialog dialog;
+    const INT_PTR result = RunModal(dialog, [&] { row.act(dialog); });
+    EXPECT_EQ(result, row.result);
+    ASSERT_FALSE(dialog.m_log.empty());
+    EXPECT_EQ(dialog.m_log.back(), "WM_DESTROY");
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ToolkitDialogClosing, testing::ValuesIn(kClosingCases), RowNamed());
 
 TEST(ToolkitDialog, TheCloseBoxAndTheMenusCloseGoThroughTheSystemCommand) {
     CTestDialog dialog;

@@ -5,10 +5,12 @@
 #include <QSlider>
 #include <QTest>
 #include <QWheelEvent>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "DialogDriver.h"
+#include "RowName.h"
 #include "TestDialog.h"
 
 namespace {
@@ -103,27 +105,35 @@ struct KeyCase {
     int position;  // after the key, from 50; a page is a fifth of the range, 16
 };
 
-TEST_F(ToolkitNotification, KeysMoveTheThumbWithTheClassicCodesEachFollowedByTheEnd) {
-    const KeyCase cases[] = {
-        {"right arrow", Qt::Key_Right, "TB_LINEDOWN", 51},
-        {"down arrow", Qt::Key_Down, "TB_LINEDOWN", 51},
-        {"left arrow", Qt::Key_Left, "TB_LINEUP", 49},
-        {"up arrow", Qt::Key_Up, "TB_LINEUP", 49},
-        {"page down", Qt::Key_PageDown, "TB_PAGEDOWN", 66},
-        {"page up", Qt::Key_PageUp, "TB_PAGEUP", 34},
-        {"home", Qt::Key_Home, "TB_TOP", 20},
-        {"end", Qt::Key_End, "TB_BOTTOM", 100},
-    };
-    for (const KeyCase& row : cases) {
-        m_dialog.m_slider.SetPos(50);
-        m_dialog.ClearLog();
-        QTest::keyClick(m_dialog.Slider(), row.key);
-        const std::string at = " 0 from 1005 at " + std::to_string(row.position);
-        EXPECT_EQ(m_dialog.m_log,
-                  (Log{std::string("WM_HSCROLL ") + row.code + at, "WM_HSCROLL TB_ENDTRACK" + at}))
-            << row.name;
-    }
+void PrintTo(const KeyCase& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const KeyCase kKeyCases[] = {
+    {"right arrow", Qt::Key_Right, "TB_LINEDOWN", 51},
+    {"down arrow", Qt::Key_Down, "TB_LINEDOWN", 51},
+    {"left arrow", Qt::Key_Left, "TB_LINEUP", 49},
+    {"up arrow", Qt::Key_Up, "TB_LINEUP", 49},
+    {"page down", Qt::Key_PageDown, "TB_PAGEDOWN", 66},
+    {"page up", Qt::Key_PageUp, "TB_PAGEUP", 34},
+    {"home", Qt::Key_Home, "TB_TOP", 20},
+    {"end", Qt::Key_End, "TB_BOTTOM", 100},
+};
+
+class ToolkitNotificationKey : public ToolkitNotification,
+                               public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(ToolkitNotificationKey, KeysMoveTheThumbWithTheClassicCodesEachFollowedByTheEnd) {
+    const KeyCase& row = GetParam();
+    m_dialog.m_slider.SetPos(50);
+    m_dialog.ClearLog();
+    QTest::keyClick(m_dialog.Slider(), row.key);
+    const std::string at = " 0 from 1005 at " + std::to_string(row.position);
+    EXPECT_EQ(m_dialog.m_log,
+              (Log{std::string("WM_HSCROLL ") + row.code + at, "WM_HSCROLL TB_ENDTRACK" + at}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ToolkitNotificationKey, testing::ValuesIn(kKeyCases), RowNamed());
 
 struct TrackClickCase {
     const char* name;
@@ -133,24 +143,34 @@ struct TrackClickCase {
     int position;
 };
 
-TEST_F(ToolkitNotification, AClickInTheTrackBesideTheThumbPagesTowardIt) {
-    const TrackClickCase cases[] = {
-        {"right of the thumb", 20, 90, "TB_PAGEDOWN", 36},
-        {"left of the thumb", 90, 25, "TB_PAGEUP", 74},
-    };
-    QSlider* slider = m_dialog.Slider();
-    for (const TrackClickCase& row : cases) {
-        m_dialog.m_slider.SetPos(row.thumbAt);
-        m_dialog.ClearLog();
-        const QPoint target = ThumbCentre(*slider, row.clickAt);
-        QTest::mousePress(slider, Qt::LeftButton, {}, target);
-        const std::string at = " 0 from 1005 at " + std::to_string(row.position);
-        EXPECT_EQ(m_dialog.m_log, (Log{std::string("WM_HSCROLL ") + row.code + at})) << row.name;
-        QTest::mouseRelease(slider, Qt::LeftButton, {}, target);
-        EXPECT_EQ(m_dialog.m_log.back(), "WM_HSCROLL TB_ENDTRACK" + at) << row.name;
-        EXPECT_EQ(m_dialog.m_log.size(), 2u) << row.name;
-    }
+void PrintTo(const TrackClickCase& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const TrackClickCase kTrackClickCases[] = {
+    {"right of the thumb", 20, 90, "TB_PAGEDOWN", 36},
+    {"left of the thumb", 90, 25, "TB_PAGEUP", 74},
+};
+
+class ToolkitNotificationTrackClick : public ToolkitNotification,
+                                      public testing::WithParamInterface<TrackClickCase> {};
+
+TEST_P(ToolkitNotificationTrackClick, AClickInTheTrackBesideTheThumbPagesTowardIt) {
+    const TrackClickCase& row = GetParam();
+    QSlider* slider = m_dialog.Slider();
+    m_dialog.m_slider.SetPos(row.thumbAt);
+    m_dialog.ClearLog();
+    const QPoint target = ThumbCentre(*slider, row.clickAt);
+    QTest::mousePress(slider, Qt::LeftButton, {}, target);
+    const std::string at = " 0 from 1005 at " + std::to_string(row.position);
+    EXPECT_EQ(m_dialog.m_log, (Log{std::string("WM_HSCROLL ") + row.code + at}));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, target);
+    EXPECT_EQ(m_dialog.m_log.back(), "WM_HSCROLL TB_ENDTRACK" + at);
+    EXPECT_EQ(m_dialog.m_log.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ToolkitNotificationTrackClick, testing::ValuesIn(kTrackClickCases),
+                         RowNamed());
 
 TEST_F(ToolkitNotification, TheWheelMovesALinePerNotchAndTheMiddleButtonNothing) {
     QSlider* slider = m_dialog.Slider();

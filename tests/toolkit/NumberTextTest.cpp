@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "NumberText.h"
+#include "RowName.h"
 
 namespace {
+
+// Enough digits to tell any two doubles apart.
+void PrintValue(double value, std::ostream* os) {
+    *os << std::setprecision(std::numeric_limits<double>::max_digits10) << value;
+}
 
 struct ReadingCase {
     const char* name;
@@ -16,9 +24,19 @@ struct ReadingCase {
     double value;  // when accepted
 };
 
-const std::vector<ReadingCase>& ReadingCases() {
+void PrintTo(const ReadingCase& row, std::ostream* os) {
+    *os << row.name << ": " << testing::PrintToString(row.text);
+    if (row.accepted) {
+        *os << " reads as ";
+        PrintValue(row.value, os);
+    } else {
+        *os << " is refused";
+    }
+}
+
+std::vector<ReadingCase> ReadingCases() {
     const std::string digits31(31, '1');
-    static const std::vector<ReadingCase> cases = {
+    return {
         {"zero", "0", true, 0.0},
         {"zero with a fraction", "0.0", true, 0.0},
         {"zero with an exponent", "0e5", true, 0.0},
@@ -58,69 +76,88 @@ const std::vector<ReadingCase>& ReadingCases() {
         {"letter as 31st character", std::string(30, '1') + "x", false, 0.0},
         {"blanks push the number past 31 characters", std::string(31, ' ') + "5", false, 0.0},
     };
-    return cases;
 }
 
-TEST(NumberTextTest, ReadsDialogNumbers) {
-    for (const ReadingCase& row : ReadingCases()) {
-        SCOPED_TRACE(row.name);
-        constexpr double kUntouched = 777.0;
-        double value = kUntouched;
-        EXPECT_EQ(ParseDialogDouble(row.text, value), row.accepted);
-        if (row.accepted) {
-            EXPECT_EQ(value, row.value);
-        } else {
-            EXPECT_EQ(value, kUntouched) << "a refused text must leave the value alone";
-        }
+class NumberTextReading : public testing::TestWithParam<ReadingCase> {};
+
+TEST_P(NumberTextReading, ReadsDialogNumbers) {
+    const ReadingCase& row = GetParam();
+    constexpr double kUntouched = 777.0;
+    double value = kUntouched;
+    EXPECT_EQ(ParseDialogDouble(row.text, value), row.accepted);
+    if (row.accepted) {
+        EXPECT_EQ(value, row.value);
+    } else {
+        EXPECT_EQ(value, kUntouched) << "a refused text must leave the value alone";
     }
 }
 
-TEST(NumberTextTest, ChecksTheRange) {
-    struct RangeCase {
-        const char* name;
-        double value;
-        bool within;
-    };
-    const RangeCase cases[] = {
-        {"lower bound", 0.0, true},
-        {"upper bound", 150.0, true},
-        {"inside", 75.5, true},
-        {"just above", 150.5, false},
-        {"below", -1.0, false},
-        {"far above", 1e3, false},
-        {"infinity", std::numeric_limits<double>::infinity(), false},
-        {"not a number", std::nan(""), false},
-    };
-    for (const RangeCase& row : cases) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(InDialogRange(row.value, 0.0, 150.0), row.within);
-    }
+INSTANTIATE_TEST_SUITE_P(, NumberTextReading, testing::ValuesIn(ReadingCases()), RowNamed());
+
+struct RangeCase {
+    const char* name;
+    double value;
+    bool within;
+};
+
+void PrintTo(const RangeCase& row, std::ostream* os) {
+    *os << row.name << ": ";
+    PrintValue(row.value, os);
+    *os << (row.within ? " within" : " outside");
 }
 
-TEST(NumberTextTest, WritesLikePercentG15) {
-    struct WritingCase {
-        const char* name;
-        double value;
-        const char* text;
-    };
-    const WritingCase cases[] = {
-        {"zero", 0.0, "0"},
-        {"mass step", 0.05, "0.05"},
-        {"radius at 55", 0.1375, "0.1375"},
-        {"all cargo", 0.2, "0.2"},
-        {"time of 123 frames", 1.23, "1.23"},
-        {"small", 1e-05, "1e-05"},
-        {"upper bound", 150.0, "150"},
-        {"15 digits kept", 123456789012345.0, "123456789012345"},
-        {"16 digits rounded to an exponent", 1234567890123456.0, "1.23456789012346e+15"},
-        {"sum with a binary tail", 0.1 + 0.2, "0.3"},
-        {"negative", -2.5, "-2.5"},
-    };
-    for (const WritingCase& row : cases) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(FormatDialogDouble(row.value), row.text);
-    }
+const RangeCase kRangeCases[] = {
+    {"lower bound", 0.0, true},
+    {"upper bound", 150.0, true},
+    {"inside", 75.5, true},
+    {"just above", 150.5, false},
+    {"below", -1.0, false},
+    {"far above", 1e3, false},
+    {"infinity", std::numeric_limits<double>::infinity(), false},
+    {"not a number", std::nan(""), false},
+};
+
+class NumberTextRange : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(NumberTextRange, ChecksTheRange) {
+    EXPECT_EQ(InDialogRange(GetParam().value, 0.0, 150.0), GetParam().within);
 }
+
+INSTANTIATE_TEST_SUITE_P(, NumberTextRange, testing::ValuesIn(kRangeCases), RowNamed());
+
+struct WritingCase {
+    const char* name;
+    double value;
+    const char* text;
+};
+
+void PrintTo(const WritingCase& row, std::ostream* os) {
+    *os << row.name << ": ";
+    PrintValue(row.value, os);
+    *os << " as \"" << row.text << '"';
+}
+
+const WritingCase kWritingCases[] = {
+    {"zero", 0.0, "0"},
+    {"mass step", 0.05, "0.05"},
+    {"radius at 55", 0.1375, "0.1375"},
+    {"all cargo", 0.2, "0.2"},
+    {"time of 123 frames", 1.23, "1.23"},
+    {"small", 1e-05, "1e-05"},
+    {"upper bound", 150.0, "150"},
+    {"15 digits kept", 123456789012345.0, "123456789012345"},
+    {"16 digits rounded to an exponent", 1234567890123456.0, "1.23456789012346e+15"},
+    {"sum with a binary tail", 0.1 + 0.2, "0.3"},
+    {"negative", -2.5, "-2.5"},
+};
+
+class NumberTextWriting : public testing::TestWithParam<WritingCase> {};
+
+TEST_P(NumberTextWriting, WritesLikePercentG15) {
+    EXPECT_EQ(FormatDialogDouble(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(, NumberTextWriting, testing::ValuesIn(kWritingCases), RowNamed());
 
 TEST(NumberTextTest, RefusalTexts) {
     EXPECT_EQ(kNumberRefusalText, "Please enter a number.");

@@ -7,11 +7,13 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "IconImage.h"
 #include "RasterDC.h"
+#include "RowName.h"
 
 namespace {
 
@@ -77,85 +79,91 @@ struct LineCase {
     std::vector<CPoint> untouched;
 };
 
-TEST_F(RasterDCTest, LinesLeaveOutTheirEndPixel) {
-    const LineCase cases[] = {
-        {"horizontal to the right",
-         false,
-         {5, 10},
-         {15, 10},
-         {{5, 10}, {14, 10}, {5, 9}, {14, 9}},
-         {{15, 10}, {15, 9}, {4, 10}, {10, 11}, {10, 8}}},
-        {"horizontal to the left",
-         false,
-         {15, 10},
-         {5, 10},
-         {{15, 10}, {6, 10}, {15, 9}, {6, 9}},
-         {{5, 10}, {5, 9}, {16, 10}, {10, 11}, {10, 8}}},
-        {"vertical downwards",
-         false,
-         {10, 5},
-         {10, 15},
-         {{10, 5}, {10, 14}, {9, 5}, {9, 14}},
-         {{10, 15}, {9, 15}, {10, 4}, {11, 10}, {8, 10}}},
-        {"vertical upwards",
-         false,
-         {10, 15},
-         {10, 5},
-         {{10, 15}, {10, 6}, {9, 15}, {9, 6}},
-         {{10, 5}, {9, 5}, {10, 16}, {11, 10}, {8, 10}}},
-        {"diagonal down to the right",
-         false,
-         {5, 5},
-         {15, 15},
-         {{5, 5}, {10, 10}, {14, 14}, {14, 13}},
-         {{15, 15}, {15, 14}, {4, 4}, {14, 15}}},
-        {"diagonal up to the left",
-         false,
-         {15, 15},
-         {5, 5},
-         {{15, 15}, {15, 14}, {6, 6}, {6, 5}},
-         {{5, 5}, {5, 4}, {16, 16}, {6, 7}}},
-        {"steep",
-         false,
-         {10, 5},
-         {13, 20},
-         {{10, 5}, {9, 5}, {13, 19}, {12, 19}},
-         {{13, 20}, {12, 20}, {11, 5}, {14, 19}}},
-        {"shallow",
-         false,
-         {5, 10},
-         {25, 13},
-         {{5, 10}, {5, 9}, {24, 13}, {24, 12}},
-         {{25, 13}, {25, 12}, {5, 11}, {24, 14}}},
-        {"one-pixel initial pen",
-         true,
-         {5, 10},
-         {15, 10},
-         {{5, 10}, {14, 10}},
-         {{15, 10}, {10, 9}, {10, 11}}},
-        {"zero length", false, {10, 10}, {10, 10}, {}, {{10, 10}, {10, 9}, {9, 10}}},
-        {"far-off ends",
-         false,
-         {-100000, 20},
-         {100000, 20},
-         {{0, 20}, {63, 20}, {0, 19}, {63, 19}},
-         {{30, 21}, {30, 18}}},
-        {"extreme ends",
-         false,
-         {INT_MIN, INT_MIN},
-         {INT_MAX, INT_MAX},
-         {{0, 0}, {20, 20}, {47, 47}, {20, 19}},
-         {{20, 21}, {21, 19}}},
-    };
-    for (const LineCase& row : cases) {
-        SCOPED_TRACE(row.name);
-        m_image.fill(kBackground);
-        m_dc->SelectObject(row.initialPen ? nullptr : &m_pen);
-        m_dc->MoveTo(row.from.x, row.from.y);
-        m_dc->LineTo(row.to.x, row.to.y);
-        ExpectPixels(row.drawn, row.initialPen ? kBlack : kDrawing, row.untouched);
-    }
+void PrintTo(const LineCase& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const LineCase kLineCases[] = {
+    {"horizontal to the right",
+     false,
+     {5, 10},
+     {15, 10},
+     {{5, 10}, {14, 10}, {5, 9}, {14, 9}},
+     {{15, 10}, {15, 9}, {4, 10}, {10, 11}, {10, 8}}},
+    {"horizontal to the left",
+     false,
+     {15, 10},
+     {5, 10},
+     {{15, 10}, {6, 10}, {15, 9}, {6, 9}},
+     {{5, 10}, {5, 9}, {16, 10}, {10, 11}, {10, 8}}},
+    {"vertical downwards",
+     false,
+     {10, 5},
+     {10, 15},
+     {{10, 5}, {10, 14}, {9, 5}, {9, 14}},
+     {{10, 15}, {9, 15}, {10, 4}, {11, 10}, {8, 10}}},
+    {"vertical upwards",
+     false,
+     {10, 15},
+     {10, 5},
+     {{10, 15}, {10, 6}, {9, 15}, {9, 6}},
+     {{10, 5}, {9, 5}, {10, 16}, {11, 10}, {8, 10}}},
+    {"diagonal down to the right",
+     false,
+     {5, 5},
+     {15, 15},
+     {{5, 5}, {10, 10}, {14, 14}, {14, 13}},
+     {{15, 15}, {15, 14}, {4, 4}, {14, 15}}},
+    {"diagonal up to the left",
+     false,
+     {15, 15},
+     {5, 5},
+     {{15, 15}, {15, 14}, {6, 6}, {6, 5}},
+     {{5, 5}, {5, 4}, {16, 16}, {6, 7}}},
+    {"steep",
+     false,
+     {10, 5},
+     {13, 20},
+     {{10, 5}, {9, 5}, {13, 19}, {12, 19}},
+     {{13, 20}, {12, 20}, {11, 5}, {14, 19}}},
+    {"shallow",
+     false,
+     {5, 10},
+     {25, 13},
+     {{5, 10}, {5, 9}, {24, 13}, {24, 12}},
+     {{25, 13}, {25, 12}, {5, 11}, {24, 14}}},
+    {"one-pixel initial pen",
+     true,
+     {5, 10},
+     {15, 10},
+     {{5, 10}, {14, 10}},
+     {{15, 10}, {10, 9}, {10, 11}}},
+    {"zero length", false, {10, 10}, {10, 10}, {}, {{10, 10}, {10, 9}, {9, 10}}},
+    {"far-off ends",
+     false,
+     {-100000, 20},
+     {100000, 20},
+     {{0, 20}, {63, 20}, {0, 19}, {63, 19}},
+     {{30, 21}, {30, 18}}},
+    {"extreme ends",
+     false,
+     {INT_MIN, INT_MIN},
+     {INT_MAX, INT_MAX},
+     {{0, 0}, {20, 20}, {47, 47}, {20, 19}},
+     {{20, 21}, {21, 19}}},
+};
+
+class RasterDCLine : public RasterDCTest, public testing::WithParamInterface<LineCase> {};
+
+TEST_P(RasterDCLine, LinesLeaveOutTheirEndPixel) {
+    const LineCase& row = GetParam();
+    m_dc->SelectObject(row.initialPen ? nullptr : &m_pen);
+    m_dc->MoveTo(row.from.x, row.from.y);
+    m_dc->LineTo(row.to.x, row.to.y);
+    ExpectPixels(row.drawn, row.initialPen ? kBlack : kDrawing, row.untouched);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RasterDCLine, testing::ValuesIn(kLineCases), RowNamed());
 
 TEST_F(RasterDCTest, LinesOutsideTheImageDrawNothing) {
     m_dc->SelectObject(&m_pen);
@@ -200,114 +208,127 @@ struct FigureCase {
     std::vector<CPoint> untouched;
 };
 
-TEST_F(RasterDCTest, FiguresStopShortOfTheirRightAndBottomEdges) {
-    const FigureCase cases[] = {
-        {"rectangle",
-         Figure::Rectangle,
-         {5, 5, 15, 12},
-         CRect(4, 4, 14, 11),
-         {{4, 4}, {5, 5}, {14, 11}, {13, 10}, {14, 8}, {4, 8}, {9, 4}, {9, 11}},
-         {{6, 6}, {12, 9}, {9, 8}},
-         {{15, 8}, {9, 12}, {15, 12}, {3, 8}, {9, 3}}},
-        {"rectangle given backwards",
-         Figure::Rectangle,
-         {15, 12, 5, 5},
-         CRect(4, 4, 14, 11),
-         {{4, 4}, {14, 11}},
-         {{9, 8}},
-         {{15, 8}, {9, 12}}},
-        {"ellipse",
-         Figure::Ellipse,
-         {5, 5, 25, 19},
-         CRect(4, 4, 24, 18),
-         {},
-         {{15, 12}},
-         {{4, 4}, {24, 4}, {4, 18}, {24, 18}, {25, 12}, {15, 19}}},
-        {"rounded rectangle",
-         Figure::RoundRect,
-         {2, 2, 19, 11},
-         CRect(1, 1, 18, 10),
-         {{2, 1}, {1, 2}, {18, 5}, {10, 10}},
-         {{10, 6}},
-         {{1, 1}, {18, 10}, {19, 5}, {10, 11}}},
-        {"one pixel wide",
-         Figure::Rectangle,
-         {10, 5, 11, 15},
-         CRect(9, 5, 10, 14),
-         {{10, 5}, {10, 14}, {9, 14}},
-         {},
-         {{11, 10}, {10, 15}}},
-        {"empty", Figure::Rectangle, {10, 5, 10, 15}, std::nullopt, {}, {}, {}},
-        // The figure of the client image's snapshot test: top and left sides half outside.
-        {"rectangle over the whole image",
-         Figure::Rectangle,
-         {0, 0, 64, 48},
-         CRect(0, 0, 63, 47),
-         {{0, 0}, {32, 0}, {0, 24}, {63, 24}, {62, 24}, {32, 47}, {32, 46}, {63, 47}},
-         {{1, 1}, {32, 1}, {1, 24}, {32, 24}, {61, 45}},
-         {}},
-    };
-    for (const FigureCase& row : cases) {
-        SCOPED_TRACE(row.name);
-        m_image.fill(kBackground);
-        m_dc->SelectObject(&m_pen);
-        const CRect& r = row.rect;
-        switch (row.figure) {
-            case Figure::Rectangle:
-                m_dc->Rectangle(r);
-                break;
-            case Figure::Ellipse:
-                m_dc->Ellipse(r);
-                break;
-            case Figure::RoundRect:
-                m_dc->RoundRect(r.left, r.top, r.right, r.bottom, 5, 2);
-                break;
-        }
-        EXPECT_EQ(TouchedExtent(), row.extent);
-        ExpectPixels(row.outline, kDrawing, row.untouched);
-        ExpectPixels(row.white, kWhite, {});
-    }
+void PrintTo(const FigureCase& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const FigureCase kFigureCases[] = {
+    {"rectangle",
+     Figure::Rectangle,
+     {5, 5, 15, 12},
+     CRect(4, 4, 14, 11),
+     {{4, 4}, {5, 5}, {14, 11}, {13, 10}, {14, 8}, {4, 8}, {9, 4}, {9, 11}},
+     {{6, 6}, {12, 9}, {9, 8}},
+     {{15, 8}, {9, 12}, {15, 12}, {3, 8}, {9, 3}}},
+    {"rectangle given backwards",
+     Figure::Rectangle,
+     {15, 12, 5, 5},
+     CRect(4, 4, 14, 11),
+     {{4, 4}, {14, 11}},
+     {{9, 8}},
+     {{15, 8}, {9, 12}}},
+    {"ellipse",
+     Figure::Ellipse,
+     {5, 5, 25, 19},
+     CRect(4, 4, 24, 18),
+     {},
+     {{15, 12}},
+     {{4, 4}, {24, 4}, {4, 18}, {24, 18}, {25, 12}, {15, 19}}},
+    {"rounded rectangle",
+     Figure::RoundRect,
+     {2, 2, 19, 11},
+     CRect(1, 1, 18, 10),
+     {{2, 1}, {1, 2}, {18, 5}, {10, 10}},
+     {{10, 6}},
+     {{1, 1}, {18, 10}, {19, 5}, {10, 11}}},
+    {"one pixel wide",
+     Figure::Rectangle,
+     {10, 5, 11, 15},
+     CRect(9, 5, 10, 14),
+     {{10, 5}, {10, 14}, {9, 14}},
+     {},
+     {{11, 10}, {10, 15}}},
+    {"empty", Figure::Rectangle, {10, 5, 10, 15}, std::nullopt, {}, {}, {}},
+    // The figure of the client image's snapshot test: top and left sides half outside.
+    {"rectangle over the whole image",
+     Figure::Rectangle,
+     {0, 0, 64, 48},
+     CRect(0, 0, 63, 47),
+     {{0, 0}, {32, 0}, {0, 24}, {63, 24}, {62, 24}, {32, 47}, {32, 46}, {63, 47}},
+     {{1, 1}, {32, 1}, {1, 24}, {32, 24}, {61, 45}},
+     {}},
+};
+
+class RasterDCFigure : public RasterDCTest, public testing::WithParamInterface<FigureCase> {};
+
+TEST_P(RasterDCFigure, FiguresStopShortOfTheirRightAndBottomEdges) {
+    const FigureCase& row = GetParam();
+    m_dc->SelectObject(&m_pen);
+    const CRect& r = row.rect;
+    switch (row.figure) {
+        case Figure::Rectangle:
+            m_dc->Rectangle(r);
+            break;
+        case Figure::Ellipse:
+            m_dc->Ellipse(r);
+            break;
+        case Figure::RoundRect:
+            m_dc->RoundRect(r.left, r.top, r.right, r.bottom, 5, 2);
+            break;
+    }
+    EXPECT_EQ(TouchedExtent(), row.extent);
+    ExpectPixels(row.outline, kDrawing, row.untouched);
+    ExpectPixels(row.white, kWhite, {});
+}
+
+INSTANTIATE_TEST_SUITE_P(, RasterDCFigure, testing::ValuesIn(kFigureCases), RowNamed());
 
 struct ClipCase {
     const char* name;
     std::function<void(CDC& dc)> draw;
 };
 
-TEST_F(RasterDCTest, AClipRegionKeepsEveryDrawingCallInsideIt) {
-    const QRegion clip = QRegion(10, 10, 20, 10) + QRegion(40, 30, 10, 10);
-    const ClipCase cases[] = {
-        {"lines along both axes across both parts",
-         [](CDC& dc) {
-             dc.MoveTo(0, 15);
-             dc.LineTo(64, 35);
-             dc.MoveTo(45, 0);
-             dc.LineTo(15, 48);
-         }},
-        {"a rectangle around both parts", [](CDC& dc) { dc.Rectangle(CRect(12, 12, 48, 38)); }},
-        {"an ellipse across both parts", [](CDC& dc) { dc.Ellipse(CRect(0, 0, 64, 48)); }},
-        {"a text on the first part's edge", [](CDC& dc) { dc.TextOut(20, 8, "WWWW"); }},
-    };
-    for (const ClipCase& row : cases) {
-        m_image.fill(kBackground);
-        CRasterDC dc(m_image);
-        dc.SetClipRegion(clip);
-        dc.SelectObject(&m_pen);
-        row.draw(dc);
-        int inside = 0;
-        for (int y = 0; y < m_image.height(); ++y) {
-            for (int x = 0; x < m_image.width(); ++x) {
-                if (!Touched(CPoint(x, y))) {
-                    continue;
-                }
-                ++inside;
-                EXPECT_TRUE(clip.contains(QPoint(x, y)))
-                    << row.name << ": pixel " << Name(CPoint(x, y)) << " is outside the clip";
-            }
-        }
-        EXPECT_GT(inside, 0) << row.name << ": nothing drawn inside the clip";
-    }
+void PrintTo(const ClipCase& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const ClipCase kClipCases[] = {
+    {"lines along both axes across both parts",
+     [](CDC& dc) {
+         dc.MoveTo(0, 15);
+         dc.LineTo(64, 35);
+         dc.MoveTo(45, 0);
+         dc.LineTo(15, 48);
+     }},
+    {"a rectangle around both parts", [](CDC& dc) { dc.Rectangle(CRect(12, 12, 48, 38)); }},
+    {"an ellipse across both parts", [](CDC& dc) { dc.Ellipse(CRect(0, 0, 64, 48)); }},
+    {"a text on the first part's edge", [](CDC& dc) { dc.TextOut(20, 8, "WWWW"); }},
+};
+
+class RasterDCClip : public RasterDCTest, public testing::WithParamInterface<ClipCase> {};
+
+TEST_P(RasterDCClip, AClipRegionKeepsEveryDrawingCallInsideIt) {
+    const ClipCase& row = GetParam();
+    const QRegion clip = QRegion(10, 10, 20, 10) + QRegion(40, 30, 10, 10);
+    CRasterDC dc(m_image);
+    dc.SetClipRegion(clip);
+    dc.SelectObject(&m_pen);
+    row.draw(dc);
+    int inside = 0;
+    for (int y = 0; y < m_image.height(); ++y) {
+        for (int x = 0; x < m_image.width(); ++x) {
+            if (!Touched(CPoint(x, y))) {
+                continue;
+            }
+            ++inside;
+            EXPECT_TRUE(clip.contains(QPoint(x, y)))
+                << "pixel " << Name(CPoint(x, y)) << " is outside the clip";
+        }
+    }
+    EXPECT_GT(inside, 0) << "nothing drawn inside the clip";
+}
+
+INSTANTIATE_TEST_SUITE_P(, RasterDCClip, testing::ValuesIn(kClipCases), RowNamed());
 
 TEST_F(RasterDCTest, FigureInsidesCoverWhatIsBeneath) {
     m_dc->SelectObject(&m_pen);
@@ -426,40 +447,48 @@ struct ScaledFigureCase {
     std::function<void(CDC& dc)> draw;  // about the square (10, 10) to (30, 30)
 };
 
+void PrintTo(const ScaledFigureCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const ScaledFigureCase kScaledFigureCases[] = {
+    {"rectangle at 1.5", 1.5, [](CDC& dc) { dc.Rectangle(CRect(10, 10, 31, 31)); }},
+    {"rectangle at 1.25", 1.25, [](CDC& dc) { dc.Rectangle(CRect(11, 11, 30, 30)); }},
+    {"rectangle at 2", 2.0, [](CDC& dc) { dc.Rectangle(CRect(10, 10, 31, 31)); }},
+    {"rounded rectangle at 1.5", 1.5, [](CDC& dc) { dc.RoundRect(10, 10, 31, 31, 5, 2); }},
+    {"lines at 1.5", 1.5,
+     [](CDC& dc) {
+         dc.MoveTo(10, 10);
+         dc.LineTo(31, 10);
+         dc.LineTo(31, 31);
+         dc.MoveTo(10, 11);
+         dc.LineTo(10, 31);
+         dc.LineTo(31, 31);
+     }},
+};
+
+class RasterDCScale : public testing::TestWithParam<ScaledFigureCase> {};
+
 // At a device scale the 2-pixel pen is as wide on every side of a figure and along every line:
 // 3 pixels at 1.5, whether the scaled coordinate falls on a whole pixel or half one.
-TEST(RasterDCScaleTest, EverySideAndLineHasThePensScaledWidth) {
-    const ScaledFigureCase cases[] = {
-        {"rectangle at 1.5", 1.5, [](CDC& dc) { dc.Rectangle(CRect(10, 10, 31, 31)); }},
-        {"rectangle at 1.25", 1.25, [](CDC& dc) { dc.Rectangle(CRect(11, 11, 30, 30)); }},
-        {"rectangle at 2", 2.0, [](CDC& dc) { dc.Rectangle(CRect(10, 10, 31, 31)); }},
-        {"rounded rectangle at 1.5", 1.5, [](CDC& dc) { dc.RoundRect(10, 10, 31, 31, 5, 2); }},
-        {"lines at 1.5", 1.5,
-         [](CDC& dc) {
-             dc.MoveTo(10, 10);
-             dc.LineTo(31, 10);
-             dc.LineTo(31, 31);
-             dc.MoveTo(10, 11);
-             dc.LineTo(10, 31);
-             dc.LineTo(31, 31);
-         }},
-    };
+TEST_P(RasterDCScale, EverySideAndLineHasThePensScaledWidth) {
+    const ScaledFigureCase& row = GetParam();
     CPen pen(PS_SOLID, 2, kDrawingPenColor);
-    for (const ScaledFigureCase& row : cases) {
-        QImage image(100, 100, QImage::Format_RGB32);
-        image.fill(kBackground);
-        CRasterDC dc(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
-                     image.width(), QFont(), nullptr, {}, row.scale);
-        dc.SelectObject(&pen);
-        row.draw(dc);
-        const int width = static_cast<int>(std::lround(2 * row.scale));
-        const int middle = static_cast<int>(20 * row.scale);
-        for (const bool alongRow : {true, false}) {
-            const std::vector<int> runs = Runs(image, alongRow, middle, kDrawing);
-            EXPECT_EQ(runs, (std::vector<int>{width, width}))
-                << row.name << (alongRow ? ": the left and right sides" : ": top and bottom");
-        }
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(kBackground);
+    CRasterDC dc(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+                 image.width(), QFont(), nullptr, {}, row.scale);
+    dc.SelectObject(&pen);
+    row.draw(dc);
+    const int width = static_cast<int>(std::lround(2 * row.scale));
+    const int middle = static_cast<int>(20 * row.scale);
+    for (const bool alongRow : {true, false}) {
+        const std::vector<int> runs = Runs(image, alongRow, middle, kDrawing);
+        EXPECT_EQ(runs, (std::vector<int>{width, width}))
+            << (alongRow ? "the left and right sides" : "top and bottom");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, RasterDCScale, testing::ValuesIn(kScaledFigureCases), RowNamed());
 
 }  // namespace

@@ -11,11 +11,13 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "ChangedTiles.h"
 #include "RasterDC.h"
+#include "RowName.h"
 
 namespace {
 
@@ -180,31 +182,47 @@ const PenRow kPens[] = {
     {"4-pixel pen", 4, RGB(20, 20, 20)},
 };
 
-TEST(RasterPrimitives, FiguresHaveQtsPixelsWhereverTheyLie) {
+void PrintTo(const FigureShape& shape, std::ostream* os) {
+    *os << shape.name;
+}
+
+class RasterPrimitiveFigure : public testing::TestWithParam<FigureShape> {};
+
+TEST_P(RasterPrimitiveFigure, FiguresHaveQtsPixelsWhereverTheyLie) {
+    const FigureShape& shape = GetParam();
+    const Place places[] = {
+        {"inside", 11, 9},
+        {"over the left and top edges", -shape.width / 2, -shape.height / 3},
+        {"over the right and bottom edges", kLogicalWidth - shape.width / 3,
+         kLogicalHeight - shape.height / 2},
+        {"one pixel in from the bottom right", kLogicalWidth - shape.width + 1,
+         kLogicalHeight - shape.height + 1},
+        {"all outside", -1000, 40},
+    };
     for (const double scale : kScales) {
         for (const PenRow& penRow : kPens) {
             CPen pen(PS_SOLID, penRow.width, penRow.color);
             CPen* const selected = penRow.width == 0 ? nullptr : &pen;
-            for (const FigureShape& shape : kShapes) {
-                const Place places[] = {
-                    {"inside", 11, 9},
-                    {"over the left and top edges", -shape.width / 2, -shape.height / 3},
-                    {"over the right and bottom edges", kLogicalWidth - shape.width / 3,
-                     kLogicalHeight - shape.height / 2},
-                    {"one pixel in from the bottom right", kLogicalWidth - shape.width + 1,
-                     kLogicalHeight - shape.height + 1},
-                    {"all outside", -1000, 40},
-                };
-                for (const Place& place : places) {
-                    ExpectAsQtPaints(
-                        std::string(shape.name) + ", " + penRow.name + ", " + place.name, scale,
-                        selected, QRegion(),
-                        [&](CDC& dc) { DrawFigure(dc, shape, place.x, place.y); });
-                }
+            for (const Place& place : places) {
+                ExpectAsQtPaints(std::string(penRow.name) + ", " + place.name, scale, selected,
+                                 QRegion(),
+                                 [&](CDC& dc) { DrawFigure(dc, shape, place.x, place.y); });
             }
         }
     }
 }
+
+TEST_P(RasterPrimitiveFigure, FiguresKeepToAClipRegionAsQtDoes) {
+    const FigureShape& shape = GetParam();
+    const QRegion clip = QRegion(10, 10, 30, 20) + QRegion(45, 25, 40, 30) + QRegion(0, 70, 120, 3);
+    CPen pen(PS_SOLID, kPenWidth, kDrawingPenColor);
+    for (const double scale : kScales) {
+        ExpectAsQtPaints("across the clip", scale, &pen, clip,
+                         [&](CDC& dc) { DrawFigure(dc, shape, 20, 15); });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RasterPrimitiveFigure, testing::ValuesIn(kShapes), RowNamed());
 
 // The cargo stack as it falls through the window, a pixel at a time, at every scale: where the
 // scaled corners round one way or the other, a weight's device size changes from row to row.
@@ -223,17 +241,6 @@ TEST(RasterPrimitives, FallingCargoHasQtsPixelsAtEveryRow) {
     }
 }
 
-TEST(RasterPrimitives, FiguresKeepToAClipRegionAsQtDoes) {
-    const QRegion clip = QRegion(10, 10, 30, 20) + QRegion(45, 25, 40, 30) + QRegion(0, 70, 120, 3);
-    CPen pen(PS_SOLID, kPenWidth, kDrawingPenColor);
-    for (const double scale : kScales) {
-        for (const FigureShape& shape : kShapes) {
-            ExpectAsQtPaints(std::string(shape.name) + " across the clip", scale, &pen, clip,
-                             [&](CDC& dc) { DrawFigure(dc, shape, 20, 15); });
-        }
-    }
-}
-
 struct TextRow {
     const char* name;
     const char* text;
@@ -241,29 +248,37 @@ struct TextRow {
     int y;
 };
 
+void PrintTo(const TextRow& row, std::ostream* os) {
+    *os << row.name << ": \"" << row.text << "\"";
+}
+
+const TextRow kTextRows[] = {
+    {"a ruler label", "0", 30, 20},
+    {"a two-digit label", "50", 31, 41},
+    {"a three-digit label", "150", 7, 3},
+    {"a decimal number", "0.125", 60, 60},
+    {"letters beyond their box", "jf 0.125", 40, 30},
+    {"over the left and top edges", "120", -4, -5},
+    {"over the right and bottom edges", "140", kLogicalWidth - 8, kLogicalHeight - 6},
+    {"all outside", "10", -500, 10},
+};
+
+class RasterPrimitiveText : public testing::TestWithParam<TextRow> {};
+
 // The ruler's labels, other texts and texts whose glyphs reach beyond their box, over the
 // stripes, over the image's edges and drawn twice in the same place.
-TEST(RasterPrimitives, TextsHaveQtsPixelsWhereverTheyLie) {
-    const TextRow rows[] = {
-        {"a ruler label", "0", 30, 20},
-        {"a two-digit label", "50", 31, 41},
-        {"a three-digit label", "150", 7, 3},
-        {"a decimal number", "0.125", 60, 60},
-        {"letters beyond their box", "jf 0.125", 40, 30},
-        {"over the left and top edges", "120", -4, -5},
-        {"over the right and bottom edges", "140", kLogicalWidth - 8, kLogicalHeight - 6},
-        {"all outside", "10", -500, 10},
-    };
+TEST_P(RasterPrimitiveText, TextsHaveQtsPixelsWhereverTheyLie) {
+    const TextRow& row = GetParam();
     for (const double scale : kScales) {
-        for (const TextRow& row : rows) {
-            ExpectAsQtPaints(row.name, scale, nullptr, QRegion(), [&](CDC& dc) {
-                dc.TextOut(row.x, row.y, row.text);
-                dc.TextOut(row.x, row.y, row.text);
-                dc.TextOut(row.x + 3, row.y + 2, row.text);
-            });
-        }
+        ExpectAsQtPaints(row.name, scale, nullptr, QRegion(), [&](CDC& dc) {
+            dc.TextOut(row.x, row.y, row.text);
+            dc.TextOut(row.x, row.y, row.text);
+            dc.TextOut(row.x + 3, row.y + 2, row.text);
+        });
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, RasterPrimitiveText, testing::ValuesIn(kTextRows), RowNamed());
 
 TEST(RasterPrimitives, TextsKeepToAClipRegionAsQtDoes) {
     const QRegion clip = QRegion(10, 10, 30, 9) + QRegion(45, 25, 40, 30);
@@ -275,32 +290,42 @@ TEST(RasterPrimitives, TextsKeepToAClipRegionAsQtDoes) {
     }
 }
 
+struct LineRow {
+    const char* name;
+    CPoint from;
+    CPoint to;
+};
+
+void PrintTo(const LineRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const LineRow kLineRows[] = {
+    {"diagonal", {0, 0}, {120, 90}},   {"diagonal backwards", {119, 89}, {-1, -1}},
+    {"steep", {50, -10}, {70, 100}},   {"steep upwards", {70, 100}, {50, -10}},
+    {"shallow", {-20, 40}, {140, 52}}, {"shallow backwards", {140, 52}, {-20, 40}},
+    {"short", {33, 47}, {35, 49}},
+};
+
+class RasterPrimitiveLine : public testing::TestWithParam<LineRow> {};
+
 // Lines were the surface's own before; their tiles are new: along a diagonal, a steep and a
 // shallow line in every direction, clipped and not.
-TEST(RasterPrimitives, LinesMarkTheTilesOfTheirPixels) {
-    struct LineRow {
-        const char* name;
-        CPoint from;
-        CPoint to;
-    };
-    const LineRow rows[] = {
-        {"diagonal", {0, 0}, {120, 90}},   {"diagonal backwards", {119, 89}, {-1, -1}},
-        {"steep", {50, -10}, {70, 100}},   {"steep upwards", {70, 100}, {50, -10}},
-        {"shallow", {-20, 40}, {140, 52}}, {"shallow backwards", {140, 52}, {-20, 40}},
-        {"short", {33, 47}, {35, 49}},
-    };
+TEST_P(RasterPrimitiveLine, LinesMarkTheTilesOfTheirPixels) {
+    const LineRow& row = GetParam();
     CPen pen(PS_SOLID, 4, kDrawingPenColor);
     const QRegion clip = QRegion(10, 10, 30, 20) + QRegion(45, 25, 40, 30);
     for (const double scale : kScales) {
-        for (const LineRow& row : rows) {
-            for (const QRegion& region : {QRegion(), clip}) {
-                ExpectAsQtPaints(row.name, scale, &pen, region, [&](CDC& dc) {
-                    dc.MoveTo(row.from.x, row.from.y);
-                    dc.LineTo(row.to.x, row.to.y);
-                });
-            }
+        for (const QRegion& region : {QRegion(), clip}) {
+            ExpectAsQtPaints(region.isEmpty() ? "unclipped" : "clipped", scale, &pen, region,
+                             [&](CDC& dc) {
+                                 dc.MoveTo(row.from.x, row.from.y);
+                                 dc.LineTo(row.to.x, row.to.y);
+                             });
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, RasterPrimitiveLine, testing::ValuesIn(kLineRows), RowNamed());
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 
+#include "RowName.h"
 #include "RuntimePath.h"
 #include "TemporaryFolder.h"
 
@@ -31,38 +33,79 @@ private:
     std::optional<std::string> m_old;
 };
 
-TEST(ToolkitRuntimePath, OneDataFolderOneNameInTheRuntimeFolder) {
-    const CTemporaryFolder runtime;
-    ASSERT_TRUE(runtime.IsValid());
-    const CRuntimeFolder set(runtime.Path().c_str());
-    const std::filesystem::path name = RuntimePathFor("/home/student/.local/share/kalvex", ".x");
-    EXPECT_EQ(name.parent_path(), runtime.Path());
-    EXPECT_EQ(0u, name.filename().string().find("kalvex-")) << name;
-    EXPECT_EQ(".x", name.extension());
-    const struct {
-        const char* name;
-        const char* folder;
-        bool same;
-    } spellings[] = {
-        {"a trailing separator", "/home/student/.local/share/kalvex/", true},
-        {"a way round", "/home/student/.local/share/../share/kalvex", true},
-        {"another student's", "/home/other/.local/share/kalvex", false},
-    };
-    for (const auto& row : spellings) {
-        EXPECT_EQ(RuntimePathFor(row.folder, ".x") == name, row.same) << row.name;
+// A runtime folder of the test's own, and the name in it for a student's data folder.
+class ToolkitRuntimePath : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_runtime.IsValid());
+        m_name = RuntimePathFor("/home/student/.local/share/kalvex", ".x");
     }
+
+    const CTemporaryFolder m_runtime;
+    const CRuntimeFolder m_set{m_runtime.Path().c_str()};
+    std::filesystem::path m_name;
+};
+
+TEST_F(ToolkitRuntimePath, OneDataFolderOneNameInTheRuntimeFolder) {
+    EXPECT_EQ(m_name.parent_path(), m_runtime.Path());
+    EXPECT_EQ(0u, m_name.filename().string().find("kalvex-")) << m_name;
+    EXPECT_EQ(".x", m_name.extension());
 }
 
-TEST(ToolkitRuntimePath, WithoutARuntimeFolderTheUsersNameInTheTemporaryFolder) {
-    for (const char* runtime :
-         {static_cast<const char*>(nullptr), "", "relative/run", "/no/such/folder"}) {
-        const CRuntimeFolder set(runtime);
-        const std::filesystem::path name = RuntimePathFor("/data/kalvex", ".lock");
-        EXPECT_EQ(name.parent_path(), std::filesystem::temp_directory_path())
-            << (runtime != nullptr ? runtime : "unset");
-        EXPECT_EQ(0u, name.filename().string().find("kalvex-" + std::to_string(::getuid()) + "-"))
-            << name;
-    }
+// Another spelling of the data folder, and whether it is the same folder.
+struct SpellingCase {
+    const char* name;
+    const char* folder;
+    bool same;
+};
+
+void PrintTo(const SpellingCase& row, std::ostream* os) {
+    *os << row.name << ": " << row.folder;
 }
+
+const SpellingCase kSpellingCases[] = {
+    {"a trailing separator", "/home/student/.local/share/kalvex/", true},
+    {"a way round", "/home/student/.local/share/../share/kalvex", true},
+    {"another student's", "/home/other/.local/share/kalvex", false},
+};
+
+class ToolkitRuntimePathSpelling : public ToolkitRuntimePath,
+                                   public testing::WithParamInterface<SpellingCase> {};
+
+TEST_P(ToolkitRuntimePathSpelling, OneDataFolderOneNameInTheRuntimeFolder) {
+    EXPECT_EQ(RuntimePathFor(GetParam().folder, ".x") == m_name, GetParam().same);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ToolkitRuntimePathSpelling, testing::ValuesIn(kSpellingCases),
+                         RowNamed());
+
+struct RuntimeCase {
+    const char* name;
+    const char* runtime;  // XDG_RUNTIME_DIR, unset when null
+};
+
+void PrintTo(const RuntimeCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const RuntimeCase kNoRuntimeCases[] = {
+    {"unset", nullptr},
+    {"empty", ""},
+    {"relative", "relative/run"},
+    {"a folder that is not there", "/no/such/folder"},
+};
+
+class ToolkitRuntimePathWithout : public testing::TestWithParam<RuntimeCase> {};
+
+TEST_P(ToolkitRuntimePathWithout, WithoutARuntimeFolderTheUsersNameInTheTemporaryFolder) {
+    const CRuntimeFolder set(GetParam().runtime);
+    const std::filesystem::path name = RuntimePathFor("/data/kalvex", ".lock");
+    EXPECT_EQ(name.parent_path(), std::filesystem::temp_directory_path());
+    EXPECT_EQ(0u, name.filename().string().find("kalvex-" + std::to_string(::getuid()) + "-"))
+        << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ToolkitRuntimePathWithout, testing::ValuesIn(kNoRuntimeCases),
+                         RowNamed());
 
 }  // namespace

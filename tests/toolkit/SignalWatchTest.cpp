@@ -4,6 +4,8 @@
 #include <QTest>
 #include <QThread>
 #include <csignal>
+#include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -43,40 +45,46 @@ struct CTold {
     bool onTheUserInterfaceThread = true;
 };
 
-// The process gets the signal, and lives on: the watch hears of it in the event loop.
-TEST(ToolkitSignalWatch, TakesEachEndSignalIntoTheEventLoop) {
-    for (const int signal : CSignalWatch::kSignals) {
-        const CSignalAction byDefault(signal, SIG_DFL);
-        CTold told;
-        const CSignalWatch watch([&](int number) {
-            told.numbers.push_back(number);
-            told.onTheUserInterfaceThread = QThread::currentThread() == qApp->thread();
-        });
-        std::thread([signal] { std::raise(signal); }).join();
-        EXPECT_TRUE(told.numbers.empty()) << signal << ": nothing is done in the handler";
+// Each signal the watch takes, as a test of its own named after it: SIGTERM, SIGINT, SIGHUP.
+class ToolkitSignalWatchOf : public testing::TestWithParam<int> {};
 
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !told.numbers.empty(); }, 5000)) << signal;
-        EXPECT_EQ(told.numbers, std::vector<int>{signal});
-        EXPECT_TRUE(told.onTheUserInterfaceThread) << signal;
-    }
+// The process gets the signal, and lives on: the watch hears of it in the event loop.
+TEST_P(ToolkitSignalWatchOf, TakesEachEndSignalIntoTheEventLoop) {
+    const int signal = GetParam();
+    const CSignalAction byDefault(signal, SIG_DFL);
+    CTold told;
+    const CSignalWatch watch([&](int number) {
+        told.numbers.push_back(number);
+        told.onTheUserInterfaceThread = QThread::currentThread() == qApp->thread();
+    });
+    std::thread([signal] { std::raise(signal); }).join();
+    EXPECT_TRUE(told.numbers.empty()) << "nothing is done in the handler";
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !told.numbers.empty(); }, 5000));
+    EXPECT_EQ(told.numbers, std::vector<int>{signal});
+    EXPECT_TRUE(told.onTheUserInterfaceThread);
 }
 
 // nohup ignores SIGHUP; a script's background job has SIGINT ignored: the program must live on
 // as its starter asked, during the watch and after it.
-TEST(ToolkitSignalWatch, ASignalIgnoredBeforeStaysIgnored) {
-    for (const int signal : CSignalWatch::kSignals) {
-        const CSignalAction ignored(signal, SIG_IGN);
-        std::vector<int> told;
-        {
-            const CSignalWatch watch([&](int number) { told.push_back(number); });
-            EXPECT_EQ(HandlerOf(signal), SIG_IGN) << signal << " during the watch";
-            std::raise(signal);
-            QTest::qWait(50);
-        }
-        EXPECT_TRUE(told.empty()) << signal;
-        EXPECT_EQ(HandlerOf(signal), SIG_IGN) << signal << " after the watch";
+TEST_P(ToolkitSignalWatchOf, ASignalIgnoredBeforeStaysIgnored) {
+    const int signal = GetParam();
+    const CSignalAction ignored(signal, SIG_IGN);
+    std::vector<int> told;
+    {
+        const CSignalWatch watch([&](int number) { told.push_back(number); });
+        EXPECT_EQ(HandlerOf(signal), SIG_IGN) << "during the watch";
+        std::raise(signal);
+        QTest::qWait(50);
     }
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(HandlerOf(signal), SIG_IGN) << "after the watch";
 }
+
+INSTANTIATE_TEST_SUITE_P(, ToolkitSignalWatchOf, testing::ValuesIn(CSignalWatch::kSignals),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string("SIG") + sigabbrev_np(info.param);
+                         });
 
 TEST(ToolkitSignalWatch, SignalsThatCameTogetherAreToldOnceWithTheLast) {
     const CSignalAction defaults[] = {{SIGHUP, SIG_DFL}, {SIGINT, SIG_DFL}, {SIGTERM, SIG_DFL}};

@@ -5,12 +5,14 @@
 #include <QImage>
 #include <QTest>
 #include <map>
+#include <ostream>
 #include <thread>
 
 #include "ClientDC.h"
 #include "ClientImage.h"
 #include "ClientView.h"
 #include "PaintDC.h"
+#include "RowName.h"
 #include "ScreenImage.h"
 #include "TestDialog.h"
 
@@ -174,38 +176,47 @@ TEST_F(ToolkitSurfaceOnScreen, ADrawingBesideTheControlsRepaintsNoControl) {
     EXPECT_EQ(Pixel(20, 130), kPen);
 }
 
+struct LostRow {
+    const char* name;
+    CRect lost;  // empty for the whole area
+    QRgb atFirst;
+    QRgb atSecond;
+};
+
+void PrintTo(const LostRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const LostRow kLostRows[] = {
+    {"the first square lost", CRect(0, 120, 40, 150), kBackground, kPen},
+    {"everything lost", CRect(), kBackground, kBackground},
+};
+
+class ToolkitSurfaceOnScreenLost : public ToolkitSurfaceOnScreen,
+                                   public testing::WithParamInterface<LostRow> {};
+
 // The paint of a lost part and the paint of the whole area reach the window as any drawing does.
-TEST_F(ToolkitSurfaceOnScreen, APaintIsShownAsAnyDrawingIs) {
+TEST_P(ToolkitSurfaceOnScreenLost, APaintIsShownAsAnyDrawingIs) {
+    const LostRow& row = GetParam();
     {
         CClientDC dc(&m_dialog);
         DrawSquare(dc, 20, 130);
         DrawSquare(dc, 60, 170);
     }
     ASSERT_TRUE(WaitUntilShown(Image()));
-    struct Row {
-        const char* name;
-        CRect lost;  // empty for the whole area
-        QRgb atFirst;
-        QRgb atSecond;
-    };
-    const Row rows[] = {
-        {"the first square lost", CRect(0, 120, 40, 150), kBackground, kPen},
-        {"everything lost", CRect(), kBackground, kBackground},
-    };
-    for (const Row& row : rows) {
-        if (row.lost.Width() > 0) {
-            m_dialog.InvalidateRect(row.lost);
-        } else {
-            m_dialog.Invalidate();
-        }
-        QCoreApplication::processEvents();  // the queued WM_PAINT
-        ASSERT_TRUE(WaitUntilShown(Image())) << row.name;
-        EXPECT_EQ(Pixel(20, 130), row.atFirst) << row.name;
-        EXPECT_EQ(Pixel(60, 170), row.atSecond) << row.name;
-        EXPECT_EQ(FirstDifferenceOutsideControls(*m_dialog.GetWidget(), Image().Snapshot()), "")
-            << row.name;
+    if (row.lost.Width() > 0) {
+        m_dialog.InvalidateRect(row.lost);
+    } else {
+        m_dialog.Invalidate();
     }
+    QCoreApplication::processEvents();  // the queued WM_PAINT
+    ASSERT_TRUE(WaitUntilShown(Image()));
+    EXPECT_EQ(Pixel(20, 130), row.atFirst);
+    EXPECT_EQ(Pixel(60, 170), row.atSecond);
+    EXPECT_EQ(FirstDifferenceOutsideControls(*m_dialog.GetWidget(), Image().Snapshot()), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(, ToolkitSurfaceOnScreenLost, testing::ValuesIn(kLostRows), RowNamed());
 
 TEST_F(ToolkitSurfaceDC, AWindowWithoutAClientImageGetsASurfaceThatDrawsNowhere) {
     const QImage before = m_dialog.GetClientImage()->Snapshot();

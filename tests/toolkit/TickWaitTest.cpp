@@ -4,11 +4,13 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "RowName.h"
 #include "TickWait.h"
 
 namespace {
@@ -71,21 +73,24 @@ std::string Listed(const std::vector<DWORD>& values) {
     return "{" + text + "}";
 }
 
-// The worker's frame is a wait of 10 ticks: it must end at the first reading 10 ticks on, not
-// one before and not one after (a tick late on every frame is a run 10 % slower than the clock
-// on the wall), asleep for all of it.
-TEST_F(TickWaitTest, EndsAtTheFirstReadingThatFarOnAsleepInBetween) {
+struct FrameRow {
+    const char* name;
+    DWORD start;
+    DWORD counterAtFirstReading;
+    DWORD ticks;
+    std::function<DWORD(DWORD asked)> wake;
+    DWORD endsAfter;  // ticks from the start
+    std::vector<DWORD> sleeps;
+};
+
+void PrintTo(const FrameRow& row, std::ostream* os) {
+    *os << row.name << ": " << row.ticks << " ticks from " << std::hex << std::showbase << row.start
+        << ", first read at " << row.counterAtFirstReading;
+}
+
+std::vector<FrameRow> FrameRows() {
     const auto whole = [](DWORD asked) { return asked; };
-    struct Row {
-        const char* name;
-        DWORD start;
-        DWORD counterAtFirstReading;
-        DWORD ticks;
-        std::function<DWORD(DWORD asked)> wake;
-        DWORD endsAfter;  // ticks from the start
-        std::vector<DWORD> sleeps;
-    };
-    const Row rows[] = {
+    return {
         {"a frame", 1000, 1000, 10, whole, 10, {10}},
         {"a frame begun 4 ticks after its start", 1000, 1004, 10, whole, 10, {6}},
         {"a frame across the wrap of the counter", 0xFFFFFFFBu, 0xFFFFFFFBu, 10, whole, 10, {10}},
@@ -118,36 +123,52 @@ TEST_F(TickWaitTest, EndsAtTheFirstReadingThatFarOnAsleepInBetween) {
         {"a frame begun at its last tick", 0xFFFFFFF8u, 0x00000001u, 10, whole, 10, {1}},
         {"no tick", 7000, 7000, 0, whole, 0, {}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        CFakeTickClock clock(row.counterAtFirstReading, row.wake);
-        WaitForTickCount(row.start, row.ticks, clock);
-        EXPECT_EQ(static_cast<DWORD>(clock.Counter() - row.start), row.endsAfter)
-            << "ticks from the start at the end of the wait";
-        EXPECT_EQ(Listed(clock.Sleeps()), Listed(row.sleeps)) << "the sleeps asked for";
-        EXPECT_EQ(clock.Spins(), 0) << "readings without a sleep in between";
-    }
 }
 
-TEST_F(TickWaitTest, EndsOnceTheCounterHasAdvancedEnough) {
-    struct Row {
-        const char* name;
-        DWORD counterAtStart;
-        DWORD ticks;
-    };
-    const Row rows[] = {
-        {"one frame", 1000, 10},
-        {"a frame across the wrap", 0xFFFFFFFFu - 4, 10},
-        {"one tick", 5000, 1},
-        {"no tick", 7000, 0},
-    };
-    for (const Row& row : rows) {
-        SetTickCountForTesting(row.counterAtStart);
-        const DWORD start = GetTickCount();
-        WaitForTickCount(start, row.ticks);
-        EXPECT_GE(static_cast<DWORD>(GetTickCount() - start), row.ticks) << row.name;
-    }
+class TickWaitFrame : public TickWaitTest, public testing::WithParamInterface<FrameRow> {};
+
+// The worker's frame is a wait of 10 ticks: it must end at the first reading 10 ticks on, not
+// one before and not one after (a tick late on every frame is a run 10 % slower than the clock
+// on the wall), asleep for all of it.
+TEST_P(TickWaitFrame, EndsAtTheFirstReadingThatFarOnAsleepInBetween) {
+    const FrameRow& row = GetParam();
+    CFakeTickClock clock(row.counterAtFirstReading, row.wake);
+    WaitForTickCount(row.start, row.ticks, clock);
+    EXPECT_EQ(static_cast<DWORD>(clock.Counter() - row.start), row.endsAfter)
+        << "ticks from the start at the end of the wait";
+    EXPECT_EQ(Listed(clock.Sleeps()), Listed(row.sleeps)) << "the sleeps asked for";
+    EXPECT_EQ(clock.Spins(), 0) << "readings without a sleep in between";
 }
+
+INSTANTIATE_TEST_SUITE_P(, TickWaitFrame, testing::ValuesIn(FrameRows()), RowNamed());
+
+struct AdvanceRow {
+    const char* name;
+    DWORD counterAtStart;
+    DWORD ticks;
+};
+
+void PrintTo(const AdvanceRow& row, std::ostream* os) {
+    *os << row.name << ": " << row.ticks << " ticks from " << row.counterAtStart;
+}
+
+const AdvanceRow kAdvanceRows[] = {
+    {"one frame", 1000, 10},
+    {"a frame across the wrap", 0xFFFFFFFFu - 4, 10},
+    {"one tick", 5000, 1},
+    {"no tick", 7000, 0},
+};
+
+class TickWaitAdvance : public TickWaitTest, public testing::WithParamInterface<AdvanceRow> {};
+
+TEST_P(TickWaitAdvance, EndsOnceTheCounterHasAdvancedEnough) {
+    SetTickCountForTesting(GetParam().counterAtStart);
+    const DWORD start = GetTickCount();
+    WaitForTickCount(start, GetParam().ticks);
+    EXPECT_GE(static_cast<DWORD>(GetTickCount() - start), GetParam().ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TickWaitAdvance, testing::ValuesIn(kAdvanceRows), RowNamed());
 
 // The counter is read again after the wake: moved back during the wait, it must advance by the
 // whole amount from the start once more.

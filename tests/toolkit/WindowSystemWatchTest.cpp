@@ -4,7 +4,10 @@
 #include <QWidget>
 #include <QWindow>
 #include <memory>
+#include <ostream>
+#include "RowName.h"
 
+#include "RowName.h"
 #include "WindowSystemWatch.h"
 
 namespace {
@@ -41,23 +44,34 @@ protected:
     CWindowSystemWatch m_watch{[this] { return &m_main; }, [this] { m_bLost = true; }};
 };
 
-TEST_F(ToolkitWindowSystemWatch, OnlyTheServersDestructionOfTheLiveMainWindowIsALoss) {
-    constexpr std::uint8_t kSentByAClient = 0x80;
-    const DestroyCase cases[] = {
-        {"destroyed by another client", "xcb_generic_event_t", XCB_DESTROY_NOTIFY, true, true},
-        {"a destruction that a client only sent", "xcb_generic_event_t",
-         XCB_DESTROY_NOTIFY | kSentByAClient, true, false},
-        {"a window that is not ours", "xcb_generic_event_t", XCB_DESTROY_NOTIFY, false, false},
-        {"another event of our window", "xcb_generic_event_t", XCB_UNMAP_NOTIFY, true, false},
-        {"another platform's event", "windows_generic_MSG", XCB_DESTROY_NOTIFY, true, false},
-    };
-    const xcb_window_t ours = IdOf(m_main);
-    for (const DestroyCase& row : cases) {
-        EXPECT_EQ(Feed(row.onOurWindow ? ours : ours + 1000, row.responseType, row.eventType),
-                  row.lost)
-            << row.name;
-    }
+// The bit of an event's type that says a client sent it.
+constexpr std::uint8_t kSentByAClient = 0x80;
+
+void PrintTo(const DestroyCase& row, std::ostream* os) {
+    *os << row.name;
 }
+
+const DestroyCase kDestroyCases[] = {
+    {"destroyed by another client", "xcb_generic_event_t", XCB_DESTROY_NOTIFY, true, true},
+    {"a destruction that a client only sent", "xcb_generic_event_t",
+     XCB_DESTROY_NOTIFY | kSentByAClient, true, false},
+    {"a window that is not ours", "xcb_generic_event_t", XCB_DESTROY_NOTIFY, false, false},
+    {"another event of our window", "xcb_generic_event_t", XCB_UNMAP_NOTIFY, true, false},
+    {"another platform's event", "windows_generic_MSG", XCB_DESTROY_NOTIFY, true, false},
+};
+
+class ToolkitWindowSystemWatchDestroy : public ToolkitWindowSystemWatch,
+                                        public testing::WithParamInterface<DestroyCase> {};
+
+TEST_P(ToolkitWindowSystemWatchDestroy, OnlyTheServersDestructionOfTheLiveMainWindowIsALoss) {
+    const DestroyCase& row = GetParam();
+    const xcb_window_t ours = IdOf(m_main);
+    EXPECT_EQ(Feed(row.onOurWindow ? ours : ours + 1000, row.responseType, row.eventType),
+              row.lost);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ToolkitWindowSystemWatchDestroy, testing::ValuesIn(kDestroyCases),
+                         RowNamed());
 
 // What Qt does with its own windows: a tool tip's or a popup's native window made, destroyed
 // and made again while its widget lives on; a window that closes and goes; the main window
@@ -82,28 +96,39 @@ TEST_F(ToolkitWindowSystemWatch, WindowsThatQtDestroyedItselfAreNoLoss) {
     EXPECT_TRUE(Feed(mainAfter)) << "the main window's new window, destroyed by another client";
 }
 
+struct OwnedCase {
+    const char* name;
+    bool owned;
+    Qt::WindowType type;
+    bool lost;
+};
+
+void PrintTo(const OwnedCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const OwnedCase kOwnedCases[] = {
+    {"the journal: an owned window", true, Qt::Window, true},
+    {"a message box: an owned dialog", true, Qt::Dialog, false},
+    {"a menu", true, Qt::Popup, false},
+    {"a tool tip", true, Qt::ToolTip, false},
+    {"a window of no owner", false, Qt::Window, false},
+};
+
+class ToolkitWindowSystemWatchOwned : public ToolkitWindowSystemWatch,
+                                      public testing::WithParamInterface<OwnedCase> {};
+
 // Besides the main window, only the windows of the program's own that it owns count: the lab
 // journal and the help window, not its dialogs, message boxes, menus and tool tips, nor a
 // window of no owner.
-TEST_F(ToolkitWindowSystemWatch, AnOwnedWindowOfItsOwnCountsAndNoOtherKind) {
-    struct OwnedCase {
-        const char* name;
-        bool owned;
-        Qt::WindowType type;
-        bool lost;
-    };
-    const OwnedCase cases[] = {
-        {"the journal: an owned window", true, Qt::Window, true},
-        {"a message box: an owned dialog", true, Qt::Dialog, false},
-        {"a menu", true, Qt::Popup, false},
-        {"a tool tip", true, Qt::ToolTip, false},
-        {"a window of no owner", false, Qt::Window, false},
-    };
-    for (const OwnedCase& row : cases) {
-        QWidget window(row.owned ? &m_main : nullptr, row.type);
-        EXPECT_EQ(Feed(IdOf(window)), row.lost) << row.name;
-    }
+TEST_P(ToolkitWindowSystemWatchOwned, AnOwnedWindowOfItsOwnCountsAndNoOtherKind) {
+    const OwnedCase& row = GetParam();
+    QWidget window(row.owned ? &m_main : nullptr, row.type);
+    EXPECT_EQ(Feed(IdOf(window)), row.lost);
 }
+
+INSTANTIATE_TEST_SUITE_P(, ToolkitWindowSystemWatchOwned, testing::ValuesIn(kOwnedCases),
+                         RowNamed());
 
 TEST(ToolkitWindowSystemWatchAlone, NoMainWindowNoLoss) {
     QWidget other;
