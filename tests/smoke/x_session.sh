@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Functions that run the laboratory in a private X server and drive it with real input: sourced
-# by the smoke tests and by scripts/screenshot.sh. The X server has no window manager unless a
+# by the smoke tests and by scripts/pictures.sh. The X server has no window manager unless a
 # test starts one (kx_start_window_manager); screen positions are read as the server gives them,
 # so they hold either way.
 #

@@ -64,12 +64,18 @@ CClientImage::CClientImage(int width, int height, COLORREF background,
 
 CClientImage::~CClientImage() = default;
 
-std::unique_ptr<CRasterDC> CClientImage::OpenSurface() {
+CClientImage::Canvas CClientImage::SurfaceCanvas() {
     Guard* const guard = this;
     const CRasterDC::Shared shared{std::this_thread::get_id() == m_uiThread ? &m_texts : nullptr,
                                    &m_shapes};
-    return std::make_unique<CRasterDC>(m_pixels.Row(0), m_nDeviceWidth, m_nDeviceHeight,
-                                       m_pixels.Stride(), m_font, guard, shared, m_dScale);
+    return Canvas{m_pixels.Row(0), m_nDeviceWidth, m_nDeviceHeight, m_pixels.Stride(),
+                  m_font,          guard,          shared,          m_dScale};
+}
+
+std::unique_ptr<CRasterDC> CClientImage::OpenSurface() {
+    const Canvas canvas = SurfaceCanvas();
+    return std::make_unique<CRasterDC>(canvas.pixels, canvas.width, canvas.height, canvas.stride,
+                                       canvas.font, canvas.guard, canvas.shared, canvas.scale);
 }
 
 void CClientImage::Clear(COLORREF color) {

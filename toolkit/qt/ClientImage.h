@@ -9,7 +9,7 @@
 // last show, the time of the last change, and the texts laid out by the surfaces opened on the
 // user-interface thread, which share them, so that a handler's new surface does not lay out the
 // ruler's labels again (a worker's surface lays out its own: see TextLayouts.h). Each drawing call
-// of a surface made by OpenSurface holds it for exactly that call, and Clear, Fill, Snapshot and
+// of a surface on the image holds it for exactly that call, and Clear, Fill, Snapshot and
 // the show hold it while they fill, compare or copy; nothing holds it between calls, so a worker
 // may keep its surface for a whole run. OpenSurface, Clear, Fill and Snapshot may be called from
 // any thread; the constructor, the destructor, AttachView, PaintTo, ShownCount and IsShowPending
@@ -86,6 +86,19 @@ public:
     int Height() const { return m_nHeight; }  // pixels of the client area
     double Scale() const { return m_dScale; }
 
+    // What a surface on the image for the calling thread draws on and with, from any thread: the
+    // arguments of CRasterDC's constructor, for a surface that is one itself (CClientDC).
+    struct Canvas {
+        std::uint32_t* pixels;
+        int width;   // pixels of the image
+        int height;  // pixels of the image
+        int stride;  // pixels from one row to the next
+        QFont font;
+        CRasterDC::Guard* guard;
+        CRasterDC::Shared shared;
+        double scale;
+    };
+    Canvas SurfaceCanvas();
     // A surface on the image for the calling thread; it must be gone before the image.
     std::unique_ptr<CRasterDC> OpenSurface();
     // Fills the whole image with `color`.

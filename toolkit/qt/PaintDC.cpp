@@ -3,7 +3,6 @@
 #include <QRegion>
 
 #include "ClientImage.h"
-#include "RasterDC.h"
 #include "Wnd.h"
 
 namespace {
@@ -30,5 +29,5 @@ CPaintDC::CPaintDC(CWnd* window) : CClientDC(window) {
         return;
     }
     image->Fill(kDialogBackground, lost);
-    Surface().SetClipRegion(lost);
+    SetClipRegion(lost);
 }
