@@ -61,20 +61,20 @@ std::optional<CLineFit> LineOf(const CSums& s) {
 }
 
 std::optional<CLineFit> Ordinary(std::span<const CPlotPoint> points) {
+    return LineOf(SumsOf(points, [](const CPlotPoint&) { return 1.0; }));
+}
+
+// The ordinary fit's standard errors, from the scatter about the line (n − 2 degrees of freedom).
+void AddScatterErrors(CLineFit& fit, std::span<const CPlotPoint> points) {
     const CSums s = SumsOf(points, [](const CPlotPoint&) { return 1.0; });
-    std::optional<CLineFit> fit = LineOf(s);
-    if (!fit || points.size() < 3) {
-        return fit;
-    }
     double residuals = 0.0;
     for (const CPlotPoint& p : points) {
-        residuals += Residual(*fit, p) * Residual(*fit, p);
+        residuals += Residual(fit, p) * Residual(fit, p);
     }
     const double n = static_cast<double>(points.size());
     const double variance = residuals / (n - 2.0);
-    fit->slopeError = std::sqrt(variance / s.sxx);
-    fit->interceptError = std::sqrt(variance * (1.0 / n + s.meanX * s.meanX / s.sxx));
-    return fit;
+    fit.slopeError = std::sqrt(variance / s.sxx);
+    fit.interceptError = std::sqrt(variance * (1.0 / n + s.meanX * s.meanX / s.sxx));
 }
 
 double EffectiveVariance(const CPlotPoint& p, double slope) {
@@ -82,28 +82,29 @@ double EffectiveVariance(const CPlotPoint& p, double slope) {
            2.0 * slope * p.correlation * p.xError * p.yError;
 }
 
-bool AllWeighable(std::span<const CPlotPoint> points, double slope) {
+bool AnyXError(std::span<const CPlotPoint> points) {
     for (const CPlotPoint& p : points) {
-        const double variance = EffectiveVariance(p, slope);
-        if (!(variance > 0.0) || !std::isfinite(1.0 / variance)) {
-            return false;
+        if (p.xError != 0.0) {
+            return true;
         }
     }
-    return true;
+    return false;
 }
 
 // The weighted fit whose weights are of its own slope, or nothing when a point cannot be
-// weighed at some slope on the way.
+// weighed at some slope on the way. Exact x give weights that no slope changes: one round.
 std::optional<CLineFit> Weighted(std::span<const CPlotPoint> points, double slope) {
+    const int rounds = AnyXError(points) ? kMaxRounds : 1;
     std::optional<CLineFit> fit;
     CSums s;
-    for (int round = 0; round < kMaxRounds; ++round) {
-        if (!AllWeighable(points, slope)) {
-            return std::nullopt;
-        }
-        s = SumsOf(points,
-                   [slope](const CPlotPoint& p) { return 1.0 / EffectiveVariance(p, slope); });
-        fit = LineOf(s);
+    for (int round = 0; round < rounds; ++round) {
+        bool weighable = true;
+        s = SumsOf(points, [slope, &weighable](const CPlotPoint& p) {
+            const double weight = 1.0 / EffectiveVariance(p, slope);
+            weighable = weighable && weight > 0.0 && std::isfinite(weight);
+            return weight;
+        });
+        fit = weighable ? LineOf(s) : std::nullopt;
         if (!fit) {
             return std::nullopt;
         }
@@ -132,12 +133,15 @@ std::optional<CLineFit> CLineFit::Of(std::span<const CPlotPoint> points) {
     if (points.size() < 2 || AllXEqual(points)) {
         return std::nullopt;
     }
-    const std::optional<CLineFit> ordinary = Ordinary(points);
+    std::optional<CLineFit> ordinary = Ordinary(points);
     if (!ordinary) {
         return std::nullopt;
     }
     if (const std::optional<CLineFit> weighted = Weighted(points, ordinary->slope)) {
         return weighted;
+    }
+    if (points.size() > 2) {
+        AddScatterErrors(*ordinary, points);
     }
     return ordinary;
 }
