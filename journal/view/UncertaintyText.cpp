@@ -16,7 +16,11 @@ QString Runs(std::size_t count) {
 }  // namespace
 
 QString CUncertaintyText::Deviations(double deviations) {
-    const QString magnitude = QString::number(std::abs(deviations), 'f', 1);
+    QString magnitude = QString::number(std::abs(deviations), 'f', 1);
+    // At the bound one more digit says on which side of it the deviation lies.
+    if (magnitude.toDouble() == CAgreement::kWithin) {
+        magnitude = QString::number(std::abs(deviations), 'f', 2);
+    }
     // A deviation that rounds to 0.0 has no side.
     if (magnitude == QStringLiteral("0.0")) {
         return QStringLiteral("0.0 u");

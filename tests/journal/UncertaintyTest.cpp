@@ -152,15 +152,8 @@ TEST(StopwatchDelay, IsTheStopwatchAgainstTheGateOverTheValidRunsWithBothTimes) 
 }
 
 TEST(TimeUncertainty, OfEachSourceAsTheHandbookGivesIt) {
-    const auto delays = [](std::vector<double> seconds) {
-        std::vector<CJournalRow> rows;
-        for (const double delay : seconds) {
-            CJournalRow row =
-                RowOf(static_cast<int>(rows.size()) + 1, 0.2, 0.02, 0.05, 0.5, 3.0 + delay);
-            row.gate = {CGateTime::State::Reached, 3.0};
-            rows.push_back(row);
-        }
-        return CStopwatchDelay::Of(rows);
+    const auto delays = [](const std::vector<double>& seconds) {
+        return CStopwatchDelay::Of(RowsLateBy(seconds));
     };
     const double step = 0.01 / std::sqrt(12.0);
     const struct {

@@ -28,8 +28,12 @@ TEST(UncertaintyText, DeviationsAndTheirVerdict) {
         double deviations;
         QString text;
     } cases[] = {
-        {"within, above", 0.66, "agrees (+0.7 u)"},     {"within, below", -1.96, "agrees (−2.0 u)"},
-        {"rounds to nothing", -0.04, "agrees (0.0 u)"}, {"beyond", 3.14, "differs (+3.1 u)"},
+        {"within, above", 0.66, "agrees (+0.7 u)"},
+        {"within, below", -1.74, "agrees (−1.7 u)"},
+        {"rounds to nothing", -0.04, "agrees (0.0 u)"},
+        {"just within: one more digit at the bound", -1.98, "agrees (−1.98 u)"},
+        {"just beyond", 2.03, "differs (+2.03 u)"},
+        {"beyond", 3.14, "differs (+3.1 u)"},
         {"far below", -45.3, "differs (−45.3 u)"},
     };
     for (const auto& c : cases) {
@@ -43,16 +47,8 @@ TEST(UncertaintyText, DeviationsAndTheirVerdict) {
         << "no uncertainty, no verdict";
 }
 
-// Rows of stopwatch times `delays` s after gate times of 3 s.
-CStopwatchDelay Delays(std::vector<double> delays) {
-    std::vector<CJournalRow> rows;
-    for (const double delay : delays) {
-        CJournalRow row =
-            RowOf(static_cast<int>(rows.size()) + 1, 0.2, 0.02, 0.05, 0.5, 3.0 + delay);
-        row.gate = {CGateTime::State::Reached, 3.0};
-        rows.push_back(row);
-    }
-    return CStopwatchDelay::Of(rows);
+CStopwatchDelay Delays(const std::vector<double>& delays) {
+    return CStopwatchDelay::Of(RowsLateBy(delays));
 }
 
 TEST(UncertaintyText, TheStopwatchAgainstTheGate) {
