@@ -48,6 +48,12 @@ public:
     // are kept up to date as rows come (CAnalysis), so that choosing the other costs nothing.
     const std::vector<CSeries>& GetSeries() const { return Analysis().GetSeries(); }
     const CPlot& GetPlot(CPlot::Kind kind) const { return Analysis().GetPlot(kind); }
+    // The stopwatch's delay against the light gate, and the uncertainty of a run's time from
+    // `source`, which follows from it (Uncertainty.h).
+    const CStopwatchDelay& GetStopwatchDelay() const { return Analysis().GetStopwatchDelay(); }
+    CTimeUncertainty GetTimeUncertainty(TimeSource source) const {
+        return m_analyses[static_cast<std::size_t>(source)].GetTimeUncertainty();
+    }
     // The rows that count for the analysis.
     std::size_t CountValid() const { return m_nValidRows; }
     // Changes other than a row added at the end (rows deleted, cleared or replaced, a note

@@ -10,8 +10,8 @@
 // reader take every name and number of the format from here.
 struct CJournalFormat {
     static constexpr std::string_view kName = "kalvex lab journal";
-    static constexpr int kVersion = 1;
-    // The first line's second field: "version 1".
+    static constexpr int kVersion = 2;
+    // The first line's second field: "version 2".
     static constexpr std::string_view kVersionPrefix = "version ";
 
     // The columns, in the file's order.
@@ -31,6 +31,12 @@ struct CJournalFormat {
         kInertia,
         kInertiaTheory,
         kDifference,
+        kTimeUncertainty,
+        kHeightUncertainty,
+        kAccelerationUncertainty,
+        kAngularAccelerationUncertainty,
+        kTorqueUncertainty,
+        kInertiaUncertainty,
         kNote,
         kColumnCount,
     };
@@ -38,6 +44,11 @@ struct CJournalFormat {
     // on reading.
     static constexpr int kFirstDerived = kAcceleration;
     static constexpr int kLastDerived = kDifference;
+    // The standard uncertainties, from u(t) to u(I): new in version 2, written for spreadsheets
+    // and recomputed on reading, as the derived values are (JournalLayout.h has each version's
+    // columns).
+    static constexpr int kFirstUncertainty = kTimeUncertainty;
+    static constexpr int kLastUncertainty = kInertiaUncertainty;
 
     // The second line: each column's quantity with its SI unit.
     static constexpr std::array<std::string_view, kColumnCount> kHeadings = {
@@ -56,6 +67,12 @@ struct CJournalFormat {
         "I (kg*m^2)",
         "I theory (kg*m^2)",
         "difference (%)",
+        "u(t) (s)",
+        "u(h) (m)",
+        "u(a) (m/s^2)",
+        "u(epsilon) (rad/s^2)",
+        "u(M) (N*m)",
+        "u(I) (kg*m^2)",
         "note",
     };
 

@@ -24,6 +24,7 @@
 #include "NoteText.h"
 #include "PlotPage.h"
 #include "PlotText.h"
+#include "ReactionTimeLabel.h"
 #include "RunTable.h"
 #include "SeriesTable.h"
 
@@ -45,6 +46,8 @@ CJournalWindow::CJournalWindow(CJournal& journal, QWidget* owner)
     m_pFileBar = new CJournalFileBar(m_journal, m_prompts, [this] { Refresh(); });
     layout->addWidget(m_pFileBar);
     layout->addWidget(MakeSourceRow());
+    m_pReactionTime = new CReactionTimeLabel(m_journal);
+    layout->addWidget(m_pReactionTime);
     layout->addWidget(MakeTables(), 1);
     layout->addWidget(MakeButtonRow());
     MakeShortcuts();
@@ -81,6 +84,7 @@ void CJournalWindow::Refresh() {
     }
     m_nShownRows = rows;
     m_pSeriesTable->Refresh();
+    m_pReactionTime->Refresh();
     for (CPlotPage* page : m_plots) {
         page->Changed();
     }

@@ -12,6 +12,7 @@
 class CJournalExports;
 class CJournalFileBar;
 class CPlotPage;
+class CReactionTimeLabel;
 class CRunTable;
 class CSeriesTable;
 class QCheckBox;
@@ -87,6 +88,7 @@ private:
     QRadioButton* m_pLightGate = nullptr;
     QCheckBox* m_pShowCalculations = nullptr;
     QLabel* m_pStatus = nullptr;
+    CReactionTimeLabel* m_pReactionTime = nullptr;
     CRunTable* m_pRunTable = nullptr;
     CSeriesTable* m_pSeriesTable = nullptr;
     QTabWidget* m_pPlotTabs = nullptr;

@@ -328,7 +328,7 @@ TEST_F(JournalOfRuns, CsvOfTheTable) {
     Run(1000);
     journal.SetNote(0, "a, b");
     const std::string csv = journal.Csv();
-    EXPECT_EQ(0u, csv.find("kalvex lab journal,version 1\r\nrun,")) << csv;
+    EXPECT_EQ(0u, csv.find("kalvex lab journal,version 2\r\nrun,")) << csv;
     EXPECT_NE(std::string::npos, csv.find("\r\n1,0.2,0.02,0.05,0.063,1,1,yes,,")) << csv;
     EXPECT_EQ(",\"a, b\"\r\n", csv.substr(csv.size() - 9)) << csv;
     EXPECT_NE(std::string::npos,

@@ -62,13 +62,13 @@ TEST_F(JournalViewTable, ShowsEachRowWithItsValidity) {
         const char* height;
         bool derived;
     } rows[] = {
-        {"valid", "valid", "5", nullptr, "1", true},
+        {"valid", "valid", "5 ± 0.07", nullptr, "1 ± 0.005", true},
         {"continued run", "continued run", "1", "", "1", false},
         {"cargo changed", "cargo changed during the run", "2", "", "1", false},
         {"restarted", "restarted during the run", "3", "", "1", false},
         {"no cargo", "no cargo", "1", "", "1", false},
-        {"stopped before the gate", "valid", "2", "not reached", "1", true},
-        {"no height", "valid", "4.5", "", "", false},
+        {"stopped before the gate", "valid", "2 ± 0.07", "not reached", "1 ± 0.005", true},
+        {"no height", "valid", "4.5 ± 0.07", "", "", false},
     };
     CJournalTable& table = Runs();
     ASSERT_EQ(7, table.RowCount());
@@ -85,29 +85,31 @@ TEST_F(JournalViewTable, ShowsEachRowWithItsValidity) {
         }
     }
     EXPECT_TRUE(Cell(table, 0, Column::kGateTime).startsWith("3.9")) << "the reached gate";
+    EXPECT_TRUE(Cell(table, 0, Column::kGateTime).endsWith(" ± 0.0029")) << "10 ms / √12";
     EXPECT_EQ("0.2", Cell(table, 0, Column::kMass));
     EXPECT_EQ("0.02", Cell(table, 0, Column::kPulleyRadius));
     EXPECT_EQ("0.05", Cell(table, 0, Column::kWeightRadius));
 }
 
-TEST_F(JournalViewTable, DerivedValuesAreThoseOfTheRow) {
-    const CDerived d = *journal.GetRows()[0].Derive(TimeSource::Stopwatch);
+// 1 m in 5 s with 0.2 kg on the small step: a = 0.08 m/s², u(a) = a · √(0.005² + (2 · 0.07 / 5)²)
+// with the stopwatch's 0.07 s before it has three runs to compare.
+TEST_F(JournalViewTable, DerivedValuesAreThoseOfTheRowWithTheirUncertainties) {
     const struct {
         const char* name;
         int column;
         QString text;
     } cells[] = {
-        {"a", Column::kAcceleration, CValueText::Derived(d.acceleration)},
-        {"epsilon", Column::kAngularAcceleration, CValueText::Derived(d.angularAcceleration)},
-        {"M", Column::kTorque, CValueText::Derived(d.torque)},
-        {"I", Column::kInertia, CValueText::Derived(d.inertia)},
+        {"a", Column::kAcceleration, "0.0800 ± 0.0023"},
+        {"epsilon", Column::kAngularAcceleration, "4.00 ± 0.11"},
+        {"M", Column::kTorque, "0.0388800 ± 0.0000091"},
+        {"I", Column::kInertia, "0.00972 ± 0.00028"},
         {"I theory", Column::kInertiaTheory, "0.006"},
-        {"difference", Column::kDifference, CValueText::Percent(d.differencePercent)},
+        {"difference", Column::kDifference, "62.0 ± 4.6"},
+        {"against theory", Column::kAgreement, "differs (+13.3 u)"},
     };
     for (const auto& c : cells) {
         EXPECT_EQ(c.text, Cell(Runs(), 0, c.column)) << c.name;
     }
-    EXPECT_EQ("0.08", Cell(Runs(), 0, Column::kAcceleration)) << "2 · 1 m / (5 s)²";
 }
 
 TEST_F(JournalViewTable, ShowCalculationsHidesAndShowsTheDerivedColumns) {
@@ -132,13 +134,16 @@ TEST_F(JournalViewTable, ShowCalculationsHidesAndShowsTheDerivedColumns) {
 
 TEST_F(JournalViewTable, TimeSourceChangesTheDerivedValues) {
     const CJournalRow& valid = journal.GetRows()[0];
+    const auto number = [](CJournalTable& table, int row, int column) {
+        return table.model()->index(row, column).data(CTableCells::kNumberRole).toDouble();
+    };
     const QString fromStopwatch = Cell(Runs(), 0, Column::kInertia);
-    EXPECT_EQ(CValueText::Derived(valid.Derive(TimeSource::Stopwatch)->inertia), fromStopwatch);
+    EXPECT_EQ(valid.Derive(TimeSource::Stopwatch)->inertia, number(Runs(), 0, Column::kInertia));
 
     Click("lightGateSource");
     EXPECT_EQ(TimeSource::LightGate, journal.GetTimeSource());
     const QString fromGate = Cell(Runs(), 0, Column::kInertia);
-    EXPECT_EQ(CValueText::Derived(valid.Derive(TimeSource::LightGate)->inertia), fromGate);
+    EXPECT_EQ(valid.Derive(TimeSource::LightGate)->inertia, number(Runs(), 0, Column::kInertia));
     EXPECT_NE(fromStopwatch, fromGate);
     EXPECT_EQ("", Cell(Runs(), 5, Column::kInertia)) << "the gate was not reached";
     const auto bold = [this](int column) {
@@ -150,7 +155,7 @@ TEST_F(JournalViewTable, TimeSourceChangesTheDerivedValues) {
     };
     EXPECT_TRUE(bold(Column::kGateTime));
     EXPECT_FALSE(bold(Column::kTime));
-    EXPECT_EQ(CValueText::Derived(valid.gate.time), Cell(Series(), 0, CSeriesTable::kMeanTime));
+    EXPECT_EQ(valid.gate.time, number(Series(), 0, CSeriesTable::kMeanTime));
 
     Click("stopwatchSource");
     EXPECT_EQ(fromStopwatch, Cell(Runs(), 0, Column::kInertia));
@@ -419,7 +424,8 @@ TEST(JournalViewSeries, RepeatsOfValidRunsWithTheirMeanAndSpread) {
     } cells[] = {
         {"runs of the repeats", 0, CSeriesTable::kRuns, "1, 2, 4"},
         {"n", 0, CSeriesTable::kCount, "3"},
-        {"mean t", 0, CSeriesTable::kMeanTime, "4"},
+        {"mean t ± √((s² + u(t)²) / n)", 0, CSeriesTable::kMeanTime, "4.000 ± 0.070"},
+        {"h ± u(h)", 0, CSeriesTable::kHeight, "1 ± 0.005"},
         {"deviation", 0, CSeriesTable::kTimeDeviation, "0.1"},
         {"big pulley", 1, CSeriesTable::kPulleyRadius, "0.04"},
         {"one run", 1, CSeriesTable::kCount, "1"},
@@ -428,8 +434,13 @@ TEST(JournalViewSeries, RepeatsOfValidRunsWithTheirMeanAndSpread) {
     for (const auto& c : cells) {
         EXPECT_EQ(c.text, Cell(table, c.row, c.column)) << c.name;
     }
-    EXPECT_EQ(CValueText::Derived(journal.GetSeries()[0].derived->inertia),
-              Cell(table, 0, CSeriesTable::kInertia));
+    EXPECT_TRUE(Cell(table, 0, CSeriesTable::kInertia).contains(" ± "));
+    const CSeries& series = journal.GetSeries()[0];
+    const double deviations =
+        (series.derived->inertia - series.derived->inertiaTheory) / series.uncertainty->inertia;
+    EXPECT_EQ(std::abs(deviations) <= 2.0,
+              Cell(table, 0, CSeriesTable::kAgreement).startsWith("agrees"))
+        << deviations;
 }
 
 }  // namespace
