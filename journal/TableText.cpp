@@ -53,7 +53,7 @@ Fields RowFields(const CJournalRow& row, TimeSource source, char decimal) {
                      CTableText::Exact(row.time, decimal),
                      GateText(row.gate, decimal),
                      std::string(row.IsValid() ? Format::kValidYes : Format::kValidNo),
-                     CFormulaGuard::Guarded(ReasonText(row.reason))};
+                     CFormulaGuard::Guarded(row.WhyNotCounted())};
     AddDerived(fields, row.Derive(source), decimal);
     fields.push_back(CFormulaGuard::Guarded(row.note));
     return fields;

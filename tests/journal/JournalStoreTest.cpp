@@ -135,7 +135,7 @@ TEST_F(JournalStoreTest, AnUnreadableFileIsSetAsideUnchanged) {
     EXPECT_TRUE(restarted.GetRows().empty());
     EXPECT_EQ(
         "line 1, column 2: version 7 of the journal's format is unknown here; this program "
-        "reads version 1",
+        "reads version 2",
         store.Keeping().unreadable.value_or(""));
     const std::filesystem::path aside = store.Keeping().setAside;
     EXPECT_EQ(file.parent_path(), aside.parent_path());
