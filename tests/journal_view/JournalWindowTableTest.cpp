@@ -67,7 +67,7 @@ TEST_F(JournalViewTable, ShowsEachRowWithItsValidity) {
         {"cargo changed", "cargo changed during the run", "2", "", "1", false},
         {"restarted", "restarted during the run", "3", "", "1", false},
         {"no cargo", "no cargo", "1", "", "1", false},
-        {"stopped before the gate", "valid", "2", "not reached", "1", true},
+        {"stopped before the gate", "not reached", "2", "not reached", "1", false},
         {"no height", "valid", "4.5", "", "", false},
     };
     CJournalTable& table = Runs();
@@ -154,7 +154,7 @@ TEST_F(JournalViewTable, TimeSourceChangesTheDerivedValues) {
 
     Click("stopwatchSource");
     EXPECT_EQ(fromStopwatch, Cell(Runs(), 0, Column::kInertia));
-    EXPECT_NE("", Cell(Runs(), 5, Column::kInertia));
+    EXPECT_EQ("", Cell(Runs(), 5, Column::kInertia)) << "left out until taken in";
 }
 
 TEST_F(JournalViewTable, OnlyTheNoteIsEditableAndAnEditReachesTheJournal) {
@@ -402,12 +402,12 @@ TEST(JournalViewSeries, RepeatsOfValidRunsWithTheirMeanAndSpread) {
         journal.OnStart();
         journal.OnStop(ReadingOf(setUp, elapsedMs));
     };
-    run(kHeavy, 3900);
     run(kHeavy, 4000);
+    run(kHeavy, 4100);
     journal.OnStart();  // continued: not a repeat
     journal.OnStop(ReadingOf(kHeavy, 9000));
-    run(kHeavy, 4100);
-    run(CSetUp{kAllCargo, 2, 20, 100.0}, 2000);
+    run(kHeavy, 4200);
+    run(CSetUp{kAllCargo, 2, 20, 100.0}, 2100);
     CJournalWindow window(journal);
     const QTableView& table = *window.findChild<QTableView*>("seriesTable");
     ASSERT_EQ(2, table.model()->rowCount());
@@ -419,7 +419,7 @@ TEST(JournalViewSeries, RepeatsOfValidRunsWithTheirMeanAndSpread) {
     } cells[] = {
         {"runs of the repeats", 0, CSeriesTable::kRuns, "1, 2, 4"},
         {"n", 0, CSeriesTable::kCount, "3"},
-        {"mean t", 0, CSeriesTable::kMeanTime, "4"},
+        {"mean t", 0, CSeriesTable::kMeanTime, "4.1"},
         {"deviation", 0, CSeriesTable::kTimeDeviation, "0.1"},
         {"big pulley", 1, CSeriesTable::kPulleyRadius, "0.04"},
         {"one run", 1, CSeriesTable::kCount, "1"},
