@@ -250,18 +250,7 @@ bool CJournalStore::RestoreDocument(CJournal& journal) {
     if (path.ends_with('\n')) {
         path.pop_back();
     }
-    const std::filesystem::path document(path);
-    const CJournalFileReading reading = CJournalFile::Load(document);
-    if (reading.error) {
-        m_keeping.lostDocument = document;
-        m_keeping.lostBecause = reading.error->Describe();
-        return false;
-    }
-    m_keeping.document = document;
-    m_keeping.restoredRuns = reading.rows.size();
-    m_keeping.restoredFrom = ChangeTime(document);
-    journal.Replace(reading.rows);
-    return true;
+    return Open(path, journal);
 }
 
 std::filesystem::path CJournalStore::DocumentNote() const {
@@ -280,7 +269,21 @@ void CJournalStore::Keep(const CJournal& journal) {
     m_pWriter->Submit(journal.CsvMaker());
 }
 
-void CJournalStore::MoveTo(const std::filesystem::path& document, const CJournal& journal) {
+bool CJournalStore::Open(const std::filesystem::path& document, CJournal& journal) {
+    const CJournalFileReading reading = CJournalFile::Load(document);
+    if (reading.error) {
+        m_keeping.lostDocument = document;
+        m_keeping.lostBecause = reading.error->Describe();
+        return false;
+    }
+    MoveTo(document, false);
+    m_keeping.restoredRuns = reading.rows.size();
+    m_keeping.restoredFrom = ChangeTime(document);
+    journal.Replace(reading.rows);
+    return true;
+}
+
+void CJournalStore::MoveTo(const std::filesystem::path& document, bool saved) {
     if (document == m_keeping.document) {
         return;
     }
@@ -295,7 +298,7 @@ void CJournalStore::MoveTo(const std::filesystem::path& document, const CJournal
     if (!IsKeeping()) {
         return;
     }
-    if (leavesKept && !journal.HasUnexportedRows()) {
+    if (leavesKept && saved) {
         EmptyKeptJournal();
     } else if (document.empty()) {
         SetEarlierRunsAside();

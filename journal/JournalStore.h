@@ -53,12 +53,16 @@ public:
     // (saved as, or opened), or on the kept journal again when it is empty: every later Keep
     // writes there, and the next start's Restore comes back to it. The writes handed over so far
     // go to the file they were for: this waits for them up to kMoveBound, and one that takes
-    // longer finishes there on its own. A journal that moves to a document from the kept journal
-    // leaves the kept journal empty when its rows are all in a file of the student's
-    // (CJournal::HasUnexportedRows), and as it is otherwise; when the kept journal comes back in
-    // place of a document, runs that it still holds are set aside first, unchanged
+    // longer finishes there on its own. A journal saved as `document` from the kept journal
+    // (`saved`) leaves the kept journal empty, as its rows are all in the student's file; one
+    // that moves otherwise (a file opened) leaves it as it is. When the kept journal comes back
+    // in place of a document, runs that it still holds are set aside first, unchanged
     // (Keeping().earlierSetAside), so that the new journal written there loses none.
-    void MoveTo(const std::filesystem::path& document, const CJournal& journal);
+    void MoveTo(const std::filesystem::path& document, bool saved);
+    // Puts the rows of `document` into `journal` in place of its own, and the journal on that
+    // file (MoveTo); false, with the journal as it was, where the file cannot be read
+    // (Keeping().lostDocument).
+    bool Open(const std::filesystem::path& document, CJournal& journal);
     static constexpr std::chrono::seconds kMoveBound{5};
     // Called on the writer's thread after each write, to tell the user-interface thread that
     // Keeping() has news (it must only pass that on); before the first Keep.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
@@ -66,6 +67,17 @@ void Report(QWidget* parent, const QString& message) {
     box.exec();
 }
 
+std::optional<QString> AskReason(QWidget* parent, const QString& question) {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(kTitle);
+    dialog.setLabelText(question);
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.textValue();
+}
+
 // The laboratory's own question, titled as its message boxes are: after the program. The
 // detail names folders, so all of it is plain text (an informative text would be Qt's guess).
 EClosingAnswer AskBeforeClosing(QWidget* parent, const QString& question, const QString& detail) {
@@ -89,5 +101,6 @@ CJournalPrompts CJournalPrompts::Standard() {
                              const QString& filter) {
         return AskSaveChoice(parent, title, suggested, filter.split(QStringLiteral(";;"))).path;
     };
-    return {savePath, &AskSaveChoice, &AskOpenPath, &AskConfirm, &Report, &AskBeforeClosing};
+    return {savePath, &AskSaveChoice, &AskOpenPath,     &AskConfirm,
+            &Report,  &AskReason,     &AskBeforeClosing};
 }

@@ -5,20 +5,28 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "CommandButton.h"
 #include "ExportFile.h"
 #include "JournalExports.h"
+#include "JournalFile.h"
 #include "JournalFileBar.h"
 #include "JournalSettings.h"
 #include "NoteText.h"
@@ -37,12 +45,12 @@ constexpr int kPlotsHeight = 380;
 
 CJournalWindow::CJournalWindow(CJournal& journal, QWidget* owner)
     : QWidget(owner, Qt::Window), m_journal(journal) {
-    setWindowTitle(QStringLiteral("Lab journal"));
     setObjectName(QStringLiteral("journalWindow"));
     // Closing this window hides it; only the laboratory's dialog ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
+    setAcceptDrops(true);
     auto* layout = new QVBoxLayout(this);
-    m_pFileBar = new CJournalFileBar(m_journal, m_prompts, [this] { Refresh(); });
+    m_pFileBar = new CJournalFileBar(m_journal, m_edits, m_prompts, [this] { Refresh(); });
     layout->addWidget(m_pFileBar);
     layout->addWidget(MakeSourceRow());
     layout->addWidget(MakeTables(), 1);
@@ -96,7 +104,48 @@ void CJournalWindow::ShowAndRaise() {
 }
 
 void CJournalWindow::ShowKeeping(const CJournalKeeping& keeping) {
+    m_keeping = keeping;
+    m_bKept = true;
+    m_edits.SetDocument(QString::fromStdString(keeping.document.string()));
     m_pFileBar->ShowKeeping(keeping);
+    UpdateTitle();
+    UpdateStatus();
+}
+
+void CJournalWindow::SetDocumentMover(CJournalEdits::MoveDocument move) {
+    m_edits.SetMover(std::move(move));
+}
+
+void CJournalWindow::OpenFile(const QString& path) {
+    m_pFileBar->OpenFile(path);
+}
+
+void CJournalWindow::UpdateTitle() {
+    const QString& document = m_edits.Document();
+    setWindowTitle(QStringLiteral("Lab journal - %1")
+                       .arg(document.isEmpty() ? QStringLiteral("kept journal")
+                                               : QFileInfo(document).fileName()));
+    setWindowFilePath(document);
+}
+
+// Only files: a folder or a web address dropped here is no journal.
+void CJournalWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile() &&
+        QFileInfo(urls.front().toLocalFile()).isFile()) {
+        event->acceptProposedAction();
+    }
+}
+
+void CJournalWindow::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile()) {
+        event->acceptProposedAction();
+        // After the drop: a message box of the file's faults must not run inside the drag.
+        const QString path = urls.front().toLocalFile();
+        QMetaObject::invokeMethod(
+            this, [this, path] { OpenFile(path); }, Qt::QueuedConnection);
+    }
 }
 
 void CJournalWindow::CommitEdits() {
@@ -147,7 +196,7 @@ QWidget* CJournalWindow::MakeTables() {
     auto* splitter = new QSplitter(Qt::Vertical);
     m_pSplitter = splitter;
     m_pRunTable = new CRunTable(m_journal, [this](std::size_t row, std::string note) {
-        if (!m_journal.SetNote(row, std::move(note))) {
+        if (!m_edits.SetNote(row, std::move(note))) {
             m_prompts.report(this, QStringLiteral("The note was not kept: with it the journal's "
                                                   "notes would hold more than the %1 "
                                                   "characters that they can hold in all.")
@@ -183,14 +232,23 @@ QWidget* CJournalWindow::MakeButtonRow() {
     m_pDelete =
         MakeCommandButton(QStringLiteral("&Delete selected rows"), QStringLiteral("deleteRows"),
                           QStringLiteral("Remove the selected runs from the journal (Delete)"));
-    m_pClear =
-        MakeCommandButton(QStringLiteral("C&lear journal"), QStringLiteral("clearJournal"),
-                          QStringLiteral("Remove every run; the next run is number 1 again"));
+    m_pLeaveOut = MakeCommandButton(
+        QStringLiteral("Leave &out..."), QStringLiteral("leaveOut"),
+        QStringLiteral("Leave the selected runs out of the analysis, for a reason you give"));
+    m_pTakeBack = MakeCommandButton(
+        QStringLiteral("&Take back"), QStringLiteral("takeBack"),
+        QStringLiteral("Let the selected runs count again: those you left out, and those "
+                       "stopped before the cargo reached the marker"));
+    m_pUndo = MakeCommandButton(QStringLiteral("&Undo"), QStringLiteral("undo"),
+                                QStringLiteral("Take back the last change (Ctrl+Z)"));
+    m_pRedo = MakeCommandButton(QStringLiteral("&Redo"), QStringLiteral("redo"),
+                                QStringLiteral("Make the change taken back again (Ctrl+Shift+Z)"));
     m_pExports = new CJournalExports(m_journal, m_prompts);
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* button : {m_pExport, m_pCopy, m_pDelete, m_pClear}) {
+    for (QPushButton* button :
+         {m_pUndo, m_pRedo, m_pDelete, m_pLeaveOut, m_pTakeBack, m_pExport, m_pCopy}) {
         layout->addWidget(button);
     }
     layout->addStretch(1);
@@ -225,6 +283,16 @@ void CJournalWindow::MakeShortcuts() {
     remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(remove, &QAction::triggered, this, [this] { DeleteSelectedRows(); });
     m_pRunTable->addAction(remove);
+    // Window-wide, but a note's editor takes its own Ctrl+Z first, as a text field does.
+    const std::pair<QKeySequence::StandardKey, QPushButton*> keys[] = {
+        {QKeySequence::Undo, m_pUndo}, {QKeySequence::Redo, m_pRedo}};
+    for (const auto& [key, button] : keys) {
+        auto* action = new QAction(this);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, button, &QPushButton::click);
+        addAction(action);
+    }
 }
 
 void CJournalWindow::Connect() {
@@ -243,7 +311,13 @@ void CJournalWindow::Connect() {
     connect(m_pExport, &QPushButton::clicked, this, [this] { ExportCsv(); });
     connect(m_pCopy, &QPushButton::clicked, this, [this] { CopyTable(); });
     connect(m_pDelete, &QPushButton::clicked, this, [this] { DeleteSelectedRows(); });
-    connect(m_pClear, &QPushButton::clicked, this, [this] { ClearJournal(); });
+    connect(m_pLeaveOut, &QPushButton::clicked, this, [this] { LeaveOutSelectedRows(); });
+    connect(m_pTakeBack, &QPushButton::clicked, this, [this] { TakeBackSelectedRows(); });
+    QUndoStack& stack = m_edits.Stack();
+    connect(m_pUndo, &QPushButton::clicked, &stack, &QUndoStack::undo);
+    connect(m_pRedo, &QPushButton::clicked, &stack, &QUndoStack::redo);
+    // Every step, made, undone or redone, shows in the tables and the title.
+    connect(&stack, &QUndoStack::indexChanged, this, [this] { Refresh(); });
     connect(m_pPlotTabs, &QTabWidget::currentChanged, this, [this] { UpdateCommands(); });
     connect(m_pRunTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { UpdateCommands(); });
@@ -267,25 +341,55 @@ void CJournalWindow::SyncTimeSource() {
 
 void CJournalWindow::UpdateStatus() {
     const std::vector<CJournalRow>& rows = m_journal.GetRows();
-    if (rows.empty()) {
-        m_pStatus->setText(QStringLiteral("No runs yet: each STOP in the laboratory adds one."));
-        return;
-    }
-    const QString exported = m_journal.HasUnexportedRows()
-                                 ? QStringLiteral("changed since the last export")
-                                 : QStringLiteral("exported");
     const QString runs =
         rows.size() == 1 ? QStringLiteral("1 run") : QStringLiteral("%1 runs").arg(rows.size());
-    m_pStatus->setText(
-        QStringLiteral("%1, %2 valid; %3").arg(runs).arg(m_journal.CountValid()).arg(exported));
+    const QString counted =
+        rows.empty() ? QStringLiteral(
+                           "No runs yet: each STOP in the "
+                           "laboratory adds one")
+                     : QStringLiteral("%1, %2 valid").arg(runs).arg(m_journal.CountValid());
+    m_pStatus->setText(counted + QStringLiteral("; ") + WhereSaved() + QLatin1Char('.'));
+}
+
+// What the student may count on: where the journal's changes are, as its keeper last told.
+QString CJournalWindow::WhereSaved() const {
+    const QString& document = m_edits.Document();
+    if (m_bKept && m_keeping.unavailable) {
+        return QStringLiteral("in memory only, not kept");
+    }
+    if (m_bKept && m_keeping.writeFailure) {
+        return QStringLiteral("the last change is not saved (see above)");
+    }
+    if (!document.isEmpty()) {
+        return QStringLiteral("every change is saved in %1").arg(QFileInfo(document).fileName());
+    }
+    if (!m_bKept) {
+        return m_journal.HasUnexportedRows() ? QStringLiteral("changed since the last export")
+                                             : QStringLiteral("exported");
+    }
+    return m_journal.HasUnexportedRows()
+               ? QStringLiteral("kept in the data folder, in no file of yours")
+               : QStringLiteral("kept in the data folder");
 }
 
 void CJournalWindow::UpdateCommands() {
     const bool hasRows = !m_journal.GetRows().empty();
     m_pExport->setEnabled(hasRows);
     m_pCopy->setEnabled(hasRows);
-    m_pClear->setEnabled(hasRows);
-    m_pDelete->setEnabled(m_pRunTable->selectionModel()->hasSelection());
+    const std::vector<std::size_t> selected = m_pRunTable->SelectedRows();
+    const std::vector<CJournalRow>& rows = m_journal.GetRows();
+    const auto any = [&](bool (CJournalRow::*may)() const) {
+        return std::any_of(selected.begin(), selected.end(),
+                           [&](std::size_t i) { return i < rows.size() && (rows[i].*may)(); });
+    };
+    m_pDelete->setEnabled(!selected.empty());
+    m_pLeaveOut->setEnabled(any(&CJournalRow::MayLeaveOut));
+    m_pTakeBack->setEnabled(any(&CJournalRow::MayTakeBack));
+    m_pUndo->setEnabled(m_edits.Stack().canUndo());
+    m_pRedo->setEnabled(m_edits.Stack().canRedo());
+    m_pUndo->setToolTip(QStringLiteral("Undo %1 (Ctrl+Z)").arg(m_edits.Stack().undoText()));
+    m_pRedo->setToolTip(QStringLiteral("Redo %1 (Ctrl+Shift+Z)").arg(m_edits.Stack().redoText()));
+    UpdateTitle();
     const CPlotPage* plot = CurrentPlot();
     m_pExports->Update(hasRows, plot != nullptr && plot->HasChart() ? std::optional(plot->GetKind())
                                                                     : std::nullopt);
@@ -327,32 +431,52 @@ void CJournalWindow::CopyTable() {
     }
 }
 
+// No question: Undo brings the rows back.
 void CJournalWindow::DeleteSelectedRows() {
     const std::vector<std::size_t> rows = m_pRunTable->SelectedRows();
     if (rows.empty()) {
         return;
     }
     m_pRunTable->clearSelection();
-    m_journal.DeleteRows(rows);
+    m_edits.DeleteRows(rows);
     Refresh();
 }
 
-void CJournalWindow::ClearJournal() {
-    const std::size_t count = m_journal.GetRows().size();
-    if (count == 0) {
+// One reason for all the runs selected that count; each is a step of its own.
+void CJournalWindow::LeaveOutSelectedRows() {
+    const std::vector<std::size_t> rows = m_pRunTable->SelectedRows();
+    std::vector<std::size_t> counted;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(counted),
+                 [this](std::size_t i) { return m_journal.GetRows()[i].MayLeaveOut(); });
+    if (counted.empty()) {
         return;
     }
-    QString question = count == 1
-                           ? QStringLiteral("Remove the one run from the journal?")
-                           : QStringLiteral("Remove all %1 runs from the journal?").arg(count);
-    question += QStringLiteral(" The next run is number 1 again.");
-    if (m_journal.HasUnexportedRows()) {
-        question += QStringLiteral("\n\nThe journal has changed since it was last exported.");
+    const QString question =
+        counted.size() == 1
+            ? QStringLiteral("Why is run %1 left out of the analysis?")
+                  .arg(m_journal.GetRows()[counted.front()].run)
+            : QStringLiteral("Why are these %1 runs left out of the analysis?").arg(counted.size());
+    const std::optional<QString> why = m_prompts.reason(this, question);
+    if (!why || why->trimmed().isEmpty()) {
+        return;
     }
-    if (m_prompts.confirm(this, question)) {
-        m_journal.Clear();
-        Refresh();
+    for (const std::size_t i : counted) {
+        if (!m_edits.LeaveOut(i, why->toStdString())) {
+            m_prompts.report(this, QStringLiteral("The reason was not kept: with it the journal's "
+                                                  "notes and reasons would hold more than the %1 "
+                                                  "characters that they can hold in all.")
+                                       .arg(CNoteText::kMaxCharactersInAll));
+            break;
+        }
     }
+    Refresh();
+}
+
+void CJournalWindow::TakeBackSelectedRows() {
+    for (const std::size_t i : m_pRunTable->SelectedRows()) {
+        m_edits.TakeBack(i);
+    }
+    Refresh();
 }
 
 void CJournalWindow::ChooseTimeSource(TimeSource source) {

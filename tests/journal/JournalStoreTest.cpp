@@ -134,7 +134,7 @@ TEST_F(JournalStoreTest, TheJournalStaysOnTheFileItMovedToAcrossStarts) {
         ASSERT_TRUE(store.WaitForWrites(kBound));
         std::ofstream(mine, std::ios::binary) << journal.Csv();
         journal.MarkExported();
-        store.MoveTo(mine, journal);
+        store.MoveTo(mine, true);
         EXPECT_EQ(mine, store.Keeping().document);
         journal.SetNote(0, "after the save");
         store.Keep(journal);
@@ -150,7 +150,7 @@ TEST_F(JournalStoreTest, TheJournalStaysOnTheFileItMovedToAcrossStarts) {
     EXPECT_EQ(journal.GetRows(), restarted.GetRows());
     EXPECT_EQ(mine, store.Keeping().document);
 
-    store.MoveTo({}, restarted);
+    store.MoveTo({}, false);
     restarted.Clear();
     store.Keep(restarted);
     ASSERT_TRUE(store.WaitForWrites(kBound));
@@ -174,9 +174,9 @@ TEST_F(JournalStoreTest, RunsInNoFileOfTheStudentsAreSetAsideForANewJournal) {
     store.Keep(journal);
     ASSERT_TRUE(store.WaitForWrites(kBound));
     const std::string kept = Contents(file);
-    store.MoveTo(other, journal);
+    store.MoveTo(other, false);
     journal.Replace({});
-    store.MoveTo({}, journal);
+    store.MoveTo({}, false);
     ASSERT_FALSE(store.Keeping().earlierSetAside.empty());
     EXPECT_EQ(kept, Contents(store.Keeping().earlierSetAside));
     EXPECT_NE(std::string::npos,
@@ -193,7 +193,7 @@ TEST_F(JournalStoreTest, AFileTheJournalWasOnThatCannotBeReadGivesTheKeptJournal
         store.Keep(journal);
         ASSERT_TRUE(store.WaitForWrites(kBound));
         std::ofstream(mine, std::ios::binary) << journal.Csv();
-        store.MoveTo(mine, journal);
+        store.MoveTo(mine, false);  // as a file opened: the kept journal stays as it is
     }
     std::ofstream(mine, std::ios::binary) << "broken";
     CJournal restarted;
