@@ -142,6 +142,11 @@ void CJournalLink::OnProgramEnd() {
 // dialog runs modally.
 void CJournalLink::Attach(CDialog& dialog) {
     m_pWindow->SetOwner(dialog.GetWidget());
+    m_pWindow->SetHandbook([](const std::string& section) {
+        if (CWinApp* app = AfxGetApp(); app != nullptr) {
+            app->ShowHelp(section);
+        }
+    });
     if (CMenu* menu = dialog.GetSystemMenu(FALSE); menu != nullptr) {
         // After a tab the menu shows the entry's shortcut, as the classic menus do.
         menu->AppendMenu(MF_STRING, IDM_JOURNAL, std::string(kMenuText) + '\t' + kShortcut);

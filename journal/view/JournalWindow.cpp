@@ -116,6 +116,11 @@ void CJournalWindow::SetDocumentMover(CJournalEdits::MoveDocument move) {
     m_edits.SetMover(std::move(move));
 }
 
+void CJournalWindow::SetHandbook(std::function<void(const std::string& section)> show) {
+    m_showHandbook = std::move(show);
+    m_pAbout->setVisible(m_showHandbook != nullptr);
+}
+
 void CJournalWindow::OpenFile(const QString& path) {
     m_pFileBar->OpenFile(path);
 }
@@ -243,6 +248,10 @@ QWidget* CJournalWindow::MakeButtonRow() {
                                 QStringLiteral("Take back the last change (Ctrl+Z)"));
     m_pRedo = MakeCommandButton(QStringLiteral("&Redo"), QStringLiteral("redo"),
                                 QStringLiteral("Make the change taken back again (Ctrl+Shift+Z)"));
+    m_pAbout =
+        MakeCommandButton(QStringLiteral("About and l&icence"), QStringLiteral("aboutAndLicence"),
+                          QStringLiteral("The program's version and licence, in the handbook"));
+    m_pAbout->setVisible(false);
     m_pExports = new CJournalExports(m_journal, m_prompts);
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
@@ -253,6 +262,7 @@ QWidget* CJournalWindow::MakeButtonRow() {
     }
     layout->addStretch(1);
     layout->addWidget(m_pExports);
+    layout->addWidget(m_pAbout);
     return row;
 }
 
@@ -312,6 +322,11 @@ void CJournalWindow::Connect() {
     connect(m_pCopy, &QPushButton::clicked, this, [this] { CopyTable(); });
     connect(m_pDelete, &QPushButton::clicked, this, [this] { DeleteSelectedRows(); });
     connect(m_pLeaveOut, &QPushButton::clicked, this, [this] { LeaveOutSelectedRows(); });
+    connect(m_pAbout, &QPushButton::clicked, this, [this] {
+        if (m_showHandbook) {
+            m_showHandbook("about");
+        }
+    });
     connect(m_pTakeBack, &QPushButton::clicked, this, [this] { TakeBackSelectedRows(); });
     QUndoStack& stack = m_edits.Stack();
     connect(m_pUndo, &QPushButton::clicked, &stack, &QUndoStack::undo);

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <string>
 
 #include "DeferredCall.h"
 #include "Journal.h"
@@ -61,6 +63,8 @@ public:
     // Opens the journal's file at `path` in place of this journal's, as Open journal... does once
     // a file is chosen: a step that Undo takes back.
     void OpenFile(const QString& path);
+    // Shows the handbook at a section (by its id); without it, the window has no About entry.
+    void SetHandbook(std::function<void(const std::string& section)> show);
     // The student's changes and their undo stack.
     CJournalEdits& Edits() { return m_edits; }
 
@@ -118,6 +122,8 @@ private:
     QPushButton* m_pTakeBack = nullptr;
     QPushButton* m_pUndo = nullptr;
     QPushButton* m_pRedo = nullptr;
+    QPushButton* m_pAbout = nullptr;
+    std::function<void(const std::string& section)> m_showHandbook;
     CJournalKeeping m_keeping;  // as the journal's keeper told it last
     bool m_bKept = false;       // a keeper told how the journal is kept
 

@@ -24,6 +24,7 @@ CJournalWindow* CJournalWindowHolder::Get() {
         m_pWindow->SetPrompts(m_prompts);
         m_pWindow->ShowKeeping(m_keeping);
         m_pWindow->SetDocumentMover(m_move);
+        m_pWindow->SetHandbook(m_showHandbook);
     }
     return m_pWindow.data();
 }
@@ -39,6 +40,14 @@ void CJournalWindowHolder::SetDocumentMover(CJournalEdits::MoveDocument move) {
     m_move = std::move(move);
     if (m_pWindow != nullptr) {
         m_pWindow->SetDocumentMover(m_move);
+        m_pWindow->SetHandbook(m_showHandbook);
+    }
+}
+
+void CJournalWindowHolder::SetHandbook(std::function<void(const std::string& section)> show) {
+    m_showHandbook = std::move(show);
+    if (m_pWindow != nullptr) {
+        m_pWindow->SetHandbook(m_showHandbook);
     }
 }
 

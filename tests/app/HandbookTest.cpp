@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Device.h"
+#include "KalvexVersion.h"
 #include "NumberText.h"
 #include "RowName.h"
 #include "RowReason.h"
@@ -47,6 +48,29 @@ std::vector<FactCase> Facts() {
         {"cargo changed", std::string(ReasonText(RowReason::CargoChanged))},
         {"restarted", std::string(ReasonText(RowReason::Restarted))},
         {"continued run", std::string(ReasonText(RowReason::ContinuedRun))},
+        {"not reached", std::string(ReasonText(RowReason::NotReached))},
+        {"left out", "left out: <i>your reason</i>"},
+    };
+    for (const FactCase& fact : facts) {
+        EXPECT_NE(handbook.find(fact.text), std::string::npos)
+            << fact.name << ": \"" << fact.text << "\" is not in the handbook";
+    }
+}
+
+// The About section names the program's own version, its licence and where that is published,
+// and the journal's window links to it by its id.
+TEST(Handbook, AboutAndLicenceHasTheVersionAndTheLicence) {
+    const std::string handbook = Handbook();
+    std::string version;
+    for (const int part : kKalvexVersion) {
+        version += (version.empty() ? "" : ".") + std::to_string(part);
+    }
+    const FactCase facts[] = {
+        {"the section", "<h2 id=\"about\">About and licence</h2>"},
+        {"the version", "version " + version + "."},
+        {"the licence", "GPL-3.0-or-later"},
+        {"no warranty", "WITHOUT ANY WARRANTY"},
+        {"where it is published", "https://www.gnu.org/licenses/gpl-3.0.html"},
     };
 }
 
