@@ -60,7 +60,7 @@ CJournalFileBar::CJournalFileBar(CJournal& journal, CJournalEdits& edits,
         QStringLiteral("&Open journal..."), QStringLiteral("openJournal"),
         QStringLiteral("Work on a journal's file from now on, in place of this journal (Ctrl+O)"));
     m_pRecent =
-        MakeCommandButton(QStringLiteral("Rece&nt journals"), QStringLiteral("recentJournals"),
+        MakeCommandButton(QStringLiteral("Recent &journals"), QStringLiteral("recentJournals"),
                           QStringLiteral("The journals you opened or saved last"));
     m_pRecentMenu = new QMenu(m_pRecent);
     m_pRecent->setMenu(m_pRecentMenu);

@@ -53,8 +53,9 @@ CJournalWindow::CJournalWindow(CJournal& journal, QWidget* owner)
     m_pFileBar = new CJournalFileBar(m_journal, m_edits, m_prompts, [this] { Refresh(); });
     layout->addWidget(m_pFileBar);
     layout->addWidget(MakeSourceRow());
+    QWidget* buttons = MakeButtonRow();
     layout->addWidget(MakeTables(), 1);
-    layout->addWidget(MakeButtonRow());
+    layout->addWidget(buttons);
     MakeShortcuts();
     Connect();
     CJournalSettings::PlaceWindow(*this, kStartSize, owner != nullptr ? owner->screen() : nullptr);
@@ -216,7 +217,7 @@ QWidget* CJournalWindow::MakeTables() {
         m_plots[i] = new CPlotPage(CPlot::kKinds[i], m_journal);
         m_pPlotTabs->addTab(m_plots[i], CPlotText::Title(CPlot::kKinds[i]));
     }
-    splitter->addWidget(Section(QStringLiteral("Runs"), m_pRunTable));
+    splitter->addWidget(Section(QStringLiteral("Runs"), m_pRunTable, MakeEditRow()));
     splitter->addWidget(Section(QStringLiteral("Series of repeats"), m_pSeriesTable));
     splitter->addWidget(Section(QStringLiteral("Plots"), m_pPlotTabs));
     splitter->setSizes({kRunsHeight, kSeriesHeight, kPlotsHeight});
@@ -229,25 +230,11 @@ QWidget* CJournalWindow::MakeTables() {
 }
 
 QWidget* CJournalWindow::MakeButtonRow() {
-    m_pExport = MakeCommandButton(QStringLiteral("&Export CSV..."), QStringLiteral("exportCsv"),
+    m_pExport = MakeCommandButton(QStringLiteral("E&xport CSV..."), QStringLiteral("exportCsv"),
                                   QStringLiteral("Save the table of runs as a CSV file"));
     m_pCopy =
         MakeCommandButton(QStringLiteral("&Copy"), QStringLiteral("copy"),
                           QStringLiteral("Copy the table of runs as tab-separated text (Ctrl+C)"));
-    m_pDelete =
-        MakeCommandButton(QStringLiteral("&Delete selected rows"), QStringLiteral("deleteRows"),
-                          QStringLiteral("Remove the selected runs from the journal (Delete)"));
-    m_pLeaveOut = MakeCommandButton(
-        QStringLiteral("Leave &out..."), QStringLiteral("leaveOut"),
-        QStringLiteral("Leave the selected runs out of the analysis, for a reason you give"));
-    m_pTakeBack = MakeCommandButton(
-        QStringLiteral("&Take back"), QStringLiteral("takeBack"),
-        QStringLiteral("Let the selected runs count again: those you left out, and those "
-                       "stopped before the cargo reached the marker"));
-    m_pUndo = MakeCommandButton(QStringLiteral("&Undo"), QStringLiteral("undo"),
-                                QStringLiteral("Take back the last change (Ctrl+Z)"));
-    m_pRedo = MakeCommandButton(QStringLiteral("&Redo"), QStringLiteral("redo"),
-                                QStringLiteral("Make the change taken back again (Ctrl+Shift+Z)"));
     m_pAbout =
         MakeCommandButton(QStringLiteral("About and l&icence"), QStringLiteral("aboutAndLicence"),
                           QStringLiteral("The program's version and licence, in the handbook"));
@@ -256,8 +243,7 @@ QWidget* CJournalWindow::MakeButtonRow() {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* button :
-         {m_pUndo, m_pRedo, m_pDelete, m_pLeaveOut, m_pTakeBack, m_pExport, m_pCopy}) {
+    for (QPushButton* button : {m_pExport, m_pCopy}) {
         layout->addWidget(button);
     }
     layout->addStretch(1);
@@ -266,7 +252,33 @@ QWidget* CJournalWindow::MakeButtonRow() {
     return row;
 }
 
-QWidget* CJournalWindow::Section(const QString& title, QWidget* content) {
+// Below the table of runs, whose rows they change.
+QWidget* CJournalWindow::MakeEditRow() {
+    m_pDelete =
+        MakeCommandButton(QStringLiteral("&Delete selected rows"), QStringLiteral("deleteRows"),
+                          QStringLiteral("Remove the selected runs from the journal (Delete)"));
+    m_pLeaveOut = MakeCommandButton(
+        QStringLiteral("&Leave out..."), QStringLiteral("leaveOut"),
+        QStringLiteral("Leave the selected runs out of the analysis, for a reason you give"));
+    m_pTakeBack = MakeCommandButton(
+        QStringLiteral("Ta&ke back"), QStringLiteral("takeBack"),
+        QStringLiteral("Let the selected runs count again: those you left out, and those "
+                       "stopped before the cargo reached the marker"));
+    m_pUndo = MakeCommandButton(QStringLiteral("&Undo"), QStringLiteral("undo"),
+                                QStringLiteral("Take back the last change (Ctrl+Z)"));
+    m_pRedo = MakeCommandButton(QStringLiteral("R&edo"), QStringLiteral("redo"),
+                                QStringLiteral("Make the change taken back again (Ctrl+Shift+Z)"));
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* button : {m_pUndo, m_pRedo, m_pDelete, m_pLeaveOut, m_pTakeBack}) {
+        layout->addWidget(button);
+    }
+    layout->addStretch(1);
+    return row;
+}
+
+QWidget* CJournalWindow::Section(const QString& title, QWidget* content, QWidget* below) {
     auto* section = new QWidget;
     auto* layout = new QVBoxLayout(section);
     layout->setContentsMargins(0, 4, 0, 0);
@@ -276,6 +288,9 @@ QWidget* CJournalWindow::Section(const QString& title, QWidget* content) {
     heading->setFont(font);
     layout->addWidget(heading);
     layout->addWidget(content, 1);
+    if (below != nullptr) {
+        layout->addWidget(below);
+    }
     // A screen reader names the pane by its heading.
     content->setAccessibleName(title);
     return section;
@@ -293,12 +308,18 @@ void CJournalWindow::MakeShortcuts() {
     remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(remove, &QAction::triggered, this, [this] { DeleteSelectedRows(); });
     m_pRunTable->addAction(remove);
-    // Window-wide, but a note's editor takes its own Ctrl+Z first, as a text field does.
-    const std::pair<QKeySequence::StandardKey, QPushButton*> keys[] = {
-        {QKeySequence::Undo, m_pUndo}, {QKeySequence::Redo, m_pRedo}};
-    for (const auto& [key, button] : keys) {
+    // Window-wide, but a note's editor takes its own Ctrl+Z first, as a text field does. Redo is
+    // Ctrl+Shift+Z on every desktop, besides what the desktop's own scheme gives it (Ctrl+Y).
+    QList<QKeySequence> redo = QKeySequence::keyBindings(QKeySequence::Redo);
+    const QKeySequence ctrlShiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    if (!redo.contains(ctrlShiftZ)) {
+        redo.prepend(ctrlShiftZ);
+    }
+    const std::pair<QList<QKeySequence>, QPushButton*> keys[] = {
+        {QKeySequence::keyBindings(QKeySequence::Undo), m_pUndo}, {redo, m_pRedo}};
+    for (const auto& [sequences, button] : keys) {
         auto* action = new QAction(this);
-        action->setShortcut(key);
+        action->setShortcuts(sequences);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, button, &QPushButton::click);
         addAction(action);
@@ -358,12 +379,14 @@ void CJournalWindow::UpdateStatus() {
     const std::vector<CJournalRow>& rows = m_journal.GetRows();
     const QString runs =
         rows.size() == 1 ? QStringLiteral("1 run") : QStringLiteral("%1 runs").arg(rows.size());
+    if (rows.empty() && m_edits.Document().isEmpty()) {
+        m_pStatus->setText(QStringLiteral("No runs yet: each STOP in the laboratory adds one."));
+        return;
+    }
     const QString counted =
-        rows.empty() ? QStringLiteral(
-                           "No runs yet: each STOP in the "
-                           "laboratory adds one")
+        rows.empty() ? QStringLiteral("No runs yet")
                      : QStringLiteral("%1, %2 valid").arg(runs).arg(m_journal.CountValid());
-    m_pStatus->setText(counted + QStringLiteral("; ") + WhereSaved() + QLatin1Char('.'));
+    m_pStatus->setText(counted + QStringLiteral("; ") + WhereSaved());
 }
 
 // What the student may count on: where the journal's changes are, as its keeper last told.

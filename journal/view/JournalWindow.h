@@ -80,7 +80,9 @@ private:
     QWidget* MakeSourceRow();
     QWidget* MakeTables();
     QWidget* MakeButtonRow();
-    QWidget* Section(const QString& title, QWidget* content);
+    QWidget* MakeEditRow();
+    // `content` under its heading, with `below` under it, if any.
+    QWidget* Section(const QString& title, QWidget* content, QWidget* below = nullptr);
     void KeepPlacement() const;
     void MakeShortcuts();
     void Connect();

@@ -41,30 +41,30 @@ protected:
 };
 
 TEST_F(JournalViewFiles, AJournalSavedChangedAndReopenedIsWhatWasSaved) {
-    prompts.path = folder.filePath("monday.csv");
+    prompts.path = folder.filePath("monday.kalvex.csv");
     Click("saveJournalAs");
     ASSERT_TRUE(prompts.reports.isEmpty()) << prompts.reports.join("; ").toStdString();
     EXPECT_EQ(QByteArray::fromStdString(journal.Csv()), Contents(prompts.path));
     EXPECT_FALSE(journal.HasUnexportedRows());
+    EXPECT_EQ("Lab journal - monday.kalvex.csv", Window().windowTitle()) << "the file it is on";
     const std::vector<CJournalRow> saved = journal.GetRows();
 
     journal.SetNote(0, "changed");
     journal.DeleteRows({2});
     Run(kHeavy, 4200);
     prompts.openPath = prompts.path;
-    prompts.confirmation = true;
     Click("openJournal");
 
     EXPECT_EQ(saved, journal.GetRows());
-    EXPECT_EQ(1, prompts.questions.size()) << "the changed runs were never saved";
+    EXPECT_TRUE(prompts.questions.isEmpty()) << "Undo brings the journal in its place back";
     EXPECT_FALSE(journal.HasUnexportedRows());
     EXPECT_EQ(3, Runs().RowCount()) << "the window shows what was opened";
     Run(kHeavy, 4300);
     EXPECT_EQ(4, journal.GetRows().back().run) << "the next run after the highest";
 
     Click("saveJournalAs");
-    EXPECT_EQ(QStringList({"journal.csv", "monday.csv"}), prompts.suggestedNames)
-        << "the name it was opened from suggested";
+    EXPECT_EQ(QStringList({"journal.kalvex.csv", "monday.kalvex.csv"}), prompts.suggestedNames)
+        << "the name it is on suggested";
 }
 
 TEST_F(JournalViewFiles, ABrokenFileGetsOneMessageNamingItsLineAndLoadsNothing) {
@@ -89,35 +89,42 @@ TEST_F(JournalViewFiles, ABrokenFileGetsOneMessageNamingItsLineAndLoadsNothing) 
     EXPECT_EQ(3, Runs().RowCount());
 }
 
-TEST_F(JournalViewFiles, OpeningAsksBeforeItReplacesRunsThatWereNeverSaved) {
-    const QString path = folder.filePath("other.csv");
+// Opening asks nothing: the journal in its place comes back with Undo, on the file it was on,
+// with the runs recorded since the opening kept with the file opened.
+TEST_F(JournalViewFiles, OpeningIsAStepThatUndoTakesBack) {
+    const QString path = folder.filePath("other.kalvex.csv");
     Put(path, QByteArray::fromStdString(CJournal().Csv()));
-    prompts.openPath = path;
     const std::vector<CJournalRow> before = journal.GetRows();
-
-    prompts.confirmation = false;
+    prompts.openPath = path;
     Click("openJournal");
-    EXPECT_EQ(before, journal.GetRows()) << "the student said no";
-    ASSERT_EQ(1, prompts.questions.size());
-    EXPECT_EQ(
-        "Put the 0 runs of other.csv in place of the 3 runs of this journal? These were "
-        "never saved to a file of yours.",
-        prompts.questions.front());
+    EXPECT_TRUE(prompts.questions.isEmpty());
+    EXPECT_TRUE(journal.GetRows().empty());
+    EXPECT_EQ("Lab journal - other.kalvex.csv", Window().windowTitle());
+    Run(kHeavy, 4000);
+
+    Click("undo");
+    EXPECT_EQ(before, journal.GetRows());
+    EXPECT_EQ(3, Runs().RowCount());
+    EXPECT_EQ("Lab journal - kept journal", Window().windowTitle());
+    Click("redo");
+    ASSERT_EQ(1u, journal.GetRows().size()) << "the run recorded after the opening";
+    EXPECT_EQ("Lab journal - other.kalvex.csv", Window().windowTitle());
 
     prompts.openPath.clear();
     Click("openJournal");
-    EXPECT_EQ(before, journal.GetRows()) << "the file dialog cancelled";
-    EXPECT_EQ(1, prompts.questions.size());
+    EXPECT_EQ(1u, journal.GetRows().size()) << "the file dialog cancelled";
 }
 
-TEST_F(JournalViewFiles, ANewJournalIsEmptyOnceTheStudentAgrees) {
+// Only runs that are in no file of the student's ask first; Undo brings them back all the same.
+TEST_F(JournalViewFiles, ANewJournalAsksOnlyForRunsInNoFileOfYours) {
     prompts.confirmation = false;
     Click("newJournal");
     EXPECT_EQ(3u, journal.GetRows().size()) << "the student said no";
     ASSERT_EQ(1, prompts.questions.size());
     EXPECT_EQ(
-        "Start a new, empty journal? The 3 runs of this one are removed.\n\nThey were never "
-        "saved to a file of yours.",
+        "Start a new, empty journal? The 3 runs of this one are in no file of yours: the kept "
+        "journal in the data folder is emptied (Undo brings them back while the laboratory "
+        "runs).",
         prompts.questions.front());
 
     prompts.confirmation = true;
@@ -126,11 +133,16 @@ TEST_F(JournalViewFiles, ANewJournalIsEmptyOnceTheStudentAgrees) {
     EXPECT_EQ(0, Runs().RowCount());
     Run(kHeavy, 4000);
     EXPECT_EQ(1, journal.GetRows().back().run);
+    Click("undo");
+    EXPECT_EQ(3u, journal.GetRows().size()) << "undone";
 
-    journal.Clear();
+    prompts.path = folder.filePath("saved.kalvex.csv");
+    Click("saveJournalAs");
     prompts.questions.clear();
     Click("newJournal");
-    EXPECT_TRUE(prompts.questions.isEmpty()) << "nothing to lose";
+    EXPECT_TRUE(prompts.questions.isEmpty()) << "the runs are in the file saved";
+    EXPECT_TRUE(journal.GetRows().empty());
+    EXPECT_EQ("Lab journal - kept journal", Window().windowTitle());
 }
 
 TEST_F(JournalViewFiles, TheShortcutsActAsTheButtons) {
@@ -144,6 +156,10 @@ TEST_F(JournalViewFiles, TheShortcutsActAsTheButtons) {
     prompts.openPath = prompts.path;
     QTest::keyClick(&Runs(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(3u, journal.GetRows().size()) << "Ctrl+O";
+    QTest::keyClick(&Runs(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(journal.GetRows().empty()) << "Ctrl+Z";
+    QTest::keyClick(&Runs(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(3u, journal.GetRows().size()) << "Ctrl+Shift+Z";
 }
 
 std::chrono::system_clock::time_point LocalTime(int year, int month, int day, int hour,

@@ -355,40 +355,77 @@ TEST_F(JournalViewTable, EachCellGivesTheNumberItShows) {
 
 struct StatusStep {
     const char* name;
-    std::function<void(CJournal&)> change;
+    std::function<void(CJournal&, CJournalWindow&)> change;
     const char* text;
 };
 
+// How the journal is kept, as its keeper tells the window.
+CJournalKeeping KeptAs(const char* document = "", const char* writeFailure = nullptr,
+                       const char* unavailable = nullptr) {
+    CJournalKeeping keeping;
+    keeping.file = "/data/kalvex/journal.csv";
+    keeping.document = document;
+    if (writeFailure != nullptr) {
+        keeping.writeFailure = writeFailure;
+    }
+    if (unavailable != nullptr) {
+        keeping.unavailable = unavailable;
+    }
+    return keeping;
+}
+
 // Each change after the changes before it.
 const StatusStep kStatusSteps[] = {
-    {"empty", [](CJournal&) {}, "No runs yet: each STOP in the laboratory adds one."},
+    {"empty", [](CJournal&, CJournalWindow&) {},
+     "No runs yet: each STOP in the laboratory adds one."},
     {"one run",
-     [](CJournal& journal) {
+     [](CJournal& journal, CJournalWindow&) {
          journal.OnStart();
          journal.OnStop(ReadingOf(kHeavy, 4000));
      },
      "1 run, 1 valid; changed since the last export"},
-    {"exported", [](CJournal& journal) { journal.MarkExported(); }, "1 run, 1 valid; exported"},
+    {"exported", [](CJournal& journal, CJournalWindow&) { journal.MarkExported(); },
+     "1 run, 1 valid; exported"},
     {"a continued run",
-     [](CJournal& journal) {
+     [](CJournal& journal, CJournalWindow&) {
          journal.OnStart();
          journal.OnStop(ReadingOf(kHeavy, 1000));
      },
      "2 runs, 1 valid; changed since the last export"},
+    {"kept in the data folder",
+     [](CJournal&, CJournalWindow& window) { window.ShowKeeping(KeptAs()); },
+     "2 runs, 1 valid; kept in the data folder, in no file of yours"},
+    {"on a file of the student's",
+     [](CJournal&, CJournalWindow& window) {
+         window.ShowKeeping(KeptAs("/home/ada/lab/mine.kalvex.csv"));
+     },
+     "2 runs, 1 valid; every change is saved in mine.kalvex.csv"},
+    {"its last write failed",
+     [](CJournal&, CJournalWindow& window) {
+         window.ShowKeeping(KeptAs("/home/ada/lab/mine.kalvex.csv", "No space left on device"));
+     },
+     "2 runs, 1 valid; the last change is not saved (see above)"},
+    {"not kept",
+     [](CJournal&, CJournalWindow& window) {
+         window.ShowKeeping(KeptAs("", nullptr, "another laboratory keeps it"));
+     },
+     "2 runs, 1 valid; in memory only, not kept"},
 };
 
 class JournalViewStatus : public testing::TestWithParam<std::size_t> {};
 
-TEST_P(JournalViewStatus, CountsTheRunsAndSaysWhetherTheyWereExported) {
+// The status says where the runs are: in the file the journal is on, in the kept journal, or in
+// memory only; without a keeper (the window alone), whether they were exported.
+TEST_P(JournalViewStatus, CountsTheRunsAndSaysWhereTheyAreSaved) {
     CJournal journal;
     CJournalWindow window(journal);
     const QLabel& status = *window.findChild<QLabel*>("status");
     for (std::size_t i = 0; i < GetParam(); ++i) {
-        kStatusSteps[i].change(journal);
+        kStatusSteps[i].change(journal, window);
         window.Refresh();
     }
     const StatusStep& step = kStatusSteps[GetParam()];
-    step.change(journal);
+    step.change(journal, window);
     window.Refresh();
     EXPECT_EQ(step.text, status.text());
 }
