@@ -350,10 +350,20 @@ void CJournalWindow::Connect() {
     });
     connect(m_pTakeBack, &QPushButton::clicked, this, [this] { TakeBackSelectedRows(); });
     QUndoStack& stack = m_edits.Stack();
-    connect(m_pUndo, &QPushButton::clicked, &stack, &QUndoStack::undo);
-    connect(m_pRedo, &QPushButton::clicked, &stack, &QUndoStack::redo);
-    // Every step, made, undone or redone, shows in the tables and the title.
-    connect(&stack, &QUndoStack::indexChanged, this, [this] { Refresh(); });
+    connect(m_pUndo, &QPushButton::clicked, this, [this] {
+        m_edits.Stack().undo();
+        Refresh();
+    });
+    connect(m_pRedo, &QPushButton::clicked, this, [this] {
+        m_edits.Stack().redo();
+        Refresh();
+    });
+    // A step pushed while a note's cell is being committed must leave the table as it is: the
+    // cell shows the note already, and a reset of the table now would pull the editor away.
+    connect(&stack, &QUndoStack::indexChanged, this, [this] {
+        UpdateStatus();
+        UpdateCommands();
+    });
     connect(m_pPlotTabs, &QTabWidget::currentChanged, this, [this] { UpdateCommands(); });
     connect(m_pRunTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { UpdateCommands(); });
