@@ -1,6 +1,14 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <chrono>
 #include <ctime>
 #include <ostream>
@@ -8,6 +16,7 @@
 
 #include "JournalFileBar.h"
 #include "JournalFileReader.h"
+#include "JournalSettings.h"
 #include "JournalViewFixture.h"
 #include "RowName.h"
 
@@ -243,6 +252,63 @@ TEST_F(JournalViewFiles, TheNoticeShowsAFilesMarkupAsText) {
     EXPECT_EQ(Qt::PlainText, notice->textFormat());
     EXPECT_TRUE(notice->text().contains(QStringLiteral("<img src=/tmp/fifo>")));
     EXPECT_TRUE(notice->text().contains(QStringLiteral("<b>kalvex</b>")));
+}
+
+}  // namespace
+
+namespace {
+
+// A journal's file dropped on the window opens as Open journal... opens it; a folder, or more
+// than one file, is not taken.
+TEST_F(JournalViewFiles, AJournalsFileDroppedOnTheWindowOpens) {
+    const QString path = folder.filePath("dropped.kalvex.csv");
+    Put(path, QByteArray::fromStdString(CJournal().Csv()));
+    const auto offer = [this](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(&Window(), &enter);
+        if (enter.isAccepted()) {
+            QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&Window(), &drop);
+        }
+        return enter.isAccepted();
+    };
+    EXPECT_FALSE(offer({QUrl::fromLocalFile(folder.path())})) << "a folder";
+    EXPECT_FALSE(offer({QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)})) << "two files";
+    EXPECT_FALSE(offer({QUrl(QStringLiteral("https://example.org/a.kalvex.csv"))}));
+    EXPECT_EQ(3u, journal.GetRows().size());
+    ASSERT_TRUE(offer({QUrl::fromLocalFile(path)}));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return journal.GetRows().empty(); }, 5000));
+    EXPECT_EQ("Lab journal - dropped.kalvex.csv", Window().windowTitle());
+}
+
+// The journals last opened or saved as, the latest first, five at the most; a choice of the
+// list opens that journal.
+TEST_F(JournalViewFiles, RecentJournalsListsTheLastFiveAndOpensTheOneChosen) {
+    QStringList paths;
+    for (int i = 0; i < 6; ++i) {
+        paths << folder.filePath(QStringLiteral("%1.kalvex.csv").arg(i));
+        Put(paths.back(), QByteArray::fromStdString(CJournal().Csv()));
+    }
+    prompts.path = paths[0];
+    Click("saveJournalAs");
+    for (int i = 1; i < 6; ++i) {
+        Window().OpenFile(paths[i]);
+    }
+    Window().OpenFile(paths[3]);
+    EXPECT_EQ(QStringList({paths[3], paths[5], paths[4], paths[2], paths[1]}),
+              CJournalSettings::RecentJournals());
+
+    auto& button = Child<QPushButton>("recentJournals");
+    QMenu* menu = button.menu();
+    ASSERT_NE(menu, nullptr);
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    ASSERT_EQ(5, menu->actions().size());
+    EXPECT_EQ(QDir::toNativeSeparators(paths[5]), menu->actions()[1]->text());
+    menu->actions()[1]->trigger();
+    EXPECT_EQ("Lab journal - 5.kalvex.csv", Window().windowTitle());
 }
 
 }  // namespace
