@@ -31,7 +31,9 @@ CSaveChoice AskSaveChoice(QWidget* parent, const QString& title, const QString& 
     CSaveFileDialog dialog(parent, title, StartFolder(), QString());
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.value(0));
-    dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
+    // The first kind's ending, double ones (.kalvex.csv) whole; the suggested name's otherwise.
+    const QString suffix = CSaveFileDialog::SuffixOf(filters.value(0));
+    dialog.setDefaultSuffix(suffix.isEmpty() ? QFileInfo(suggested).suffix() : suffix);
     dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted) {
         return {};
