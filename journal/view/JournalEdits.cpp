@@ -56,36 +56,34 @@ bool CJournalEdits::SetNote(std::size_t index, std::string note) {
 }
 
 bool CJournalEdits::LeaveOut(std::size_t index, std::string why) {
+    return ChangeChoice(index, QStringLiteral("Leave out run %1"),
+                        [&] { return m_journal.LeaveOut(index, std::move(why)); });
+}
+
+void CJournalEdits::TakeBack(std::size_t index) {
+    ChangeChoice(index, QStringLiteral("Take back run %1"), [&] {
+        m_journal.TakeBack(index);
+        return true;
+    });
+}
+
+bool CJournalEdits::ChangeChoice(std::size_t index, const QString& text,
+                                 const std::function<bool()>& change) {
     if (index >= m_journal.GetRows().size()) {
         return true;
     }
     const CRowChoice before = m_journal.GetRows()[index].choice;
-    if (!m_journal.LeaveOut(index, std::move(why))) {
+    if (!change()) {
         return false;
     }
     const CRowChoice after = m_journal.GetRows()[index].choice;
     if (after != before) {
         m_stack.push(new CJournalCommand(
-            QStringLiteral("Leave out run %1").arg(RunText(m_journal, index)),
+            text.arg(RunText(m_journal, index)),
             [this, index, after] { m_journal.SetChoice(index, after); },
             [this, index, before] { m_journal.SetChoice(index, before); }));
     }
     return true;
-}
-
-void CJournalEdits::TakeBack(std::size_t index) {
-    if (index >= m_journal.GetRows().size()) {
-        return;
-    }
-    const CRowChoice before = m_journal.GetRows()[index].choice;
-    m_journal.TakeBack(index);
-    const CRowChoice after = m_journal.GetRows()[index].choice;
-    if (after != before) {
-        m_stack.push(new CJournalCommand(
-            QStringLiteral("Take back run %1").arg(RunText(m_journal, index)),
-            [this, index, after] { m_journal.SetChoice(index, after); },
-            [this, index, before] { m_journal.SetChoice(index, before); }));
-    }
 }
 
 void CJournalEdits::NewJournal() {

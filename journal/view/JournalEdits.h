@@ -52,6 +52,9 @@ public:
     void Open(const QString& path, std::vector<CJournalRow> rows);
 
 private:
+    // The student's choice of the row at `index` changed by `change` (false: refused), as the
+    // step `text` (with the run's number for %1), unless it changed nothing.
+    bool ChangeChoice(std::size_t index, const QString& text, const std::function<bool()>& change);
     // Puts `content` on `path` in place of the journal's, and returns the journal's, with its
     // path, for the step back.
     void SwapDocument(const QString& text, CJournal::CContent content, const QString& path);

@@ -95,11 +95,7 @@ void CJournalFileBar::MakeShortcuts() {
         {QKeySequence::Open, m_pOpen},
         {QKeySequence::Save, m_pSaveAs}};
     for (const auto& [key, button] : keys) {
-        auto* action = new QAction(this);
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, button, &QPushButton::click);
-        addAction(action);
+        AddButtonShortcut(*this, QKeySequence::keyBindings(key), *button);
     }
 }
 

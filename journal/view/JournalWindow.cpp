@@ -318,11 +318,7 @@ void CJournalWindow::MakeShortcuts() {
     const std::pair<QList<QKeySequence>, QPushButton*> keys[] = {
         {QKeySequence::keyBindings(QKeySequence::Undo), m_pUndo}, {redo, m_pRedo}};
     for (const auto& [sequences, button] : keys) {
-        auto* action = new QAction(this);
-        action->setShortcuts(sequences);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, button, &QPushButton::click);
-        addAction(action);
+        AddButtonShortcut(*this, sequences, *button);
     }
 }
 

@@ -92,8 +92,22 @@ protected:
         }
     }
 
+    // The journal kept in `store`, then written to `mine` and moved there as a save (`saved`)
+    // or an opening does.
+    void KeepAndMoveTo(CJournalStore& store, bool saved) {
+        store.Restore(journal);
+        store.Keep(journal);
+        ASSERT_TRUE(store.WaitForWrites(kBound));
+        std::ofstream(mine, std::ios::binary) << journal.Csv();
+        if (saved) {
+            journal.MarkExported();
+        }
+        store.MoveTo(mine, saved);
+    }
+
     CTemporaryFolder data;
     const std::filesystem::path file = data / "kalvex" / "journal.csv";
+    const std::filesystem::path mine = data / "mine.kalvex.csv";
     CJournal journal;
 };
 
@@ -126,15 +140,9 @@ TEST_F(JournalStoreTest, KeepsTheJournalInItsFolderAndBringsItBack) {
 // A journal saved as a file of the student's is on that file: later changes are written there,
 // and the next start comes back to it, until a new journal takes the kept journal again.
 TEST_F(JournalStoreTest, TheJournalStaysOnTheFileItMovedToAcrossStarts) {
-    const std::filesystem::path mine = data / "mine.kalvex.csv";
     {
         CJournalStore store(file);
-        store.Restore(journal);
-        store.Keep(journal);
-        ASSERT_TRUE(store.WaitForWrites(kBound));
-        std::ofstream(mine, std::ios::binary) << journal.Csv();
-        journal.MarkExported();
-        store.MoveTo(mine, true);
+        KeepAndMoveTo(store, true);
         EXPECT_EQ(mine, store.Keeping().document);
         journal.SetNote(0, "after the save");
         store.Keep(journal);
@@ -186,14 +194,9 @@ TEST_F(JournalStoreTest, RunsInNoFileOfTheStudentsAreSetAsideForANewJournal) {
 // The file that the journal was on may have gone, or been broken by hand, before the next start:
 // it is left as it is, and the kept journal comes back instead.
 TEST_F(JournalStoreTest, AFileTheJournalWasOnThatCannotBeReadGivesTheKeptJournal) {
-    const std::filesystem::path mine = data / "mine.kalvex.csv";
     {
         CJournalStore store(file);
-        store.Restore(journal);
-        store.Keep(journal);
-        ASSERT_TRUE(store.WaitForWrites(kBound));
-        std::ofstream(mine, std::ios::binary) << journal.Csv();
-        store.MoveTo(mine, false);  // as a file opened: the kept journal stays as it is
+        KeepAndMoveTo(store, false);  // as a file opened: the kept journal stays as it is
     }
     std::ofstream(mine, std::ios::binary) << "broken";
     CJournal restarted;
