@@ -32,8 +32,11 @@ BOOL CKalvexApp::InitInstance() {
         dlg.GetJournalLink().OpenAtStart(m_journalFile);
     }
     m_pMainWnd = &dlg;
-    single.ListenForLaterStarts([&dlg](const std::filesystem::path& file) {
-        dlg.GetJournalLink().OpenFromLaterStart(file);
+    // A file handed over while the dialog still runs goes to its journal, none after that.
+    single.ListenForLaterStarts([this, &dlg](const std::filesystem::path& file) {
+        if (m_pMainWnd == &dlg) {
+            dlg.GetJournalLink().OpenFromLaterStart(file);
+        }
     });
     dlg.DoModal();
     m_pMainWnd = nullptr;
