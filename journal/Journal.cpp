@@ -132,14 +132,14 @@ CJournal::CContent CJournal::Swap(CContent content) {
 }
 
 bool CJournal::LeaveOut(std::size_t index, std::string why) {
-    if (index >= m_rows.size() || !m_rows[index].MayLeaveOut()) {
-        return true;
-    }
-    why = CNoteText::Cleaned(why);
-    if (why.find_first_not_of(" \t\r\n") == std::string::npos) {
+    if (index >= m_rows.size() || !m_rows[index].MayLeaveOut() || IsBlank(why)) {
         return true;
     }
     return SetChoice(index, {std::move(why), false});
+}
+
+bool CJournal::IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 void CJournal::TakeBack(std::size_t index) {
@@ -149,7 +149,15 @@ void CJournal::TakeBack(std::size_t index) {
 }
 
 bool CJournal::SetChoice(std::size_t index, CRowChoice choice) {
-    if (index >= m_rows.size() || m_rows[index].choice == choice) {
+    if (index >= m_rows.size()) {
+        return true;
+    }
+    // As the file can hold it: a reason as a note is, none that is blank; taken in only what
+    // the light gate alone keeps out, and never with a reason to leave it out.
+    choice.leftOut = IsBlank(choice.leftOut) ? std::string() : CNoteText::Cleaned(choice.leftOut);
+    choice.takenIn =
+        choice.takenIn && choice.leftOut.empty() && m_rows[index].reason == RowReason::NotReached;
+    if (m_rows[index].choice == choice) {
         return true;
     }
     CJournalRow& row = m_rows[index];

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -90,7 +91,9 @@ public:
     // Takes back the row at `index` (CJournalRow::TakenBack); ignored unless MayTakeBack.
     void TakeBack(std::size_t index);
     // Gives the row at `index` the student's `choice` as it was before, for an undo: leaving out
-    // and taking back are undone so. Ignored for an index past the end; false as LeaveOut.
+    // and taking back are undone so. The choice is made one that the journal's file holds: its
+    // reason cleaned as LeaveOut cleans it, and taken in only where the light gate alone keeps the
+    // run out. Ignored for an index past the end; false as LeaveOut.
     bool SetChoice(std::size_t index, CRowChoice choice);
     // Ignored for an index past the end. Control characters other than tabs and line breaks
     // become spaces, what is not UTF-8 the replacement character, and a note is cut after
@@ -124,6 +127,8 @@ private:
     const CAnalysis& Analysis() const { return m_analyses[static_cast<std::size_t>(m_timeSource)]; }
     // The rows were deleted or replaced: everything derived from them made again.
     void Reanalyse();
+    // Only blanks, or nothing: no reason.
+    static bool IsBlank(std::string_view text);
     // The student's characters in a row: its note's and its reason's for leaving it out.
     static std::size_t StudentCharacters(const CJournalRow& row);
     // A change of what is in the table since the last export, then Notify.
