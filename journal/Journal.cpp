@@ -154,7 +154,10 @@ bool CJournal::SetChoice(std::size_t index, CRowChoice choice) {
     }
     // As the file can hold it: a reason as a note is, none that is blank; taken in only what
     // the light gate alone keeps out, and never with a reason to leave it out.
-    choice.leftOut = IsBlank(choice.leftOut) ? std::string() : CNoteText::Cleaned(choice.leftOut);
+    choice.leftOut = CNoteText::Cleaned(choice.leftOut);
+    if (IsBlank(choice.leftOut)) {
+        choice.leftOut.clear();
+    }
     choice.takenIn =
         choice.takenIn && choice.leftOut.empty() && m_rows[index].reason == RowReason::NotReached;
     if (m_rows[index].choice == choice) {
