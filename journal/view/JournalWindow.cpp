@@ -513,14 +513,22 @@ void CJournalWindow::LeaveOutSelectedRows() {
             break;
         }
     }
-    Refresh();
+    RefreshSelecting(rows);
 }
 
 void CJournalWindow::TakeBackSelectedRows() {
-    for (const std::size_t i : m_pRunTable->SelectedRows()) {
+    const std::vector<std::size_t> rows = m_pRunTable->SelectedRows();
+    for (const std::size_t i : rows) {
         m_edits.TakeBack(i);
     }
+    RefreshSelecting(rows);
+}
+
+// A change of the rows' standing leaves them where they were: they stay selected, for the
+// student to take them back or leave them out again.
+void CJournalWindow::RefreshSelecting(const std::vector<std::size_t>& rows) {
     Refresh();
+    m_pRunTable->SelectRows(rows);
 }
 
 void CJournalWindow::ChooseTimeSource(TimeSource source) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "DeferredCall.h"
 #include "Journal.h"
@@ -98,6 +99,7 @@ private:
     void DeleteSelectedRows();
     void LeaveOutSelectedRows();
     void TakeBackSelectedRows();
+    void RefreshSelecting(const std::vector<std::size_t>& rows);
     void UpdateTitle();
     void ChooseTimeSource(TimeSource source);
     void ShowCalculations(bool shown);

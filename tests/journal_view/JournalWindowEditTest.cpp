@@ -121,8 +121,7 @@ TEST_F(JournalViewEdit, LeaveOutWithAReasonAndTakeBack) {
     Click("leaveOut");
     EXPECT_EQ("left out: the thread slipped", Cell(Runs(), 0, CRunTable::kValidity));
     EXPECT_EQ(valid - 1, journal.CountValid());
-    Select({0});
-    EXPECT_TRUE(Child<QAbstractButton>("takeBack").isEnabled());
+    EXPECT_TRUE(Child<QAbstractButton>("takeBack").isEnabled()) << "the run is still selected";
     Click("takeBack");
     EXPECT_EQ("valid", Cell(Runs(), 0, CRunTable::kValidity));
     Click("undo");
