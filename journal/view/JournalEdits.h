@@ -61,7 +61,8 @@ private:
     void Move(const QString& path, bool saved = false);
 
     CJournal& m_journal;
-    QUndoStack m_stack;
     MoveDocument m_move;
     QString m_document;
+    // Last, so that it goes first: its steps call on the members above.
+    QUndoStack m_stack;
 };

@@ -63,6 +63,9 @@ CJournalWindow::CJournalWindow(CJournal& journal, QWidget* owner)
 }
 
 CJournalWindow::~CJournalWindow() {
+    // The undo stack tells of its steps as it lets go of them, once this window's members that
+    // the status reads have gone.
+    disconnect(&m_edits.Stack(), nullptr, this, nullptr);
     if (isVisible()) {
         KeepPlacement();
     }
