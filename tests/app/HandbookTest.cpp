@@ -51,21 +51,16 @@ std::vector<FactCase> Facts() {
         {"not reached", std::string(ReasonText(RowReason::NotReached))},
         {"left out", "left out: <i>your reason</i>"},
     };
-    for (const FactCase& fact : facts) {
-        EXPECT_NE(handbook.find(fact.text), std::string::npos)
-            << fact.name << ": \"" << fact.text << "\" is not in the handbook";
-    }
 }
 
-// The About section names the program's own version, its licence and where that is published,
-// and the journal's window links to it by its id.
-TEST(Handbook, AboutAndLicenceHasTheVersionAndTheLicence) {
-    const std::string handbook = Handbook();
+// The About section, which the journal's window links to by its id: the program's own version,
+// its licence, and where that is published.
+std::vector<FactCase> AboutFacts() {
     std::string version;
     for (const int part : kKalvexVersion) {
         version += (version.empty() ? "" : ".") + std::to_string(part);
     }
-    const FactCase facts[] = {
+    return {
         {"the section", "<h2 id=\"about\">About and licence</h2>"},
         {"the version", "version " + version + "."},
         {"the licence", "GPL-3.0-or-later"},
@@ -86,5 +81,14 @@ TEST_P(Handbook, StatesTheApparatusNumbersAndTheReasonsAsTheProgramHasThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Handbook, testing::ValuesIn(Facts()), RowNamed());
+
+class HandbookAbout : public testing::TestWithParam<FactCase> {};
+
+TEST_P(HandbookAbout, TellsTheVersionAndTheLicence) {
+    EXPECT_NE(ReadHandbook().find(GetParam().text), std::string::npos)
+        << "\"" << GetParam().text << "\" is not in the handbook";
+}
+
+INSTANTIATE_TEST_SUITE_P(, HandbookAbout, testing::ValuesIn(AboutFacts()), RowNamed());
 
 }  // namespace

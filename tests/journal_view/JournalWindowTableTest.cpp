@@ -40,7 +40,7 @@ protected:
         journal.OnNewExperiment();
         journal.OnStop(ReadingOf(kHeavy, 3000));
         Run(CSetUp{{}, 1, 20, 100.0}, 1000);  // 5: no cargo
-        Run(kHeavy, 2000);                    // 6: valid, stopped before the gate
+        Run(kHeavy, 2000);                    // 6: stopped before the gate
         CRunReading refused = ReadingOf(kHeavy, 4500);
         refused.heightAccepted = false;  // 7: valid, without a height
         journal.OnNewExperiment();
