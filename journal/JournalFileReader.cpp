@@ -81,10 +81,14 @@ public:
         row.height = Height();
         row.time = Time(Format::kTime);
         row.gate = Gate();
-        row.reason = Reason();
+        ReadStanding(row);
         CheckValidity(row);
+        if (m_layout.Version() == 1 && row.gate.state == CGateTime::State::NotReached &&
+            row.reason == RowReason::None) {
+            row.reason = RowReason::NotReached;
+        }
         CheckDerived();
-        row.note = Note();
+        row.note = StudentText(Format::kNote, "the note");
         return row;
     }
 
@@ -188,8 +192,34 @@ private:
         return {CGateTime::State::Reached, Time(Format::kGateTime)};
     }
 
-    RowReason Reason() const {
+    // The program's reason and the student's choice, as the reason column and the light gate
+    // tell them: a reason of the student's after kLeftOutPrefix; a light gate not reached
+    // without a reason, a run taken in (from version 2 on; version 1 knew no such reason).
+    void ReadStanding(CJournalRow& row) const {
         const std::string text = CFormulaGuard::Unguarded(Field(Format::kReason));
+        const bool notReached = row.gate.state == CGateTime::State::NotReached;
+        if (text.starts_with(Format::kLeftOutPrefix)) {
+            row.choice.leftOut =
+                StudentText(Format::kReason, "the reason", Format::kLeftOutPrefix.size());
+            if (row.choice.leftOut.find_first_not_of(" \t\r\n") == std::string::npos) {
+                Fault(Format::kReason, "a run left out without a reason");
+            }
+            row.reason = notReached ? RowReason::NotReached : RowReason::None;
+            return;
+        }
+        row.reason = Reason(text);
+        if (row.reason == RowReason::NotReached && !notReached) {
+            Fault(Format::kReason, "\"" + std::string(ReasonText(row.reason)) +
+                                       "\" for a light gate that is not \"" +
+                                       std::string(Format::kGateNotReached) + "\"");
+        }
+        if (row.reason == RowReason::None && notReached && m_layout.Version() >= 2) {
+            row.reason = RowReason::NotReached;
+            row.choice.takenIn = true;
+        }
+    }
+
+    RowReason Reason(const std::string& text) const {
         for (const RowReason reason : kRowReasons) {
             if (text == ReasonText(reason)) {
                 return reason;
@@ -204,9 +234,10 @@ private:
             Fault(Format::kValid, CReadError::Quoted(text) + " is neither \"yes\" nor \"no\"");
         }
         if ((text == Format::kValidYes) != row.IsValid()) {
-            Fault(Format::kValid, row.IsValid() ? "\"no\" without a reason"
-                                                : "\"yes\" with the reason \"" +
-                                                      std::string(ReasonText(row.reason)) + "\"");
+            Fault(Format::kValid, row.IsValid()
+                                      ? "\"no\" without a reason"
+                                      : "\"yes\" with the reason \"" +
+                                            CReadError::Excerpt(row.WhyNotCounted()) + "\"");
         }
     }
 
@@ -222,24 +253,25 @@ private:
         }
     }
 
-    // The note as the journal holds it: without the guard that the file puts before a text that
-    // a spreadsheet would take for a formula, which no note's bound counts.
-    std::string Note() const {
-        std::string note = CFormulaGuard::Unguarded(Field(Format::kNote));
-        if (const std::size_t characters = CNoteText::Characters(note);
+    // A text of the student's as the journal holds it (the note, or the reason for leaving the
+    // run out, from `from` on): without the guard that the file puts before a text that a
+    // spreadsheet would take for a formula, which no note's bound counts.
+    std::string StudentText(int column, const char* what, std::size_t from = 0) const {
+        std::string text = CFormulaGuard::Unguarded(Field(column)).substr(from);
+        if (const std::size_t characters = CNoteText::Characters(text);
             characters > CNoteText::kMaxCharacters) {
-            Fault(Format::kNote,
-                  "the note has " + std::to_string(characters) + " characters, more than the " +
-                      std::to_string(CNoteText::kMaxCharacters) + " a note can have");
+            Fault(column, std::string(what) + " has " + std::to_string(characters) +
+                              " characters, more than the " +
+                              std::to_string(CNoteText::kMaxCharacters) + " a note can have");
         }
-        if (const std::optional<std::size_t> at = CNoteText::FirstFault(note)) {
+        if (const std::optional<std::size_t> at = CNoteText::FirstFault(text)) {
             const std::size_t character =
-                CNoteText::Characters(std::string_view(note).substr(0, *at)) + 1;
-            Fault(Format::kNote,
-                  "the note holds a control character or is not UTF-8 text, at its character " +
-                      std::to_string(character));
+                CNoteText::Characters(std::string_view(text).substr(0, *at)) + 1;
+            Fault(column, std::string(what) +
+                              " holds a control character or is not UTF-8 text, at its character " +
+                              std::to_string(character));
         }
-        return note;
+        return text;
     }
 
     const CCsvRecord& m_record;
@@ -293,8 +325,8 @@ std::string VersionText(int version) {
 
 // "version 1 or 2": the versions this program reads.
 std::string KnownVersions() {
-    std::string text = VersionText(1);
-    for (int version = 2; version <= Format::kVersion; ++version) {
+    std::string text = VersionText(Format::kOldestVersion);
+    for (int version = Format::kOldestVersion + 1; version <= Format::kVersion; ++version) {
         text += (version == Format::kVersion ? " or " : ", ") + std::to_string(version);
     }
     return text;
@@ -309,7 +341,7 @@ CJournalLayout CheckFormatLine(const CCsvRecord& record) {
                    " fields instead of 2: its name and \"" + version + "\"");
     }
     const std::string& field = record.fields[1];
-    for (int known = 1; known <= Format::kVersion; ++known) {
+    for (int known = Format::kOldestVersion; known <= Format::kVersion; ++known) {
         if (field == VersionText(known)) {
             return *CJournalLayout::OfVersion(known);
         }
@@ -380,7 +412,8 @@ std::vector<CJournalRow> ReadRows(std::string_view text, CCsvDialect dialect) {
                         "run " + std::to_string(row.run) + " twice: line " +
                             std::to_string(first->second) + " has it already");
         }
-        noteCharacters += CNoteText::Characters(row.note);
+        noteCharacters +=
+            CNoteText::Characters(row.note) + CNoteText::Characters(row.choice.leftOut);
         if (noteCharacters > CNoteText::kMaxCharactersInAll) {
             RefuseField(layout, record.line, Format::kNote,
                         "with this note the notes hold more than the " +

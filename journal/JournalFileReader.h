@@ -30,8 +30,11 @@ struct CJournalFileReading {
 // belongs or is out of its range (run 1 to CJournalFormat::kMaxRun; m from 0 to all cargo; r a
 // pulley step's; R within the slider's reach; h from 0 within the ruler's; the times 0 or from
 // the stopwatch's millisecond to its end; NaN, infinity and a negative zero never), a validity
-// that its reason contradicts, an unknown reason, and a note that CNoteText does not take (not
-// UTF-8, control characters other than tabs and line breaks, too long). The reader's ranges are
+// that its reason contradicts, an unknown reason, "not reached" for a light gate that reached the
+// marker, a run left out (CJournalFormat::kLeftOutPrefix) without a reason, and a note or a
+// reason of the student's that CNoteText does not take (not UTF-8, control characters other than
+// tabs and line breaks, too long). Versions from CJournalFormat::kOldestVersion on are read as
+// JournalFormat.h tells. The reader's ranges are
 // the journal's own: whatever the journal holds, its file gives back, and whatever a file gives,
 // the journal writes back so. The derived values and their uncertainties are checked to be
 // numbers and then computed anew from the rows, as the journal computes them. A message quotes a

@@ -67,7 +67,7 @@ Fields RowFields(const CJournalRow& row, TimeSource source, const CTimeUncertain
                      CTableText::Exact(row.time, decimal),
                      GateText(row.gate, decimal),
                      std::string(row.IsValid() ? Format::kValidYes : Format::kValidNo),
-                     CFormulaGuard::Guarded(ReasonText(row.reason))};
+                     CFormulaGuard::Guarded(row.WhyNotCounted())};
     AddDerived(fields, row.Derive(source), decimal);
     AddUncertainties(fields, CUncertainty::OfRun(row, source, time), decimal);
     fields.push_back(CFormulaGuard::Guarded(row.note));

@@ -29,7 +29,11 @@ std::vector<CTableCells::Heading> Headings() {
 }
 
 QString ValidityText(const CJournalRow& row) {
-    return row.IsValid() ? QStringLiteral("valid") : QString::fromUtf8(ReasonText(row.reason));
+    if (row.IsValid()) {
+        return row.choice.takenIn ? QStringLiteral("taken in, not reached")
+                                  : QStringLiteral("valid");
+    }
+    return QString::fromStdString(row.WhyNotCounted());
 }
 
 std::optional<double> GateTime(const CGateTime& gate) {

@@ -13,8 +13,8 @@
 namespace {
 
 // Three rows as the journal records them: one that counts with its gate reached, a continued run
-// without a height and with a note that needs quoting, and one whose gate was not reached, with
-// a note that a spreadsheet would run as a formula.
+// without a height and with a note that needs quoting, and one whose gate was not reached, which
+// the student took in, with a note that a spreadsheet would run as a formula.
 class FixedJournal : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -27,6 +27,8 @@ protected:
 
         rows.push_back(RowOf(3, 0.09, 0.04, 0.25, 0.1234, 0.57));
         rows[2].gate = {CGateTime::State::NotReached, 0.0};
+        rows[2].reason = RowReason::NotReached;
+        rows[2].choice.takenIn = true;
         rows[2].note = "=1+2; -3";
     }
 
@@ -67,6 +69,29 @@ TEST_F(FixedJournal, CsvWithLightGateTimes) {
                        "'=1+2; -3\r\n"))
         << "no derived values without a gate time:\n"
         << csv;
+}
+
+// The reason column says why a run does not count: the program's reason, or the student's after
+// "left out: "; a run that counts, taken in or not, has none.
+TEST_F(FixedJournal, TheReasonColumnTellsTheStudentsChoice) {
+    const struct {
+        const char* name;
+        CRowChoice choice;
+        const char* fields;  // from the light gate to the reason
+    } cases[] = {
+        {"not reached, as the program judged it", {}, ",not reached,no,not reached,,"},
+        {"not reached, taken in", {{}, true}, ",not reached,yes,,0.7596183441058788,"},
+        {"left out", {"my finger slipped", false}, ",not reached,no,left out: my finger slipped,,"},
+        {"left out for a formula's text", {"=2", false}, ",not reached,no,left out: =2,,"},
+    };
+    for (const auto& c : cases) {
+        rows[2].choice = c.choice;
+        const std::string csv = CTableText::Csv(rows, TimeSource::Stopwatch);
+        EXPECT_NE(std::string::npos,
+                  csv.find("\r\n3,0.09,0.04,0.25,0.1234,0.57" + std::string(c.fields)))
+            << c.name << ":\n"
+            << csv;
+    }
 }
 
 // Semicolons between the fields, commas in the numbers; a field is quoted for a semicolon, not

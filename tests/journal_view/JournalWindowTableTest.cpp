@@ -40,7 +40,7 @@ protected:
         journal.OnNewExperiment();
         journal.OnStop(ReadingOf(kHeavy, 3000));
         Run(CSetUp{{}, 1, 20, 100.0}, 1000);  // 5: no cargo
-        Run(kHeavy, 2000);                    // 6: valid, stopped before the gate
+        Run(kHeavy, 2000);                    // 6: stopped before the gate
         CRunReading refused = ReadingOf(kHeavy, 4500);
         refused.heightAccepted = false;  // 7: valid, without a height
         journal.OnNewExperiment();
@@ -67,7 +67,7 @@ TEST_F(JournalViewTable, ShowsEachRowWithItsValidity) {
         {"cargo changed", "cargo changed during the run", "2", "", "1", false},
         {"restarted", "restarted during the run", "3", "", "1", false},
         {"no cargo", "no cargo", "1", "", "1", false},
-        {"stopped before the gate", "valid", "2 ± 0.07", "not reached", "1 ± 0.005", true},
+        {"stopped before the gate", "not reached", "2", "not reached", "1", false},
         {"no height", "valid", "4.5 ± 0.07", "", "", false},
     };
     CJournalTable& table = Runs();
@@ -159,7 +159,7 @@ TEST_F(JournalViewTable, TimeSourceChangesTheDerivedValues) {
 
     Click("stopwatchSource");
     EXPECT_EQ(fromStopwatch, Cell(Runs(), 0, Column::kInertia));
-    EXPECT_NE("", Cell(Runs(), 5, Column::kInertia));
+    EXPECT_EQ("", Cell(Runs(), 5, Column::kInertia)) << "left out until taken in";
 }
 
 TEST_F(JournalViewTable, OnlyTheNoteIsEditableAndAnEditReachesTheJournal) {
@@ -360,40 +360,77 @@ TEST_F(JournalViewTable, EachCellGivesTheNumberItShows) {
 
 struct StatusStep {
     const char* name;
-    std::function<void(CJournal&)> change;
+    std::function<void(CJournal&, CJournalWindow&)> change;
     const char* text;
 };
 
+// How the journal is kept, as its keeper tells the window.
+CJournalKeeping KeptAs(const char* document = "", const char* writeFailure = nullptr,
+                       const char* unavailable = nullptr) {
+    CJournalKeeping keeping;
+    keeping.file = "/data/kalvex/journal.csv";
+    keeping.document = document;
+    if (writeFailure != nullptr) {
+        keeping.writeFailure = writeFailure;
+    }
+    if (unavailable != nullptr) {
+        keeping.unavailable = unavailable;
+    }
+    return keeping;
+}
+
 // Each change after the changes before it.
 const StatusStep kStatusSteps[] = {
-    {"empty", [](CJournal&) {}, "No runs yet: each STOP in the laboratory adds one."},
+    {"empty", [](CJournal&, CJournalWindow&) {},
+     "No runs yet: each STOP in the laboratory adds one."},
     {"one run",
-     [](CJournal& journal) {
+     [](CJournal& journal, CJournalWindow&) {
          journal.OnStart();
          journal.OnStop(ReadingOf(kHeavy, 4000));
      },
      "1 run, 1 valid; changed since the last export"},
-    {"exported", [](CJournal& journal) { journal.MarkExported(); }, "1 run, 1 valid; exported"},
+    {"exported", [](CJournal& journal, CJournalWindow&) { journal.MarkExported(); },
+     "1 run, 1 valid; exported"},
     {"a continued run",
-     [](CJournal& journal) {
+     [](CJournal& journal, CJournalWindow&) {
          journal.OnStart();
          journal.OnStop(ReadingOf(kHeavy, 1000));
      },
      "2 runs, 1 valid; changed since the last export"},
+    {"kept in the data folder",
+     [](CJournal&, CJournalWindow& window) { window.ShowKeeping(KeptAs()); },
+     "2 runs, 1 valid; kept in the data folder, in no file of yours"},
+    {"on a file of the student's",
+     [](CJournal&, CJournalWindow& window) {
+         window.ShowKeeping(KeptAs("/home/ada/lab/mine.kalvex.csv"));
+     },
+     "2 runs, 1 valid; every change is saved in mine.kalvex.csv"},
+    {"its last write failed",
+     [](CJournal&, CJournalWindow& window) {
+         window.ShowKeeping(KeptAs("/home/ada/lab/mine.kalvex.csv", "No space left on device"));
+     },
+     "2 runs, 1 valid; the last change is not saved (see above)"},
+    {"not kept",
+     [](CJournal&, CJournalWindow& window) {
+         window.ShowKeeping(KeptAs("", nullptr, "another laboratory keeps it"));
+     },
+     "2 runs, 1 valid; in memory only, not kept"},
 };
 
 class JournalViewStatus : public testing::TestWithParam<std::size_t> {};
 
-TEST_P(JournalViewStatus, CountsTheRunsAndSaysWhetherTheyWereExported) {
+// The status says where the runs are: in the file the journal is on, in the kept journal, or in
+// memory only; without a keeper (the window alone), whether they were exported.
+TEST_P(JournalViewStatus, CountsTheRunsAndSaysWhereTheyAreSaved) {
     CJournal journal;
     CJournalWindow window(journal);
     const QLabel& status = *window.findChild<QLabel*>("status");
     for (std::size_t i = 0; i < GetParam(); ++i) {
-        kStatusSteps[i].change(journal);
+        kStatusSteps[i].change(journal, window);
         window.Refresh();
     }
     const StatusStep& step = kStatusSteps[GetParam()];
-    step.change(journal);
+    step.change(journal, window);
     window.Refresh();
     EXPECT_EQ(step.text, status.text());
 }
@@ -407,12 +444,12 @@ TEST(JournalViewSeries, RepeatsOfValidRunsWithTheirMeanAndSpread) {
         journal.OnStart();
         journal.OnStop(ReadingOf(setUp, elapsedMs));
     };
-    run(kHeavy, 3900);
     run(kHeavy, 4000);
+    run(kHeavy, 4100);
     journal.OnStart();  // continued: not a repeat
     journal.OnStop(ReadingOf(kHeavy, 9000));
-    run(kHeavy, 4100);
-    run(CSetUp{kAllCargo, 2, 20, 100.0}, 2000);
+    run(kHeavy, 4200);
+    run(CSetUp{kAllCargo, 2, 20, 100.0}, 2100);
     CJournalWindow window(journal);
     const QTableView& table = *window.findChild<QTableView*>("seriesTable");
     ASSERT_EQ(2, table.model()->rowCount());
@@ -424,7 +461,7 @@ TEST(JournalViewSeries, RepeatsOfValidRunsWithTheirMeanAndSpread) {
     } cells[] = {
         {"runs of the repeats", 0, CSeriesTable::kRuns, "1, 2, 4"},
         {"n", 0, CSeriesTable::kCount, "3"},
-        {"mean t ± √((s² + u(t)²) / n)", 0, CSeriesTable::kMeanTime, "4.000 ± 0.070"},
+        {"mean t ± √((s² + u(t)²) / n)", 0, CSeriesTable::kMeanTime, "4.100 ± 0.077"},
         {"h ± u(h)", 0, CSeriesTable::kHeight, "1 ± 0.005"},
         {"deviation", 0, CSeriesTable::kTimeDeviation, "0.1"},
         {"big pulley", 1, CSeriesTable::kPulleyRadius, "0.04"},

@@ -140,8 +140,8 @@ TEST_F(LabReport, FiveRunsGiveTheSetUpsTablesPlotsAndFormulas) {
         "a = 2h / t²", "ε = a / r", "M = m·r·(g − a)", "I = M / ε", "(n − 1)", "(n − 2)",
         // The uncertainties: of the readings, of each derived value, against theory, the
         // stopwatch's delay, the fit's verdicts and the formulas of the weighted fit.
-        "u(h) = 0.005 m", "0.12818 ± 0.00074", "agrees (+1.0 u)",
-        "The stopwatch against the light gate", "late by 0.0050 ± 0.0029 s",
+        "u(h) = 0.005 m", "0.12754 ± 0.00071", "agrees (+1.95 u)",
+        "The stopwatch against the light gate", "late by 0.0125 ± 0.0025 s",
         "4·m0 = 0.8 kg lies within 2 u", "χ²/ν =", "u(mean t)", "w = 1 / u²"};
     for (const char* words : expected) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
