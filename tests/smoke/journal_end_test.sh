@@ -189,6 +189,10 @@ to_front
 kx_click "${cargo60[@]}" 6
 make_run
 make_run
+# The program takes its input in order: once Ctrl+J has brought the journal's window back, both
+# STOPs were handled, and the signal cannot overtake them on a loaded machine.
+kx_key ctrl+j
+kx_wait_until 20 "the second laboratory's journal window back" journal_window_visible
 import -window root "$second_shot"
 kill -TERM "$KX_PID"
 kx_wait_program_exit "$bound"
