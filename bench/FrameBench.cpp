@@ -19,6 +19,7 @@
 
 #include "ClientImage.h"
 #include "FrameScene.h"
+#include "QtBenchmarkMain.h"
 #include "RasterDC.h"
 #include "RecordingDC.h"
 
@@ -201,17 +202,5 @@ BENCHMARK(BM_Step)
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Text needs a GUI application; the surfaces draw into memory, so no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksInQtApplication(argc, argv);
 }

@@ -21,6 +21,7 @@
 #include "Journal.h"
 #include "JournalFormat.h"
 #include "JournalWindow.h"
+#include "QtBenchmarkMain.h"
 
 namespace {
 
@@ -195,14 +196,5 @@ int main(int argc, char** argv) {
     QTemporaryDir home;
     ::setenv("XDG_CONFIG_HOME", qPrintable(home.filePath(QStringLiteral("config"))), 1);
     ::setenv("XDG_DATA_HOME", qPrintable(home.filePath(QStringLiteral("data"))), 1);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksInQtApplication(argc, argv);
 }

@@ -27,6 +27,7 @@
 
 #include "Journal.h"
 #include "LabReport.h"
+#include "QtBenchmarkMain.h"
 #include "ReportJob.h"
 
 namespace {
@@ -187,14 +188,5 @@ BENCHMARK(BM_ReportInBackground)->Apply(Sizes);
 }  // namespace
 
 int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksInQtApplication(argc, argv);
 }
