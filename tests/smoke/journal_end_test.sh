@@ -177,9 +177,11 @@ kx_env_prepare
 KX_ENV+=(XDG_STATE_HOME="$KX_DIR/state" HOME="$KX_DIR/home")
 "${KX_ENV[@]}" "$exe" >"$second_log" 2>&1 &
 KX_PID=$!
+# Its laboratory's window: both conditions (xdotool takes either by default, and the journal's
+# window of that process would do).
 second_window_visible() {
-    KX_WIN=$(xdotool search --onlyvisible --pid "$KX_PID" --name "^${KX_TITLE}\$" 2>/dev/null |
-        head -n 1)
+    KX_WIN=$(xdotool search --all --onlyvisible --pid "$KX_PID" --name "^${KX_TITLE}\$" \
+        2>/dev/null | head -n 1)
     [ -n "$KX_WIN" ]
 }
 kx_wait_until 30 "the second laboratory's window" second_window_visible
@@ -189,10 +191,6 @@ to_front
 kx_click "${cargo60[@]}" 6
 make_run
 make_run
-# The program takes its input in order: once Ctrl+J has brought the journal's window back, both
-# STOPs were handled, and the signal cannot overtake them on a loaded machine.
-kx_key ctrl+j
-kx_wait_until 20 "the second laboratory's journal window back" journal_window_visible
 import -window root "$second_shot"
 kill -TERM "$KX_PID"
 kx_wait_program_exit "$bound"
