@@ -135,9 +135,11 @@ void CJournalWindow::OpenFile(const QString& path) {
 
 void CJournalWindow::UpdateTitle() {
     const QString& document = m_edits.Document();
-    setWindowTitle(QStringLiteral("Lab journal - %1")
-                       .arg(document.isEmpty() ? QStringLiteral("kept journal")
-                                               : QFileInfo(document).fileName()));
+    QString file = QFileInfo(document).fileName();
+    if (document.isEmpty()) {
+        file = m_keeping.unavailable ? QStringLiteral("not kept") : QStringLiteral("kept journal");
+    }
+    setWindowTitle(QStringLiteral("Lab journal - %1").arg(file));
     setWindowFilePath(document);
 }
 

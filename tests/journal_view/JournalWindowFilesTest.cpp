@@ -188,6 +188,7 @@ struct KeepingCase {
     CJournalKeeping keeping;
     QString text;
     bool problem;
+    QString title = QStringLiteral("Lab journal - kept journal");
 };
 
 void PrintTo(const KeepingCase& c, std::ostream* os) {
@@ -223,18 +224,19 @@ std::vector<KeepingCase> KeepingCases() {
         {"another laboratory keeps it", locked,
          "This journal is not kept: another Kalvex pendulum keeps its journal there. Its runs "
          "are in memory only; save them with Save journal as... before closing.",
-         true},
+         true, "Lab journal - not kept"},
     };
 }
 
 class JournalViewFilesNotice : public JournalViewFiles,
                                public testing::WithParamInterface<KeepingCase> {};
 
-TEST_P(JournalViewFilesNotice, TheNoticeTellsHowTheJournalIsKept) {
+TEST_P(JournalViewFilesNotice, TheNoticeAndTitleTellHowTheJournalIsKept) {
     const KeepingCase& c = GetParam();
     Window().ShowKeeping(c.keeping);
     EXPECT_EQ(c.text, Notice());
     EXPECT_EQ(c.problem, CJournalFileBar::HasProblem(c.keeping));
+    EXPECT_EQ(c.title, Window().windowTitle());
 }
 
 INSTANTIATE_TEST_SUITE_P(, JournalViewFilesNotice, testing::ValuesIn(KeepingCases()), RowNamed());
