@@ -35,7 +35,22 @@ void CJournalLink::KeepIn(const std::filesystem::path& file, CJournalLock lock) 
     m_pStore->SetWrittenHandler([this] { m_pWindow->Post([this] { TakeWriteOutcome(); }); });
     m_pStore->Restore(m_journal);
     m_journal.SetChangeHandler([this] { Keep(); });
+    m_pWindow->SetDocumentMover([this](const std::filesystem::path& document, bool saved) {
+        m_pStore->MoveTo(document, saved);
+        m_pWindow->KeepingChanged(m_pStore->Keeping());
+    });
     m_pWindow->KeepingChanged(m_pStore->Keeping());
+}
+
+void CJournalLink::OpenAtStart(const std::filesystem::path& file) {
+    if (m_pStore != nullptr) {
+        m_pStore->Open(std::filesystem::absolute(file), m_journal);
+        m_pWindow->KeepingChanged(m_pStore->Keeping());
+    }
+}
+
+void CJournalLink::OpenFromLaterStart(const std::filesystem::path& file) {
+    m_pWindow->OpenFile(file);
 }
 
 void CJournalLink::Keep() {
@@ -127,6 +142,11 @@ void CJournalLink::OnProgramEnd() {
 // dialog runs modally.
 void CJournalLink::Attach(CDialog& dialog) {
     m_pWindow->SetOwner(dialog.GetWidget());
+    m_pWindow->SetHandbook([](const std::string& section) {
+        if (CWinApp* app = AfxGetApp(); app != nullptr) {
+            app->ShowHelp(section);
+        }
+    });
     if (CMenu* menu = dialog.GetSystemMenu(FALSE); menu != nullptr) {
         // After a tab the menu shows the entry's shortcut, as the classic menus do.
         menu->AppendMenu(MF_STRING, IDM_JOURNAL, std::string(kMenuText) + '\t' + kShortcut);

@@ -63,6 +63,13 @@ public:
     void KeepIn(const std::filesystem::path& file);
     // The same with the folder's lock taken (or not) by the caller.
     void KeepIn(const std::filesystem::path& file, CJournalLock lock);
+    // Opens the journal's `file` at the start, in place of what came back, and keeps the journal
+    // there from now on; where it cannot be read, the journal's window says why and the journal
+    // stays as it came back. After KeepIn.
+    void OpenAtStart(const std::filesystem::path& file);
+    // A later start handed `file` over: the journal's window opens it, as its Open journal...
+    // does.
+    void OpenFromLaterStart(const std::filesystem::path& file);
     // How long an end waits for the journal's last write.
     static constexpr std::chrono::seconds kEndBound{10};
 

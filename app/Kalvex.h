@@ -3,6 +3,8 @@
 // The laboratory's application object: runs the main dialog modally and ends the program when
 // it closes. User-interface thread only.
 
+#include <filesystem>
+
 #include "WinApp.h"
 
 class CKalvexApp : public CWinApp {
@@ -16,6 +18,13 @@ public:
 
     // Runs the main dialog modally; FALSE, so no message loop follows and the program ends.
     BOOL InitInstance() override;
+
+    // The lab journal's file that the program was started with (empty for none): opened in the
+    // journal, or handed to the laboratory that already runs on the data folder.
+    void OpenJournalAtStart(std::filesystem::path file) { m_journalFile = std::move(file); }
+
+private:
+    std::filesystem::path m_journalFile;
 };
 
 // The one application object, built during static initialisation before the apparatus.

@@ -35,6 +35,7 @@ public:
     void KeepJournalIn(const std::filesystem::path& file, CJournalLock lock) {
         m_journal.KeepIn(file, std::move(lock));
     }
+    CJournalLink& GetJournalLink() { return m_journal; }
 
 protected:
     // Slider binding first, then h with its range check, then time, R and total mass: a refused

@@ -12,8 +12,9 @@ constexpr std::chrono::milliseconds kQuestionBound{500};
 constexpr std::chrono::milliseconds kRetryPause{50};
 }  // namespace
 
-CSingleLaboratory::CSingleLaboratory(const std::filesystem::path& folder)
-    : m_folder(folder), m_channel(folder) {
+CSingleLaboratory::CSingleLaboratory(const std::filesystem::path& folder,
+                                     std::filesystem::path file)
+    : m_folder(folder), m_file(std::move(file)), m_channel(folder) {
     if (!folder.empty()) {
         TryUntilAnswered();
     }
@@ -29,7 +30,7 @@ void CSingleLaboratory::TryUntilAnswered() {
         if (m_lock->State() != CJournalLock::EState::HeldByAnother || left.count() <= 0) {
             return;
         }
-        if (m_channel.AskToRaise(std::min(left, kQuestionBound))) {
+        if (m_channel.AskToRaise(std::min(left, kQuestionBound), m_file.string())) {
             m_bRaised = true;
             return;
         }
@@ -43,13 +44,20 @@ CJournalLock CSingleLaboratory::TakeLock() {
     return lock;
 }
 
-void CSingleLaboratory::ListenForLaterStarts() {
+void CSingleLaboratory::ListenForLaterStarts(
+    std::function<void(const std::filesystem::path& file)> open) {
     if (!m_bHoldsLock) {
         return;
     }
-    m_channel.Listen([] {
-        if (CWnd* main = AfxGetMainWnd(); main != nullptr) {
-            main->SetForegroundWindow();
-        }
-    });
+    m_channel.Listen(
+        [] {
+            if (CWnd* main = AfxGetMainWnd(); main != nullptr) {
+                main->SetForegroundWindow();
+            }
+        },
+        [open = std::move(open)](const std::string& file) {
+            if (open) {
+                open(file);
+            }
+        });
 }

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "InstanceChannel.h"
@@ -24,22 +25,25 @@ public:
     // took it a moment ago listens a moment later, and one that is ending lets go of it.
     static constexpr std::chrono::milliseconds kAnswerBound{5000};
 
-    // Takes the lock of `folder` or asks the laboratory that holds it to come to the front.
-    // An empty folder (no data folder at all) takes nothing and asks nobody.
-    explicit CSingleLaboratory(const std::filesystem::path& folder);
+    // Takes the lock of `folder` or asks the laboratory that holds it to come to the front, and
+    // to open the journal's `file` there where one is given (an absolute path). An empty folder
+    // (no data folder at all) takes nothing and asks nobody.
+    explicit CSingleLaboratory(const std::filesystem::path& folder,
+                               std::filesystem::path file = {});
 
     // True once the laboratory that keeps the folder has come to the front: this start ends.
     bool RaisedTheRunningOne() const { return m_bRaised; }
     // The folder's lock, for the journal to keep; once.
     CJournalLock TakeLock();
-    // Later starts on the folder bring the program's main window to the front; only where this
-    // start holds the folder's lock.
-    void ListenForLaterStarts();
+    // Later starts on the folder bring the program's main window to the front, and `open` has
+    // the file that one hands over opened; only where this start holds the folder's lock.
+    void ListenForLaterStarts(std::function<void(const std::filesystem::path& file)> open = {});
 
 private:
     void TryUntilAnswered();
 
     std::filesystem::path m_folder;
+    std::filesystem::path m_file;  // to hand over
     CInstanceChannel m_channel;
     std::optional<CJournalLock> m_lock;
     bool m_bHoldsLock = false;

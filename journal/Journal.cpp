@@ -23,6 +23,9 @@ bool CJournal::OnStop(const CRunReading& reading) {
     CJournalRow row = CJournalRow::From(m_nNextRun++, reading, *reason);
     if (row.IsValid() && row.height) {
         row.gate = CLightGate::Measure(reading, *row.height);
+        if (row.gate.state == CGateTime::State::NotReached) {
+            row.reason = RowReason::NotReached;
+        }
     }
     m_rows.push_back(std::move(row));
     for (CAnalysis& analysis : m_analyses) {
@@ -62,17 +65,31 @@ void CJournal::SetTimeSource(TimeSource source) {
     }
 }
 
-void CJournal::DeleteRows(std::vector<std::size_t> indices) {
+CJournal::RemovedRows CJournal::DeleteRows(std::vector<std::size_t> indices) {
     std::sort(indices.begin(), indices.end(), std::greater<>());
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-    bool deleted = false;
+    RemovedRows removed;
     for (const std::size_t i : indices) {
         if (i < m_rows.size()) {
+            removed.emplace_back(i, std::move(m_rows[i]));
             m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(i));
-            deleted = true;
         }
     }
-    if (deleted) {
+    std::reverse(removed.begin(), removed.end());
+    if (!removed.empty()) {
+        Reanalyse();
+        Changed();
+    }
+    return removed;
+}
+
+void CJournal::InsertRows(const RemovedRows& rows) {
+    for (const auto& [index, row] : rows) {
+        const std::size_t at = std::min(index, m_rows.size());
+        m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(at), row);
+        m_nNextRun = std::max(m_nNextRun, row.run + 1);
+    }
+    if (!rows.empty()) {
         Reanalyse();
         Changed();
     }
@@ -100,6 +117,60 @@ bool CJournal::SetNote(std::size_t index, std::string note) {
     m_nNoteCharacters = others + characters;
     m_rows[index].note = std::move(note);
     m_nEdition = NewEdition();
+    Changed();
+    return true;
+}
+
+CJournal::CContent CJournal::Swap(CContent content) {
+    CContent previous{std::move(m_rows), m_nNextRun, m_bExported};
+    m_rows = std::move(content.rows);
+    m_nNextRun = content.nextRun;
+    Reanalyse();
+    m_bExported = content.exported;
+    Notify();
+    return previous;
+}
+
+bool CJournal::LeaveOut(std::size_t index, std::string why) {
+    if (index >= m_rows.size() || !m_rows[index].MayLeaveOut() || IsBlank(why)) {
+        return true;
+    }
+    return SetChoice(index, {std::move(why), false});
+}
+
+bool CJournal::IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+void CJournal::TakeBack(std::size_t index) {
+    if (index < m_rows.size() && m_rows[index].MayTakeBack()) {
+        SetChoice(index, m_rows[index].TakenBack());
+    }
+}
+
+bool CJournal::SetChoice(std::size_t index, CRowChoice choice) {
+    if (index >= m_rows.size()) {
+        return true;
+    }
+    // As the file can hold it: a reason as a note is, none that is blank; taken in only what
+    // the light gate alone keeps out, and never with a reason to leave it out.
+    choice.leftOut = CNoteText::Cleaned(choice.leftOut);
+    if (IsBlank(choice.leftOut)) {
+        choice.leftOut.clear();
+    }
+    choice.takenIn =
+        choice.takenIn && choice.leftOut.empty() && m_rows[index].reason == RowReason::NotReached;
+    if (m_rows[index].choice == choice) {
+        return true;
+    }
+    CJournalRow& row = m_rows[index];
+    const std::size_t others = m_nNoteCharacters - CNoteText::Characters(row.choice.leftOut);
+    const std::size_t characters = CNoteText::Characters(choice.leftOut);
+    if (others + characters > CNoteText::kMaxCharactersInAll) {
+        return false;
+    }
+    row.choice = std::move(choice);
+    Reanalyse();
     Changed();
     return true;
 }
@@ -151,9 +222,13 @@ void CJournal::Reanalyse() {
         m_rows.begin(), m_rows.end(), [](const CJournalRow& r) { return r.IsValid(); }));
     m_nNoteCharacters = 0;
     for (const CJournalRow& row : m_rows) {
-        m_nNoteCharacters += CNoteText::Characters(row.note);
+        m_nNoteCharacters += StudentCharacters(row);
     }
     m_nEdition = NewEdition();
+}
+
+std::size_t CJournal::StudentCharacters(const CJournalRow& row) {
+    return CNoteText::Characters(row.note) + CNoteText::Characters(row.choice.leftOut);
 }
 
 void CJournal::Changed() {

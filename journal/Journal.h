@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Analysis.h"
@@ -48,6 +50,12 @@ public:
     // are kept up to date as rows come (CAnalysis), so that choosing the other costs nothing.
     const std::vector<CSeries>& GetSeries() const { return Analysis().GetSeries(); }
     const CPlot& GetPlot(CPlot::Kind kind) const { return Analysis().GetPlot(kind); }
+    // The stopwatch's delay against the light gate, and the uncertainty of a run's time from
+    // `source`, which follows from it (Uncertainty.h).
+    const CStopwatchDelay& GetStopwatchDelay() const { return Analysis().GetStopwatchDelay(); }
+    CTimeUncertainty GetTimeUncertainty(TimeSource source) const {
+        return m_analyses[static_cast<std::size_t>(source)].GetTimeUncertainty();
+    }
     // The rows that count for the analysis.
     std::size_t CountValid() const { return m_nValidRows; }
     // Changes other than a row added at the end (rows deleted, cleared or replaced, a note
@@ -58,10 +66,41 @@ public:
     TimeSource GetTimeSource() const { return m_timeSource; }
     void SetTimeSource(TimeSource source);
 
-    // Indices past the end are ignored; run numbers are kept, not renumbered.
-    void DeleteRows(std::vector<std::size_t> indices);
+    // Rows taken out of the journal, each with the index it had, in ascending order of index.
+    using RemovedRows = std::vector<std::pair<std::size_t, CJournalRow>>;
+    // Indices past the end are ignored; run numbers are kept, not renumbered. Returns the rows
+    // deleted, for InsertRows to put back.
+    RemovedRows DeleteRows(std::vector<std::size_t> indices);
+    // Puts back rows that DeleteRows took out, each at the index it had (rows recorded since
+    // then are at the end, after them).
+    void InsertRows(const RemovedRows& rows);
     // Empties the table; the next run is number 1 again. A run in progress is still recorded.
     void Clear();
+
+    // What the journal holds as a document: its rows, the number of its next run and whether
+    // they are in a file of the student's (HasUnexportedRows).
+    struct CContent {
+        std::vector<CJournalRow> rows;
+        int nextRun = 1;
+        bool exported = true;
+    };
+    // Puts `content` in place of the journal's, which it returns: one swap opens another
+    // document, the same swap again brings the first back as it was. A run in progress is still
+    // recorded, into the content swapped in.
+    CContent Swap(CContent content);
+
+    // Leaves out the row at `index`, which must count (CJournalRow::MayLeaveOut), for the reason
+    // the student gave, cleaned as a note is (SetNote). Ignored for another row or an empty
+    // reason. False, and nothing changed, when the reason would take the notes and reasons past
+    // CNoteText::kMaxCharactersInAll.
+    bool LeaveOut(std::size_t index, std::string why);
+    // Takes back the row at `index` (CJournalRow::TakenBack); ignored unless MayTakeBack.
+    void TakeBack(std::size_t index);
+    // Gives the row at `index` the student's `choice` as it was before, for an undo: leaving out
+    // and taking back are undone so. The choice is made one that the journal's file holds: its
+    // reason cleaned as LeaveOut cleans it, and taken in only where the light gate alone keeps the
+    // run out. Ignored for an index past the end; false as LeaveOut.
+    bool SetChoice(std::size_t index, CRowChoice choice);
     // Ignored for an index past the end. Control characters other than tabs and line breaks
     // become spaces, what is not UTF-8 the replacement character, and a note is cut after
     // CNoteText::kMaxCharacters characters (NoteText.h). False, and the note left as it was,
@@ -94,6 +133,10 @@ private:
     const CAnalysis& Analysis() const { return m_analyses[static_cast<std::size_t>(m_timeSource)]; }
     // The rows were deleted or replaced: everything derived from them made again.
     void Reanalyse();
+    // Only blanks, or nothing: no reason.
+    static bool IsBlank(std::string_view text);
+    // The student's characters in a row: its note's and its reason's for leaving it out.
+    static std::size_t StudentCharacters(const CJournalRow& row);
     // A change of what is in the table since the last export, then Notify.
     void Changed();
     // The change handler told.
@@ -105,7 +148,7 @@ private:
     std::array<CAnalysis, 2> m_analyses{CAnalysis(TimeSource::Stopwatch),
                                         CAnalysis(TimeSource::LightGate)};
     std::size_t m_nValidRows = 0;
-    std::size_t m_nNoteCharacters = 0;  // of all the rows' notes
+    std::size_t m_nNoteCharacters = 0;  // of all the rows' notes and reasons for leaving out
     std::uint64_t m_nEdition = NewEdition();
     int m_nNextRun = 1;  // at most CJournalFormat::kMaxRun + 1: past the last number a run has
     TimeSource m_timeSource = TimeSource::Stopwatch;

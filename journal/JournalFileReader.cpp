@@ -14,6 +14,7 @@
 #include "Device.h"
 #include "FormulaGuard.h"
 #include "JournalFormat.h"
+#include "JournalLayout.h"
 #include "NoteText.h"
 #include "ShownValue.h"
 
@@ -51,9 +52,11 @@ struct CFault {
 }
 
 // A fault of one field in a row of the table, named by its column's heading.
-[[noreturn]] void RefuseField(int line, int column, std::string message) {
-    throw CFault{{line, column + 1, std::move(message),
-                  std::string(Format::kHeadings[static_cast<std::size_t>(column)])}};
+[[noreturn]] void RefuseField(const CJournalLayout& layout, int line, int column,
+                              std::string message) {
+    const std::size_t position = *layout.PositionOf(column);
+    throw CFault{{line, static_cast<int>(position) + 1, std::move(message),
+                  std::string(layout.HeadingAt(position))}};
 }
 
 std::string Columns(std::size_t count) {
@@ -63,8 +66,8 @@ std::string Columns(std::size_t count) {
 // One row's fields, read with the place of each.
 class CRowReader {
 public:
-    CRowReader(const CCsvRecord& record, CCsvDialect dialect)
-        : m_record(record), m_dialect(dialect) {}
+    CRowReader(const CCsvRecord& record, CCsvDialect dialect, const CJournalLayout& layout)
+        : m_record(record), m_dialect(dialect), m_layout(layout) {}
 
     CJournalRow Read() const {
         CJournalRow row;
@@ -78,19 +81,23 @@ public:
         row.height = Height();
         row.time = Time(Format::kTime);
         row.gate = Gate();
-        row.reason = Reason();
+        ReadStanding(row);
         CheckValidity(row);
+        if (m_layout.Version() == 1 && row.gate.state == CGateTime::State::NotReached &&
+            row.reason == RowReason::None) {
+            row.reason = RowReason::NotReached;
+        }
         CheckDerived();
-        row.note = Note();
+        row.note = StudentText(Format::kNote, "the note");
         return row;
     }
 
 private:
     const std::string& Field(int column) const {
-        return m_record.fields[static_cast<std::size_t>(column)];
+        return m_record.fields[*m_layout.PositionOf(column)];
     }
     [[noreturn]] void Fault(int column, std::string message) const {
-        RefuseField(m_record.line, column, std::move(message));
+        RefuseField(m_layout, m_record.line, column, std::move(message));
     }
 
     int Run() const {
@@ -185,8 +192,34 @@ private:
         return {CGateTime::State::Reached, Time(Format::kGateTime)};
     }
 
-    RowReason Reason() const {
+    // The program's reason and the student's choice, as the reason column and the light gate
+    // tell them: a reason of the student's after kLeftOutPrefix; a light gate not reached
+    // without a reason, a run taken in (from version 2 on; version 1 knew no such reason).
+    void ReadStanding(CJournalRow& row) const {
         const std::string text = CFormulaGuard::Unguarded(Field(Format::kReason));
+        const bool notReached = row.gate.state == CGateTime::State::NotReached;
+        if (text.starts_with(Format::kLeftOutPrefix)) {
+            row.choice.leftOut =
+                StudentText(Format::kReason, "the reason", Format::kLeftOutPrefix.size());
+            if (row.choice.leftOut.find_first_not_of(" \t\r\n") == std::string::npos) {
+                Fault(Format::kReason, "a run left out without a reason");
+            }
+            row.reason = notReached ? RowReason::NotReached : RowReason::None;
+            return;
+        }
+        row.reason = Reason(text);
+        if (row.reason == RowReason::NotReached && !notReached) {
+            Fault(Format::kReason, "\"" + std::string(ReasonText(row.reason)) +
+                                       "\" for a light gate that is not \"" +
+                                       std::string(Format::kGateNotReached) + "\"");
+        }
+        if (row.reason == RowReason::None && notReached && m_layout.Version() >= 2) {
+            row.reason = RowReason::NotReached;
+            row.choice.takenIn = true;
+        }
+    }
+
+    RowReason Reason(const std::string& text) const {
         for (const RowReason reason : kRowReasons) {
             if (text == ReasonText(reason)) {
                 return reason;
@@ -201,42 +234,49 @@ private:
             Fault(Format::kValid, CReadError::Quoted(text) + " is neither \"yes\" nor \"no\"");
         }
         if ((text == Format::kValidYes) != row.IsValid()) {
-            Fault(Format::kValid, row.IsValid() ? "\"no\" without a reason"
-                                                : "\"yes\" with the reason \"" +
-                                                      std::string(ReasonText(row.reason)) + "\"");
+            Fault(Format::kValid, row.IsValid()
+                                      ? "\"no\" without a reason"
+                                      : "\"yes\" with the reason \"" +
+                                            CReadError::Excerpt(row.WhyNotCounted()) + "\"");
         }
     }
 
+    // The derived values and their uncertainties, where the version has them.
     void CheckDerived() const {
-        for (int column = Format::kFirstDerived; column <= Format::kLastDerived; ++column) {
-            if (!Field(column).empty()) {
-                AnyNumber(column);
+        for (const auto& [first, last] : {std::pair{Format::kFirstDerived, Format::kLastDerived},
+                                          {Format::kFirstUncertainty, Format::kLastUncertainty}}) {
+            for (int column = first; column <= last; ++column) {
+                if (m_layout.PositionOf(column) && !Field(column).empty()) {
+                    AnyNumber(column);
+                }
             }
         }
     }
 
-    // The note as the journal holds it: without the guard that the file puts before a text that
-    // a spreadsheet would take for a formula, which no note's bound counts.
-    std::string Note() const {
-        std::string note = CFormulaGuard::Unguarded(Field(Format::kNote));
-        if (const std::size_t characters = CNoteText::Characters(note);
+    // A text of the student's as the journal holds it (the note, or the reason for leaving the
+    // run out, from `from` on): without the guard that the file puts before a text that a
+    // spreadsheet would take for a formula, which no note's bound counts.
+    std::string StudentText(int column, const char* what, std::size_t from = 0) const {
+        std::string text = CFormulaGuard::Unguarded(Field(column)).substr(from);
+        if (const std::size_t characters = CNoteText::Characters(text);
             characters > CNoteText::kMaxCharacters) {
-            Fault(Format::kNote,
-                  "the note has " + std::to_string(characters) + " characters, more than the " +
-                      std::to_string(CNoteText::kMaxCharacters) + " a note can have");
+            Fault(column, std::string(what) + " has " + std::to_string(characters) +
+                              " characters, more than the " +
+                              std::to_string(CNoteText::kMaxCharacters) + " a note can have");
         }
-        if (const std::optional<std::size_t> at = CNoteText::FirstFault(note)) {
+        if (const std::optional<std::size_t> at = CNoteText::FirstFault(text)) {
             const std::size_t character =
-                CNoteText::Characters(std::string_view(note).substr(0, *at)) + 1;
-            Fault(Format::kNote,
-                  "the note holds a control character or is not UTF-8 text, at its character " +
-                      std::to_string(character));
+                CNoteText::Characters(std::string_view(text).substr(0, *at)) + 1;
+            Fault(column, std::string(what) +
+                              " holds a control character or is not UTF-8 text, at its character " +
+                              std::to_string(character));
         }
-        return note;
+        return text;
     }
 
     const CCsvRecord& m_record;
     CCsvDialect m_dialect;
+    const CJournalLayout& m_layout;
 };
 
 // The separator after the format's name on the first line tells the dialect; a spreadsheet may
@@ -264,31 +304,47 @@ CCsvDialect DialectOf(std::string_view text) {
 // A fault of the CSV itself in a row of the table names the column's heading, as the row's own
 // checks do; past the last column, the column it follows (most often a note that holds the
 // separator without the quotes it needs).
-CCsvRecord NextRecord(CCsvReader& reader, std::size_t columns, bool isRow = false) {
+CCsvRecord NextRecord(CCsvReader& reader, std::size_t columns,
+                      const CJournalLayout* row = nullptr) {
     CCsvRecord record;
     if (reader.Next(record, columns) == CCsvReader::Status::Error) {
         CReadError error = reader.Error();
-        if (isRow && error.column > Format::kColumnCount) {
-            error.heading = "after " + std::string(Format::kHeadings.back());
-        } else if (isRow && error.column >= 1) {
-            error.heading = Format::kHeadings[static_cast<std::size_t>(error.column - 1)];
+        if (row != nullptr && error.column > static_cast<int>(row->Count())) {
+            error.heading = "after " + std::string(row->HeadingAt(row->Count() - 1));
+        } else if (row != nullptr && error.column >= 1) {
+            error.heading = row->HeadingAt(static_cast<std::size_t>(error.column - 1));
         }
         throw CFault{std::move(error)};
     }
     return record;
 }
 
-void CheckFormatLine(const CCsvRecord& record) {
-    const std::string version =
-        std::string(Format::kVersionPrefix) + std::to_string(Format::kVersion);
+std::string VersionText(int version) {
+    return std::string(Format::kVersionPrefix) + std::to_string(version);
+}
+
+// "version 1 or 2": the versions this program reads.
+std::string KnownVersions() {
+    std::string text = VersionText(Format::kOldestVersion);
+    for (int version = Format::kOldestVersion + 1; version <= Format::kVersion; ++version) {
+        text += (version == Format::kVersion ? " or " : ", ") + std::to_string(version);
+    }
+    return text;
+}
+
+// The layout of the version that the format's line names.
+CJournalLayout CheckFormatLine(const CCsvRecord& record) {
+    const std::string version = VersionText(Format::kVersion);
     if (record.fields.size() != kFormatLineFields) {
         Refuse(record.line, 0,
                "the format's line has " + std::to_string(record.fields.size()) +
                    " fields instead of 2: its name and \"" + version + "\"");
     }
     const std::string& field = record.fields[1];
-    if (field == version) {
-        return;
+    for (int known = Format::kOldestVersion; known <= Format::kVersion; ++known) {
+        if (field == VersionText(known)) {
+            return *CJournalLayout::OfVersion(known);
+        }
     }
     const bool named = field.starts_with(Format::kVersionPrefix);
     const std::string number = named ? field.substr(Format::kVersionPrefix.size()) : "";
@@ -301,42 +357,42 @@ void CheckFormatLine(const CCsvRecord& record) {
     if (isVersion) {
         Refuse(record.line, 2,
                "version " + number +
-                   " of the journal's format is unknown here; this program reads " + version);
+                   " of the journal's format is unknown here; this program reads " +
+                   KnownVersions());
     }
     Refuse(record.line, 2,
            CReadError::Quoted(field) + " is not the format's version (\"" + version + "\")");
 }
 
-void CheckHeadings(const CCsvRecord& record) {
-    for (int column = 0; column < Format::kColumnCount; ++column) {
-        const auto i = static_cast<std::size_t>(column);
+void CheckHeadings(const CCsvRecord& record, const CJournalLayout& layout) {
+    for (std::size_t i = 0; i < layout.Count(); ++i) {
         if (i >= record.fields.size()) {
             Refuse(record.line, 0,
                    "the headings have " + Columns(record.fields.size()) + " instead of " +
-                       std::to_string(Format::kColumnCount));
+                       std::to_string(layout.Count()));
         }
-        if (record.fields[i] != Format::kHeadings[i]) {
-            Refuse(record.line, column + 1,
+        if (record.fields[i] != layout.HeadingAt(i)) {
+            Refuse(record.line, static_cast<int>(i) + 1,
                    "the heading " + CReadError::Quoted(record.fields[i]) + " where \"" +
-                       std::string(Format::kHeadings[i]) + "\" belongs");
+                       std::string(layout.HeadingAt(i)) + "\" belongs");
         }
     }
 }
 
 std::vector<CJournalRow> ReadRows(std::string_view text, CCsvDialect dialect) {
     CCsvReader reader(text, dialect.separator);
-    constexpr auto kColumns = static_cast<std::size_t>(Format::kColumnCount);
-    CheckFormatLine(NextRecord(reader, kFormatLineFields));
-    const CCsvRecord headings = NextRecord(reader, kColumns);
+    const CJournalLayout layout = CheckFormatLine(NextRecord(reader, kFormatLineFields));
+    const std::size_t columns = layout.Count();
+    const CCsvRecord headings = NextRecord(reader, columns);
     if (headings.fields.empty()) {
         Refuse(headings.line, 0, "the headings are missing");
     }
-    CheckHeadings(headings);
+    CheckHeadings(headings, layout);
     std::vector<CJournalRow> rows;
     std::unordered_map<int, int> lineOfRun;
     std::size_t noteCharacters = 0;
-    for (CCsvRecord record = NextRecord(reader, kColumns, true); !record.fields.empty();
-         record = NextRecord(reader, kColumns, true)) {
+    for (CCsvRecord record = NextRecord(reader, columns, &layout); !record.fields.empty();
+         record = NextRecord(reader, columns, &layout)) {
         if (rows.size() == static_cast<std::size_t>(Format::kMaxRuns)) {
             Refuse(record.line, 0,
                    "more than the " + std::to_string(Format::kMaxRuns) +
@@ -345,20 +401,21 @@ std::vector<CJournalRow> ReadRows(std::string_view text, CCsvDialect dialect) {
         if (record.fields.size() == 1 && record.fields[0].empty()) {
             Refuse(record.line, 0, "an empty line (only the file's last line may be empty)");
         }
-        if (record.fields.size() != kColumns) {
+        if (record.fields.size() != columns) {
             Refuse(record.line, 0,
                    "this line has " + Columns(record.fields.size()) + " instead of " +
-                       std::to_string(kColumns));
+                       std::to_string(columns));
         }
-        CJournalRow row = CRowReader(record, dialect).Read();
+        CJournalRow row = CRowReader(record, dialect, layout).Read();
         if (const auto [first, isNew] = lineOfRun.try_emplace(row.run, record.line); !isNew) {
-            RefuseField(record.line, Format::kRun,
+            RefuseField(layout, record.line, Format::kRun,
                         "run " + std::to_string(row.run) + " twice: line " +
                             std::to_string(first->second) + " has it already");
         }
-        noteCharacters += CNoteText::Characters(row.note);
+        noteCharacters +=
+            CNoteText::Characters(row.note) + CNoteText::Characters(row.choice.leftOut);
         if (noteCharacters > CNoteText::kMaxCharactersInAll) {
-            RefuseField(record.line, Format::kNote,
+            RefuseField(layout, record.line, Format::kNote,
                         "with this note the notes hold more than the " +
                             std::to_string(CNoteText::kMaxCharactersInAll) +
                             " characters that a journal's notes can hold in all");

@@ -10,8 +10,13 @@
 // reader take every name and number of the format from here.
 struct CJournalFormat {
     static constexpr std::string_view kName = "kalvex lab journal";
-    static constexpr int kVersion = 1;
-    // The first line's second field: "version 1".
+    static constexpr int kVersion = 2;
+    // The oldest version still read. Version 1 had no uncertainties, which its reader computes
+    // anew, and knew neither runs left out by the student nor the light gate's "not reached" as a
+    // reason: its runs whose light gate was not reached are read as not counting, as the journal
+    // now records them.
+    static constexpr int kOldestVersion = 1;
+    // The first line's second field: "version 2".
     static constexpr std::string_view kVersionPrefix = "version ";
 
     // The columns, in the file's order.
@@ -31,6 +36,12 @@ struct CJournalFormat {
         kInertia,
         kInertiaTheory,
         kDifference,
+        kTimeUncertainty,
+        kHeightUncertainty,
+        kAccelerationUncertainty,
+        kAngularAccelerationUncertainty,
+        kTorqueUncertainty,
+        kInertiaUncertainty,
         kNote,
         kColumnCount,
     };
@@ -38,6 +49,11 @@ struct CJournalFormat {
     // on reading.
     static constexpr int kFirstDerived = kAcceleration;
     static constexpr int kLastDerived = kDifference;
+    // The standard uncertainties, from u(t) to u(I): new in version 2, written for spreadsheets
+    // and recomputed on reading, as the derived values are (JournalLayout.h has each version's
+    // columns).
+    static constexpr int kFirstUncertainty = kTimeUncertainty;
+    static constexpr int kLastUncertainty = kInertiaUncertainty;
 
     // The second line: each column's quantity with its SI unit.
     static constexpr std::array<std::string_view, kColumnCount> kHeadings = {
@@ -56,12 +72,20 @@ struct CJournalFormat {
         "I (kg*m^2)",
         "I theory (kg*m^2)",
         "difference (%)",
+        "u(t) (s)",
+        "u(h) (m)",
+        "u(a) (m/s^2)",
+        "u(epsilon) (rad/s^2)",
+        "u(M) (N*m)",
+        "u(I) (kg*m^2)",
         "note",
     };
 
     static constexpr std::string_view kValidYes = "yes";
     static constexpr std::string_view kValidNo = "no";
     static constexpr std::string_view kGateNotReached = "not reached";
+    // A reason that the student gave begins so in the reason column.
+    static constexpr std::string_view kLeftOutPrefix = "left out: ";
 
     // The largest run number a file may hold and the journal gives, so that the number after it
     // still fits an int; at it the journal numbers no more runs.
@@ -71,16 +95,17 @@ struct CJournalFormat {
     // window (JournalWriter.h). At it the journal records no more runs.
     static constexpr int kMaxRuns = 200000;
 
-    // The most bytes a line of the table can take besides its note's own characters: a number's
-    // shortest text takes at most 24 characters ("-2.2250738585072014e-308"), a reason 28, a
-    // heading 20; each field has room for that in quotes, so that a spreadsheet that saves the
-    // file back with every field in quotes stays within the bound too. The note adds its quotes
-    // and a formula guard.
+    // The most bytes a line of the table can take besides the student's own characters (its note
+    // and the reason it was left out for): a number's shortest text takes at most 24 characters
+    // ("-2.2250738585072014e-308"), a reason 28 (or kLeftOutPrefix), a heading 20; each field has
+    // room for that in quotes, so that a spreadsheet that saves the file back with every field in
+    // quotes stays within the bound too. The note adds its quotes and a formula guard.
     static constexpr long long kMaxFieldBytes = 32;
     static constexpr long long kMaxLineBytes = (kColumnCount - 1) * (kMaxFieldBytes + 1) + 3 + 2;
     // A file larger than this is refused before it is read. Above what the journal can write at
     // its bounds (the format's line, the headings and kMaxRuns lines, with a byte-order mark, and
-    // all the notes' characters at 4 bytes each, or 2 for a quote, which the file doubles): no
+    // all the student's characters at 4 bytes each, or 2 for a quote, which the file doubles: the
+    // notes and the reasons for leaving runs out share CNoteText::kMaxCharactersInAll): no
     // kept journal is ever refused for its size, and a hostile file costs at most some 140 MB.
     static constexpr long long kMaxFileBytes =
         3 + (kMaxRuns + 2) * kMaxLineBytes +

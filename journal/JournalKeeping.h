@@ -9,7 +9,17 @@
 // How the journal is kept, for the student to be told: where, what came back at the start, and
 // what went wrong.
 struct CJournalKeeping {
-    std::filesystem::path file;  // the journal's file in the user's data folder
+    std::filesystem::path file;  // the kept journal's file in the user's data folder
+    // The file of the student's that the journal is on, and every change written to; empty: the
+    // kept journal (`file`).
+    std::filesystem::path document;
+    // The file that the journal was on at the last end could not be read at this start: which,
+    // and why; the kept journal came back instead, and the file was left as it is.
+    std::filesystem::path lostDocument;
+    std::optional<std::string> lostBecause;
+    // The runs that the kept journal held when a new journal took its place, which were in no
+    // file of the student's: where they were set aside, unchanged.
+    std::filesystem::path earlierSetAside;
     // Why the journal is not kept this session (no data folder, another laboratory keeps it
     // there, no file can be made in its folder, its file was unreadable and could not be set
     // aside); its runs stay in memory.

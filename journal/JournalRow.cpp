@@ -1,6 +1,7 @@
 #include "JournalRow.h"
 
 #include "Device.h"
+#include "JournalFormat.h"
 #include "ShownValue.h"
 
 namespace {
@@ -44,4 +45,11 @@ std::optional<CDerived> CJournalRow::Derive(TimeSource source) const {
         return std::nullopt;
     }
     return CDerived::From(mass, pulleyRadius, weightRadius, *height, *t);
+}
+
+std::string CJournalRow::WhyNotCounted() const {
+    if (!choice.leftOut.empty()) {
+        return std::string(CJournalFormat::kLeftOutPrefix) + choice.leftOut;
+    }
+    return IsValid() ? std::string() : std::string(ReasonText(reason));
 }

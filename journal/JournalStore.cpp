@@ -16,6 +16,7 @@
 #include "FileBytes.h"
 #include "Journal.h"
 #include "JournalFile.h"
+#include "JournalFormat.h"
 #include "JournalWriter.h"
 #include "PrivateFolder.h"
 
@@ -23,6 +24,9 @@ namespace {
 
 constexpr const char* kFolderName = "kalvex";
 constexpr const char* kFileName = "journal.csv";
+// Beside the kept journal: the path of the student's file that the journal is on, for the next
+// start to come back to; missing while the journal is on the kept journal.
+constexpr const char* kDocumentNoteName = "journal-document.txt";
 
 std::string Reason(int error) {
     return std::generic_category().message(error);
@@ -94,9 +98,13 @@ std::variant<std::filesystem::path, std::string> MoveToFreeAsideName(
     }
 }
 
-// The writer's work: the folder may have gone since the start.
-CJournalWriter::Write WriteTo(const std::filesystem::path& file) {
-    return [file](const std::string& text) -> std::optional<std::string> {
+// The writer's work: the folder may have gone since the start. A student's own file is written
+// where it is, and its folder never made private.
+CJournalWriter::Write WriteTo(const std::filesystem::path& file, bool ownFolder) {
+    return [file, ownFolder](const std::string& text) -> std::optional<std::string> {
+        if (!ownFolder) {
+            return CFileBytes::WriteAtomically(file, text);
+        }
         if (const std::optional<std::string> failed = MakePrivateFolder(file.parent_path())) {
             return "its folder cannot be made: " + *failed;
         }
@@ -195,7 +203,10 @@ void CJournalStore::Restore(CJournal& journal) {
         CFileBytes::RemoveStaleTemporaries(m_keeping.file);
     }
     std::error_code error;
-    if ((!IsKeeping() && !m_keeping.readOnly) || !std::filesystem::exists(m_keeping.file, error)) {
+    if (!IsKeeping() && !m_keeping.readOnly) {
+        return;
+    }
+    if (RestoreDocument(journal) || !std::filesystem::exists(m_keeping.file, error)) {
         return;
     }
     const CJournalFileReading reading = CJournalFile::Load(m_keeping.file);
@@ -227,14 +238,115 @@ void CJournalStore::SetAside(const std::string& reason) {
     m_keeping.setAside = std::get<std::filesystem::path>(moved);
 }
 
+// A document that the note names but that cannot be read is the student's: it is left as it
+// is, never set aside, and the kept journal comes back instead.
+bool CJournalStore::RestoreDocument(CJournal& journal) {
+    const CFileBytes::Reading note =
+        CFileBytes::Read(DocumentNote(), CJournalFormat::kMaxLineBytes * 64);
+    if (note.error || note.tooLarge || note.bytes.empty()) {
+        return false;
+    }
+    std::string path = note.bytes;
+    if (path.ends_with('\n')) {
+        path.pop_back();
+    }
+    return Open(path, journal);
+}
+
+std::filesystem::path CJournalStore::DocumentNote() const {
+    return m_keeping.file.parent_path() / kDocumentNoteName;
+}
+
 void CJournalStore::Keep(const CJournal& journal) {
     if (!IsKeeping()) {
         return;
     }
     if (m_pWriter == nullptr) {
-        m_pWriter = std::make_unique<CJournalWriter>(WriteTo(m_keeping.file), m_written);
+        const bool kept = m_keeping.document.empty();
+        m_pWriter = std::make_unique<CJournalWriter>(
+            WriteTo(kept ? m_keeping.file : m_keeping.document, kept), m_written);
     }
     m_pWriter->Submit(journal.CsvMaker());
+}
+
+bool CJournalStore::Open(const std::filesystem::path& document, CJournal& journal) {
+    const CJournalFileReading reading = CJournalFile::Load(document);
+    if (reading.error) {
+        m_keeping.lostDocument = document;
+        m_keeping.lostBecause = reading.error->Describe();
+        return false;
+    }
+    MoveTo(document, false);
+    m_keeping.restoredRuns = reading.rows.size();
+    m_keeping.restoredFrom = ChangeTime(document);
+    journal.Replace(reading.rows);
+    return true;
+}
+
+void CJournalStore::MoveTo(const std::filesystem::path& document, bool saved) {
+    if (document == m_keeping.document) {
+        return;
+    }
+    if (m_pWriter != nullptr) {
+        m_pWriter->Wait(kMoveBound);
+        TakeOutcome();
+        m_pWriter.reset();
+    }
+    const bool leavesKept = m_keeping.document.empty();
+    m_keeping.document = document;
+    m_keeping.writeFailure.reset();
+    if (!IsKeeping()) {
+        return;
+    }
+    if (leavesKept && saved) {
+        EmptyKeptJournal();
+    } else if (document.empty()) {
+        SetEarlierRunsAside();
+    }
+    NoteDocument();
+}
+
+// A kept journal that could not be emptied still holds the runs, which a new journal later sets
+// aside: nothing is lost either way.
+void CJournalStore::EmptyKeptJournal() {
+    CFileBytes::WriteAtomically(m_keeping.file, CJournal().Csv());
+}
+
+// Without a note, the next start comes back to the kept journal. A note that cannot be written
+// only costs the next start its way back to the document: the student is told.
+void CJournalStore::NoteDocument() {
+    std::optional<std::string> failure;
+    if (m_keeping.document.empty()) {
+        std::error_code error;
+        if (!std::filesystem::remove(DocumentNote(), error) && error) {
+            failure = error.message();
+        }
+    } else {
+        failure = CFileBytes::WriteAtomically(DocumentNote(), m_keeping.document.string() + '\n');
+    }
+    if (failure) {
+        m_keeping.writeFailure = "where the journal is could not be noted in " +
+                                 DocumentNote().string() + " for the next start: " + *failure;
+    }
+}
+
+void CJournalStore::SetEarlierRunsAside() {
+    std::error_code error;
+    if (!std::filesystem::exists(m_keeping.file, error)) {
+        return;
+    }
+    const CJournalFileReading reading = CJournalFile::Load(m_keeping.file);
+    if (!reading.error && reading.rows.empty()) {
+        return;
+    }
+    const auto moved = MoveToFreeAsideName(m_keeping.file, m_keeping.file.parent_path(),
+                                           m_keeping.file.filename(), "earlier");
+    if (const auto* aside = std::get_if<std::filesystem::path>(&moved)) {
+        m_keeping.earlierSetAside = *aside;
+    } else {
+        m_keeping.unavailable = "the runs it held could not be set aside to " +
+                                std::get<std::string>(moved) + ", and are not written over";
+    }
 }
 
 bool CJournalStore::WaitForWrites(std::chrono::milliseconds bound) {

@@ -40,12 +40,30 @@ public:
     CJournalStore(const CJournalStore&) = delete;
     CJournalStore& operator=(const CJournalStore&) = delete;
 
-    // Puts the kept rows into `journal`, replacing its own; once, before the first Keep. A
-    // folder that can only be read gives its rows all the same.
+    // Puts the kept rows into `journal`, replacing its own; once, before the first Keep: those
+    // of the document the journal was on at the last end, else, when there was none or it cannot
+    // be read any more (Keeping().lostDocument), those of the kept journal. A folder that can
+    // only be read gives its rows all the same.
     void Restore(CJournal& journal);
     // Hands `journal`'s file to the writer and returns at once; a failure is noted in Keeping()
-    // once it is known, and the next Keep tries again.
+    // once it is known, and the next Keep tries again. It goes to the journal's document: the
+    // kept journal, or the student's file that MoveTo named.
     void Keep(const CJournal& journal);
+    // The journal is on `document` from now on, a file of the student's that holds it already
+    // (saved as, or opened), or on the kept journal again when it is empty: every later Keep
+    // writes there, and the next start's Restore comes back to it. The writes handed over so far
+    // go to the file they were for: this waits for them up to kMoveBound, and one that takes
+    // longer finishes there on its own. A journal saved as `document` from the kept journal
+    // (`saved`) leaves the kept journal empty, as its rows are all in the student's file; one
+    // that moves otherwise (a file opened) leaves it as it is. When the kept journal comes back
+    // in place of a document, runs that it still holds are set aside first, unchanged
+    // (Keeping().earlierSetAside), so that the new journal written there loses none.
+    void MoveTo(const std::filesystem::path& document, bool saved);
+    // Puts the rows of `document` into `journal` in place of its own, and the journal on that
+    // file (MoveTo); false, with the journal as it was, where the file cannot be read
+    // (Keeping().lostDocument).
+    bool Open(const std::filesystem::path& document, CJournal& journal);
+    static constexpr std::chrono::seconds kMoveBound{5};
     // Called on the writer's thread after each write, to tell the user-interface thread that
     // Keeping() has news (it must only pass that on); before the first Keep.
     void SetWrittenHandler(std::function<void()> written) { m_written = std::move(written); }
@@ -70,9 +88,15 @@ public:
 
 private:
     void SetAside(const std::string& reason);
+    // Where the journal's document is noted for the next start, in the data folder.
+    std::filesystem::path DocumentNote() const;
+    bool RestoreDocument(CJournal& journal);
+    void NoteDocument();
+    void SetEarlierRunsAside();
+    void EmptyKeptJournal();
 
     CJournalKeeping m_keeping;
     CJournalLock m_lock;  // the folder's, held while the store exists
     std::function<void()> m_written;
-    std::unique_ptr<CJournalWriter> m_pWriter;  // made at the first Keep; destroyed first
+    std::unique_ptr<CJournalWriter> m_pWriter;  // made at a Keep; destroyed first
 };

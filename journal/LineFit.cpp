@@ -3,6 +3,12 @@
 #include <cmath>
 
 namespace {
+// Rounds of the effective variance's slope: the x uncertainties of the journal's plots move their
+// points by a small fraction of their y uncertainties, and each round takes the slope's error
+// that much closer, so it settles to its last digits in a few.
+constexpr int kMaxRounds = 20;
+constexpr double kSettled = 1e-13;  // a change of the slope, relative to it
+
 bool AllXEqual(std::span<const CPlotPoint> points) {
     for (const CPlotPoint& p : points) {
         if (p.x != points.front().x) {
@@ -12,32 +18,113 @@ bool AllXEqual(std::span<const CPlotPoint> points) {
     return true;
 }
 
-double MeanX(std::span<const CPlotPoint> points) {
-    double sum = 0.0;
+// Sums of a fit with weights w (1 for the ordinary fit), about the weighted means.
+struct CSums {
+    double weight = 0.0;  // Σ w
+    double meanX = 0.0;
+    double meanY = 0.0;
+    double sxx = 0.0;  // Σ w (x − x̄)²
+    double sxy = 0.0;  // Σ w (x − x̄)(y − ȳ)
+};
+
+template <typename Weight>
+CSums SumsOf(std::span<const CPlotPoint> points, Weight weight) {
+    CSums s;
     for (const CPlotPoint& p : points) {
-        sum += p.x;
+        const double w = weight(p);
+        s.weight += w;
+        s.meanX += w * p.x;
+        s.meanY += w * p.y;
     }
-    return sum / static_cast<double>(points.size());
+    s.meanX /= s.weight;
+    s.meanY /= s.weight;
+    for (const CPlotPoint& p : points) {
+        const double w = weight(p);
+        s.sxx += w * (p.x - s.meanX) * (p.x - s.meanX);
+        s.sxy += w * (p.x - s.meanX) * (p.y - s.meanY);
+    }
+    return s;
 }
 
-double MeanY(std::span<const CPlotPoint> points) {
-    double sum = 0.0;
-    for (const CPlotPoint& p : points) {
-        sum += p.y;
-    }
-    return sum / static_cast<double>(points.size());
+double Residual(const CLineFit& fit, const CPlotPoint& p) {
+    return p.y - (fit.intercept + fit.slope * p.x);
 }
 
-void AddErrors(CLineFit& fit, std::span<const CPlotPoint> points, double meanX, double sxx) {
-    const double n = static_cast<double>(points.size());
+std::optional<CLineFit> LineOf(const CSums& s) {
+    if (!(s.sxx > 0.0) || !std::isfinite(s.sxy)) {
+        return std::nullopt;
+    }
+    CLineFit fit;
+    fit.slope = s.sxy / s.sxx;
+    fit.intercept = s.meanY - fit.slope * s.meanX;
+    return fit;
+}
+
+std::optional<CLineFit> Ordinary(std::span<const CPlotPoint> points) {
+    return LineOf(SumsOf(points, [](const CPlotPoint&) { return 1.0; }));
+}
+
+// The ordinary fit's standard errors, from the scatter about the line (n − 2 degrees of freedom).
+void AddScatterErrors(CLineFit& fit, std::span<const CPlotPoint> points) {
+    const CSums s = SumsOf(points, [](const CPlotPoint&) { return 1.0; });
     double residuals = 0.0;
     for (const CPlotPoint& p : points) {
-        const double e = p.y - (fit.intercept + fit.slope * p.x);
-        residuals += e * e;
+        residuals += Residual(fit, p) * Residual(fit, p);
     }
+    const double n = static_cast<double>(points.size());
     const double variance = residuals / (n - 2.0);
-    fit.slopeError = std::sqrt(variance / sxx);
-    fit.interceptError = std::sqrt(variance * (1.0 / n + meanX * meanX / sxx));
+    fit.slopeError = std::sqrt(variance / s.sxx);
+    fit.interceptError = std::sqrt(variance * (1.0 / n + s.meanX * s.meanX / s.sxx));
+}
+
+double EffectiveVariance(const CPlotPoint& p, double slope) {
+    return p.yError * p.yError + slope * slope * p.xError * p.xError -
+           2.0 * slope * p.correlation * p.xError * p.yError;
+}
+
+bool AnyXError(std::span<const CPlotPoint> points) {
+    for (const CPlotPoint& p : points) {
+        if (p.xError != 0.0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The weighted fit whose weights are of its own slope, or nothing when a point cannot be
+// weighed at some slope on the way. Exact x give weights that no slope changes: one round.
+std::optional<CLineFit> Weighted(std::span<const CPlotPoint> points, double slope) {
+    const int rounds = AnyXError(points) ? kMaxRounds : 1;
+    std::optional<CLineFit> fit;
+    CSums s;
+    for (int round = 0; round < rounds; ++round) {
+        bool weighable = true;
+        s = SumsOf(points, [slope, &weighable](const CPlotPoint& p) {
+            const double weight = 1.0 / EffectiveVariance(p, slope);
+            weighable = weighable && weight > 0.0 && std::isfinite(weight);
+            return weight;
+        });
+        fit = weighable ? LineOf(s) : std::nullopt;
+        if (!fit) {
+            return std::nullopt;
+        }
+        const bool settled = std::abs(fit->slope - slope) <= kSettled * std::abs(slope);
+        slope = fit->slope;
+        if (settled) {
+            break;
+        }
+    }
+    fit->weighted = true;
+    fit->slopeError = std::sqrt(1.0 / s.sxx);
+    fit->interceptError = std::sqrt(1.0 / s.weight + s.meanX * s.meanX / s.sxx);
+    if (points.size() > 2) {
+        double chiSquare = 0.0;
+        for (const CPlotPoint& p : points) {
+            chiSquare += Residual(*fit, p) * Residual(*fit, p) / EffectiveVariance(p, fit->slope);
+        }
+        fit->chiSquarePerDegree = chiSquare / static_cast<double>(points.size() - 2);
+    }
+    return fit;
 }
 }  // namespace
 
@@ -46,22 +133,15 @@ std::optional<CLineFit> CLineFit::Of(std::span<const CPlotPoint> points) {
     if (points.size() < 2 || AllXEqual(points)) {
         return std::nullopt;
     }
-    const double meanX = MeanX(points);
-    const double meanY = MeanY(points);
-    double sxx = 0.0;
-    double sxy = 0.0;
-    for (const CPlotPoint& p : points) {
-        sxx += (p.x - meanX) * (p.x - meanX);
-        sxy += (p.x - meanX) * (p.y - meanY);
-    }
-    if (!(sxx > 0.0)) {
+    std::optional<CLineFit> ordinary = Ordinary(points);
+    if (!ordinary) {
         return std::nullopt;
     }
-    CLineFit fit;
-    fit.slope = sxy / sxx;
-    fit.intercept = meanY - fit.slope * meanX;
-    if (points.size() > 2) {
-        AddErrors(fit, points, meanX, sxx);
+    if (const std::optional<CLineFit> weighted = Weighted(points, ordinary->slope)) {
+        return weighted;
     }
-    return fit;
+    if (points.size() > 2) {
+        AddScatterErrors(*ordinary, points);
+    }
+    return ordinary;
 }

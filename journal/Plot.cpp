@@ -3,14 +3,19 @@
 namespace {
 using Kind = CPlot::Kind;
 
+// A series without the uncertainties of its derived values (one overflowed) has an exact point,
+// which leaves its line to the ordinary fit.
 CPlotPoint PointOf(Kind kind, const CSeries& s) {
+    const CDerivedUncertainty u = s.uncertainty.value_or(CDerivedUncertainty{});
     switch (kind) {
         case Kind::InertiaOverRadiusSquared:
-            return {s.weightRadius * s.weightRadius, s.derived->inertia};
+            return {s.weightRadius * s.weightRadius, s.derived->inertia, 0.0, u.inertia};
         case Kind::AngularAccelerationOverTorque:
-            return {s.derived->torque, s.derived->angularAcceleration};
+            return {s.derived->torque, s.derived->angularAcceleration, u.torque,
+                    u.angularAcceleration, -1.0};
         case Kind::HeightOverTimeSquared:
-            return {s.meanTime * s.meanTime, s.height};
+            return {s.meanTime * s.meanTime, s.height,
+                    s.uncertainty ? 2.0 * s.meanTime * s.timeUncertainty : 0.0, u.height};
     }
     return {};
 }
@@ -30,6 +35,15 @@ CPlot CPlot::Build(Kind kind, std::span<const CSeries> series) {
 void CPlot::Place(std::size_t index, const CSeries& series) {
     if (const std::optional<std::size_t> line = Put(index, series)) {
         m_lines[*line].fit = CLineFit::Of(m_lines[*line].points);
+    }
+}
+
+void CPlot::Refresh(std::span<const CSeries> series) {
+    for (CPlotLine& line : m_lines) {
+        for (std::size_t i = 0; i < line.points.size(); ++i) {
+            line.points[i] = PointOf(m_kind, series[line.series[i]]);
+        }
+        line.fit = CLineFit::Of(line.points);
     }
 }
 

@@ -13,15 +13,19 @@
 
 // A linearised plot of the series, one line for each combination of the settings held fixed.
 // The lines are found through a hash map from those settings, so that a series placed costs a
-// look-up and the fit of its own line, whatever else the plot holds.
+// look-up and the fit of its own line, whatever else the plot holds. Each point carries the
+// standard uncertainties of its coordinates from its series' (Series.h), and each line is their
+// weighted fit (LineFit.h).
 class CPlot {
 public:
     enum class Kind {
-        // I (kg·m²) against R² (m²), one line per m, r and h: slope 4·m0, intercept I0.
+        // I (kg·m²) against R² (m²), one line per m, r and h: slope 4·m0, intercept I0. R² is
+        // exact.
         InertiaOverRadiusSquared,
-        // ε (rad/s²) against M (N·m), one line per R: slope 1 / I.
+        // ε (rad/s²) against M (N·m), one line per R: slope 1 / I. Both from the same a, their
+        // errors fully anticorrelated.
         AngularAccelerationOverTorque,
-        // h (m) against t² (s²), one line per m, r and R: slope a / 2.
+        // h (m) against t² (s²), one line per m, r and R: slope a / 2. u(t²) = 2 · t · u(t).
         HeightOverTimeSquared,
     };
     // Every kind, in the order in which the journal's window shows them: a kind added above
@@ -41,6 +45,10 @@ public:
     // that line is fitted again. A series keeps its derived values once it has them (its mean
     // is of positive times).
     void Place(std::size_t index, const CSeries& series);
+
+    // Every series' uncertainties changed (the runs' time uncertainty did): every point takes its
+    // series' anew and every line is fitted again, without a new look-up or allocation.
+    void Refresh(std::span<const CSeries> series);
 
     Kind GetKind() const { return m_kind; }
     const std::vector<CPlotLine>& GetLines() const { return m_lines; }

@@ -12,6 +12,8 @@ std::string_view ReasonText(RowReason reason) {
             return "restarted during the run";
         case RowReason::ContinuedRun:
             return "continued run";
+        case RowReason::NotReached:
+            return "not reached";
     }
     return "";
 }

@@ -61,4 +61,29 @@ void CSeriesIndex::Summarise(std::size_t index) {
     }
     series.derived = CDerived::From(series.mass, series.pulleyRadius, series.weightRadius,
                                     series.height, series.meanTime);
+    Propagate(series);
+}
+
+bool CSeriesIndex::SetTimeUncertainty(const CTimeUncertainty& time) {
+    if (time == m_time) {
+        return false;
+    }
+    m_time = time;
+    for (CSeries& series : m_series) {
+        Propagate(series);
+    }
+    return true;
+}
+
+void CSeriesIndex::Propagate(CSeries& series) const {
+    const double n = static_cast<double>(series.Count());
+    const double spread = series.timeDeviation.value_or(0.0);
+    series.timeUncertainty = std::sqrt((spread * spread + m_time.random * m_time.random) / n +
+                                       m_time.fixed * m_time.fixed);
+    series.uncertainty.reset();
+    if (series.derived) {
+        series.uncertainty = CDerivedUncertainty::Of(
+            *series.derived, series.mass, series.pulleyRadius, series.height, series.meanTime,
+            series.timeUncertainty, CUncertainty::kHeight);
+    }
 }

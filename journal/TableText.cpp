@@ -8,6 +8,7 @@
 
 #include "FormulaGuard.h"
 #include "JournalFormat.h"
+#include "Uncertainty.h"
 
 namespace {
 
@@ -42,9 +43,22 @@ void AddDerived(Fields& fields, const std::optional<CDerived>& d, char decimal) 
     }
 }
 
+void AddUncertainties(Fields& fields, const std::optional<CDerivedUncertainty>& u, char decimal) {
+    if (!u) {
+        fields.insert(fields.end(), Format::kLastUncertainty - Format::kFirstUncertainty + 1,
+                      std::string());
+        return;
+    }
+    for (const double value :
+         {u->time, u->height, u->acceleration, u->angularAcceleration, u->torque, u->inertia}) {
+        fields.push_back(CTableText::Exact(value, decimal));
+    }
+}
+
 // Text cells are guarded here; numbers never start with anything but a digit or a minus sign,
 // and a negative number is no formula.
-Fields RowFields(const CJournalRow& row, TimeSource source, char decimal) {
+Fields RowFields(const CJournalRow& row, TimeSource source, const CTimeUncertainty& time,
+                 char decimal) {
     Fields fields = {std::to_string(row.run),
                      CTableText::Exact(row.mass, decimal),
                      CTableText::Exact(row.pulleyRadius, decimal),
@@ -53,8 +67,9 @@ Fields RowFields(const CJournalRow& row, TimeSource source, char decimal) {
                      CTableText::Exact(row.time, decimal),
                      GateText(row.gate, decimal),
                      std::string(row.IsValid() ? Format::kValidYes : Format::kValidNo),
-                     CFormulaGuard::Guarded(ReasonText(row.reason))};
+                     CFormulaGuard::Guarded(row.WhyNotCounted())};
     AddDerived(fields, row.Derive(source), decimal);
+    AddUncertainties(fields, CUncertainty::OfRun(row, source, time), decimal);
     fields.push_back(CFormulaGuard::Guarded(row.note));
     return fields;
 }
@@ -95,21 +110,23 @@ std::string CTableText::Csv(std::span<const CJournalRow> rows, TimeSource source
     const auto encode = [&](const std::string& field) {
         return CsvField(field, dialect.separator);
     };
+    const CTimeUncertainty time = CUncertainty::Time(source, CStopwatchDelay::Of(rows));
     std::string text;
     AppendLine(text, FormatLine(), dialect.separator, "\r\n", encode);
     AppendLine(text, Headings(), dialect.separator, "\r\n", encode);
     for (const CJournalRow& row : rows) {
-        AppendLine(text, RowFields(row, source, dialect.decimal), dialect.separator, "\r\n",
+        AppendLine(text, RowFields(row, source, time, dialect.decimal), dialect.separator, "\r\n",
                    encode);
     }
     return text;
 }
 
 std::string CTableText::TabSeparated(std::span<const CJournalRow> rows, TimeSource source) {
+    const CTimeUncertainty time = CUncertainty::Time(source, CStopwatchDelay::Of(rows));
     std::string text;
     AppendLine(text, Headings(), '\t', "\n", &TabField);
     for (const CJournalRow& row : rows) {
-        AppendLine(text, RowFields(row, source, '.'), '\t', "\n", &TabField);
+        AppendLine(text, RowFields(row, source, time, '.'), '\t', "\n", &TabField);
     }
     return text;
 }

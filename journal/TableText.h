@@ -12,8 +12,9 @@
 // and spreadsheets, and tab-separated text for the clipboard. An absent value is an empty field.
 // Numbers are the shortest text that reads back to the same double, in the C locale whatever
 // the process locale (or with the decimal comma of CCsvDialect::DecimalComma); the derived
-// values come from `source`'s times. Text cells that a spreadsheet would run as a formula are
-// neutralised (FormulaGuard.h).
+// values come from `source`'s times, and their uncertainties from those times' (Uncertainty.h,
+// with the stopwatch's delays over `rows`). Text cells that a spreadsheet would run as a formula
+// are neutralised (FormulaGuard.h).
 class CTableText {
 public:
     // The journal's file: the format's line, the headings, one line per row. RFC 4180: CRLF

@@ -1,5 +1,6 @@
 #include "CommandButton.h"
 
+#include <QAction>
 #include <QPushButton>
 
 QPushButton* MakeCommandButton(const QString& text, const QString& objectName,
@@ -9,4 +10,12 @@ QPushButton* MakeCommandButton(const QString& text, const QString& objectName,
     button->setToolTip(toolTip);
     button->setAutoDefault(false);
     return button;
+}
+
+void AddButtonShortcut(QWidget& window, const QList<QKeySequence>& keys, QPushButton& button) {
+    auto* action = new QAction(&window);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, &button, &QPushButton::click);
+    window.addAction(action);
 }

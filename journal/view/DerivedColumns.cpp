@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "Agreement.h"
+#include "UncertaintyText.h"
 #include "ValueText.h"
 
 namespace {
@@ -10,23 +12,42 @@ struct CColumn {
     const char* runToolTip;
     const char* seriesToolTip;
     double CDerived::*value;
+    double CDerivedUncertainty::*uncertainty;  // nullptr for an exact value
 };
 
-constexpr std::array<CColumn, CDerivedColumns::kCount> kColumns = {{
-    {"a (m/s²)", "Acceleration of the cargo: a = 2h / t²", "From the mean time: a = 2h / t²",
-     &CDerived::acceleration},
-    {"ε (rad/s²)", "Angular acceleration of the cross: ε = a / r", "ε = a / r",
-     &CDerived::angularAcceleration},
-    {"M (N·m)", "Torque of the thread: M = m·r·(g − a), g = {g} m/s²",
-     "M = m·r·(g − a), g = {g} m/s²", &CDerived::torque},
-    {"I (kg·m²)", "Moment of inertia from the run: I = M / ε", "I = M / ε", &CDerived::inertia},
-    {"I theory (kg·m²)", "I theory = 4·m0·R² + I0 = {4m0} kg · R² + {I0} kg·m²",
-     "I theory = 4·m0·R² + I0 = {4m0} kg · R² + {I0} kg·m²", &CDerived::inertiaTheory},
-    {"difference (%)", "(I − I theory) / I theory · 100", "(I − I theory) / I theory · 100",
-     &CDerived::differencePercent},
+constexpr std::array<CColumn, CDerivedColumns::kCount - 1> kColumns = {{
+    {"a (m/s²)",
+     "Acceleration of the cargo: a = 2h / t², ± u(a) = a · √((u(h) / h)² + (2 · u(t) / t)²)",
+     "From the mean time: a = 2h / t², ± u(a) = a · √((u(h) / h)² + (2 · u(t) / t)²)",
+     &CDerived::acceleration, &CDerivedUncertainty::acceleration},
+    {"ε (rad/s²)", "Angular acceleration of the cross: ε = a / r, ± u(ε) = u(a) / r",
+     "ε = a / r, ± u(ε) = u(a) / r", &CDerived::angularAcceleration,
+     &CDerivedUncertainty::angularAcceleration},
+    {"M (N·m)", "Torque of the thread: M = m·r·(g − a), g = {g} m/s², ± u(M) = m·r·u(a)",
+     "M = m·r·(g − a), g = {g} m/s², ± u(M) = m·r·u(a)", &CDerived::torque,
+     &CDerivedUncertainty::torque},
+    {"I (kg·m²)", "Moment of inertia from the run: I = M / ε, ± u(I) = m·r²·g·u(a) / a²",
+     "I = M / ε, ± u(I) = m·r²·g·u(a) / a²", &CDerived::inertia, &CDerivedUncertainty::inertia},
+    {"I theory (kg·m²)", "I theory = 4·m0·R² + I0 = {4m0} kg · R² + {I0} kg·m², exact",
+     "I theory = 4·m0·R² + I0 = {4m0} kg · R² + {I0} kg·m², exact", &CDerived::inertiaTheory,
+     nullptr},
+    {"difference (%)", "(I − I theory) / I theory · 100, ± u(I) / I theory · 100",
+     "(I − I theory) / I theory · 100, ± u(I) / I theory · 100", &CDerived::differencePercent,
+     &CDerivedUncertainty::differencePercent},
 }};
 
-constexpr int kDifference = CDerivedColumns::kCount - 1;  // shown as a percentage
+constexpr int kDifference = 5;  // shown as a percentage
+constexpr int kAgreement = CDerivedColumns::kCount - 1;
+constexpr const char* kAgreementToolTip =
+    "(I − I theory) / u(I): I agrees with theory within 2 u and differs beyond";
+
+std::optional<CAgreement> AgreementOf(const std::optional<CDerived>& derived,
+                                      const std::optional<CDerivedUncertainty>& uncertainty) {
+    if (!derived || !uncertainty) {
+        return std::nullopt;
+    }
+    return CAgreement::Of(derived->inertia, uncertainty->inertia, derived->inertiaTheory);
+}
 }  // namespace
 
 std::vector<CTableCells::Heading> CDerivedColumns::Headings(Of of) {
@@ -35,20 +56,35 @@ std::vector<CTableCells::Heading> CDerivedColumns::Headings(Of of) {
         headings.push_back(
             {column.heading, of == Of::Run ? column.runToolTip : column.seriesToolTip});
     }
+    headings.push_back({"I vs theory", kAgreementToolTip});
     return headings;
 }
 
-std::optional<double> CDerivedColumns::Value(int i, const std::optional<CDerived>& derived) {
+std::optional<double> CDerivedColumns::Value(
+    int i, const std::optional<CDerived>& derived,
+    const std::optional<CDerivedUncertainty>& uncertainty) {
     if (!derived || i < 0 || i >= kCount) {
         return std::nullopt;
+    }
+    if (i == kAgreement) {
+        const std::optional<CAgreement> agreement = AgreementOf(derived, uncertainty);
+        return agreement ? std::optional(agreement->deviations) : std::nullopt;
     }
     return (*derived).*kColumns[static_cast<std::size_t>(i)].value;
 }
 
-QString CDerivedColumns::Text(int i, const std::optional<CDerived>& derived) {
-    const std::optional<double> value = Value(i, derived);
+QString CDerivedColumns::Text(int i, const std::optional<CDerived>& derived,
+                              const std::optional<CDerivedUncertainty>& uncertainty) {
+    const std::optional<double> value = Value(i, derived, uncertainty);
     if (!value) {
         return {};
     }
-    return i == kDifference ? CValueText::Percent(*value) : CValueText::Derived(*value);
+    if (i == kAgreement) {
+        return CUncertaintyText::Agreement(*AgreementOf(derived, uncertainty));
+    }
+    const auto member = kColumns[static_cast<std::size_t>(i)].uncertainty;
+    if (member == nullptr || !uncertainty) {
+        return i == kDifference ? CValueText::Percent(*value) : CValueText::Derived(*value);
+    }
+    return CValueText::WithError(*value, (*uncertainty).*member);
 }

@@ -7,19 +7,25 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <chrono>
 
 #include "CommandButton.h"
 #include "ExportFile.h"
 #include "Journal.h"
+#include "JournalEdits.h"
 #include "JournalFile.h"
 #include "JournalPrompts.h"
+#include "JournalSettings.h"
 
 namespace {
 
-const QString kFilter = QStringLiteral("Lab journals (*.csv);;All files (*)");
-const QString kSuggested = QStringLiteral("journal.csv");
+// The desktop knows a journal by its double ending (its MIME type); the journal reads any CSV
+// that it wrote, whatever its name.
+const QString kFilter =
+    QStringLiteral("Lab journals (*.kalvex.csv);;CSV files (*.csv);;All files (*)");
+const QString kSuggested = QStringLiteral("journal.kalvex.csv");
 
 QString Runs(std::size_t count) {
     return count == 1 ? QStringLiteral("1 run") : QStringLiteral("%1 runs").arg(count);
@@ -37,19 +43,32 @@ QString When(std::chrono::system_clock::time_point time) {
 
 }  // namespace
 
-CJournalFileBar::CJournalFileBar(CJournal& journal, const CJournalPrompts& prompts,
-                                 std::function<void()> changed, QWidget* parent)
-    : QWidget(parent), m_journal(journal), m_prompts(prompts), m_changed(std::move(changed)) {
+CJournalFileBar::CJournalFileBar(CJournal& journal, CJournalEdits& edits,
+                                 const CJournalPrompts& prompts, std::function<void()> changed,
+                                 QWidget* parent)
+    : QWidget(parent),
+      m_journal(journal),
+      m_edits(edits),
+      m_prompts(prompts),
+      m_changed(std::move(changed)) {
     setObjectName(QStringLiteral("journalFiles"));
-    m_pNew = MakeCommandButton(QStringLiteral("&New journal"), QStringLiteral("newJournal"),
-                               QStringLiteral("Start an empty journal (Ctrl+N)"));
+    m_pNew = MakeCommandButton(
+        QStringLiteral("&New journal"), QStringLiteral("newJournal"),
+        QStringLiteral("Start an empty journal, kept in the data folder; the file this one is on "
+                       "stays as it is (Ctrl+N)"));
     m_pOpen = MakeCommandButton(
         QStringLiteral("&Open journal..."), QStringLiteral("openJournal"),
-        QStringLiteral("Put the runs of a journal's file in place of these (Ctrl+O)"));
+        QStringLiteral("Work on a journal's file from now on, in place of this journal (Ctrl+O)"));
+    m_pRecent =
+        MakeCommandButton(QStringLiteral("Recent &journals"), QStringLiteral("recentJournals"),
+                          QStringLiteral("The journals you opened or saved last"));
+    m_pRecentMenu = new QMenu(m_pRecent);
+    m_pRecent->setMenu(m_pRecentMenu);
+    connect(m_pRecentMenu, &QMenu::aboutToShow, this, [this] { ShowRecent(); });
     m_pSaveAs = MakeCommandButton(
         QStringLiteral("Sa&ve journal as..."), QStringLiteral("saveJournalAs"),
-        QStringLiteral("Save the journal in a file of your own, which Open journal "
-                       "reads again and spreadsheets open (Ctrl+S)"));
+        QStringLiteral("Save the journal in a file of your own and work on that file from now "
+                       "on: every change is saved there (Ctrl+S)"));
     m_pNotice = new QLabel;
     m_pNotice->setObjectName(QStringLiteral("keepingNotice"));
     // It quotes file names and a refused file's fields: plain text, never Qt's guess at markup,
@@ -59,7 +78,7 @@ CJournalFileBar::CJournalFileBar(CJournal& journal, const CJournalPrompts& promp
     m_pNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* button : {m_pNew, m_pOpen, m_pSaveAs}) {
+    for (QPushButton* button : {m_pNew, m_pOpen, m_pRecent, m_pSaveAs}) {
         layout->addWidget(button);
     }
     layout->addSpacing(12);
@@ -76,11 +95,7 @@ void CJournalFileBar::MakeShortcuts() {
         {QKeySequence::Open, m_pOpen},
         {QKeySequence::Save, m_pSaveAs}};
     for (const auto& [key, button] : keys) {
-        auto* action = new QAction(this);
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, button, &QPushButton::click);
-        addAction(action);
+        AddButtonShortcut(*this, QKeySequence::keyBindings(key), *button);
     }
 }
 
@@ -90,7 +105,7 @@ void CJournalFileBar::ShowKeeping(const CJournalKeeping& keeping) {
 }
 
 bool CJournalFileBar::HasProblem(const CJournalKeeping& keeping) {
-    return keeping.unavailable || keeping.unreadable || keeping.writeFailure;
+    return keeping.unavailable || keeping.unreadable || keeping.writeFailure || keeping.lostBecause;
 }
 
 QString CJournalFileBar::KeepingText(const CJournalKeeping& keeping) {
@@ -103,6 +118,19 @@ QString CJournalFileBar::KeepingText(const CJournalKeeping& keeping) {
     } else if (keeping.unreadable) {
         lines << QStringLiteral("The kept journal %1 could not be read (%2); it was left as it is.")
                      .arg(Native(keeping.file), QString::fromStdString(*keeping.unreadable));
+    }
+    if (keeping.lostBecause) {
+        lines << QStringLiteral(
+                     "The journal %1 could not be read (%2); it was left as it is, and the "
+                     "kept journal came back instead.")
+                     .arg(Native(keeping.lostDocument),
+                          QString::fromStdString(*keeping.lostBecause));
+    }
+    if (!keeping.earlierSetAside.empty()) {
+        lines << QStringLiteral(
+                     "The runs that the kept journal held, in no file of yours, were set aside "
+                     "unchanged as %1.")
+                     .arg(Native(keeping.earlierSetAside));
     }
     if (keeping.unavailable && keeping.readOnly && keeping.restoredRuns > 0) {
         lines << QStringLiteral(
@@ -120,11 +148,15 @@ QString CJournalFileBar::KeepingText(const CJournalKeeping& keeping) {
                      "The journal could not be kept in %1: %2. Its runs are safe in "
                      "memory while the program runs, and each change tries again; "
                      "Save journal as... writes them elsewhere.")
-                     .arg(Native(keeping.file), QString::fromStdString(*keeping.writeFailure));
+                     .arg(Native(keeping.document.empty() ? keeping.file : keeping.document),
+                          QString::fromStdString(*keeping.writeFailure));
     }
     if (keeping.restoredRuns > 0) {
         QString line = QStringLiteral("%1 came back").arg(Runs(keeping.restoredRuns));
-        if (keeping.restoredFrom) {
+        if (keeping.restoredFrom && !keeping.document.empty()) {
+            line += QStringLiteral(" from %1 as saved on %2")
+                        .arg(Native(keeping.document), When(*keeping.restoredFrom));
+        } else if (keeping.restoredFrom) {
             line +=
                 QStringLiteral(" from the journal as kept on %1").arg(When(*keeping.restoredFrom));
         }
@@ -133,53 +165,53 @@ QString CJournalFileBar::KeepingText(const CJournalKeeping& keeping) {
     return lines.join(QLatin1Char('\n'));
 }
 
-QString CJournalFileBar::FileName() const {
-    return m_file.isEmpty() ? kSuggested : QFileInfo(m_file).fileName();
+const QString& CJournalFileBar::GetFile() const {
+    return m_edits.Document();
 }
 
+QString CJournalFileBar::FileName() const {
+    return GetFile().isEmpty() ? kSuggested : QFileInfo(GetFile()).fileName();
+}
+
+// The kept journal is written over by the new one: only runs in no file of the student's ask
+// first, though Undo brings them back while the laboratory runs.
 void CJournalFileBar::NewJournal() {
     const std::size_t count = m_journal.GetRows().size();
-    if (count > 0) {
-        QString question =
-            QStringLiteral("Start a new, empty journal? The %1 of this one are removed.")
+    if (GetFile().isEmpty() && m_journal.HasUnexportedRows()) {
+        const QString question =
+            QStringLiteral(
+                "Start a new, empty journal? The %1 of this one are in no file of "
+                "yours: the kept journal in the data folder is emptied (Undo brings "
+                "them back while the laboratory runs).")
                 .arg(Runs(count));
-        if (m_journal.HasUnexportedRows()) {
-            question += QStringLiteral("\n\nThey were never saved to a file of yours.");
-        }
         if (!m_prompts.confirm(this, question)) {
             return;
         }
     }
-    m_journal.Clear();
-    m_journal.MarkExported();
-    m_file.clear();
+    m_edits.NewJournal();
     m_changed();
 }
 
 void CJournalFileBar::OpenJournal() {
     const QString path = m_prompts.openPath(this, QStringLiteral("Open a lab journal"), kFilter);
-    if (path.isEmpty()) {
-        return;
+    if (!path.isEmpty()) {
+        OpenFile(path);
     }
-    const CJournalFileReading reading = CJournalFile::Load(CExportFile::ToPath(path));
+}
+
+// No question: the journal in its place stays in its file, and Undo brings it back.
+void CJournalFileBar::OpenFile(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const CJournalFileReading reading = CJournalFile::Load(CExportFile::ToPath(absolute));
     if (reading.error) {
         m_prompts.report(this, QStringLiteral("The journal could not be opened from %1:\n%2\n\n"
                                               "Nothing was loaded; the journal is as it was.")
-                                   .arg(QDir::toNativeSeparators(path),
+                                   .arg(QDir::toNativeSeparators(absolute),
                                         QString::fromStdString(reading.error->Describe())));
         return;
     }
-    if (m_journal.HasUnexportedRows() &&
-        !m_prompts.confirm(this, QStringLiteral("Put the %1 of %2 in place of the %3 of this "
-                                                "journal? These were never saved to a file of "
-                                                "yours.")
-                                     .arg(Runs(reading.rows.size()), QFileInfo(path).fileName(),
-                                          Runs(m_journal.GetRows().size())))) {
-        return;
-    }
-    m_journal.Replace(reading.rows);
-    m_journal.MarkExported();
-    m_file = path;
+    m_edits.Open(absolute, reading.rows);
+    CJournalSettings::AddRecentJournal(absolute);
     m_changed();
 }
 
@@ -188,8 +220,24 @@ void CJournalFileBar::SaveJournalAs() {
     if (path.isEmpty()) {
         return;
     }
-    m_file = path;
+    m_edits.SavedAs(QFileInfo(path).absoluteFilePath());
+    CJournalSettings::AddRecentJournal(QFileInfo(path).absoluteFilePath());
     m_changed();
+}
+
+// The journals that are still there; a choice opens as Open journal... does.
+void CJournalFileBar::ShowRecent() {
+    m_pRecentMenu->clear();
+    const QStringList recent = CJournalSettings::RecentJournals();
+    for (const QString& path : recent) {
+        QAction* action = m_pRecentMenu->addAction(QDir::toNativeSeparators(path));
+        action->setEnabled(QFileInfo(path).isFile());
+        connect(action, &QAction::triggered, this, [this, path] { OpenFile(path); });
+    }
+    if (recent.isEmpty()) {
+        m_pRecentMenu->addAction(QStringLiteral("No journal opened or saved yet"))
+            ->setEnabled(false);
+    }
 }
 
 QString CJournalFileBar::SaveWithPrompts(CJournal& journal, const CJournalPrompts& prompts,

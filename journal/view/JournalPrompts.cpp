@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
@@ -30,7 +31,9 @@ CSaveChoice AskSaveChoice(QWidget* parent, const QString& title, const QString& 
     CSaveFileDialog dialog(parent, title, StartFolder(), QString());
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.value(0));
-    dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
+    // The first kind's ending, double ones (.kalvex.csv) whole; the suggested name's otherwise.
+    const QString suffix = CSaveFileDialog::SuffixOf(filters.value(0));
+    dialog.setDefaultSuffix(suffix.isEmpty() ? QFileInfo(suggested).suffix() : suffix);
     dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted) {
         return {};
@@ -66,6 +69,17 @@ void Report(QWidget* parent, const QString& message) {
     box.exec();
 }
 
+std::optional<QString> AskReason(QWidget* parent, const QString& question) {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(kTitle);
+    dialog.setLabelText(question);
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.textValue();
+}
+
 // The laboratory's own question, titled as its message boxes are: after the program. The
 // detail names folders, so all of it is plain text (an informative text would be Qt's guess).
 EClosingAnswer AskBeforeClosing(QWidget* parent, const QString& question, const QString& detail) {
@@ -89,5 +103,6 @@ CJournalPrompts CJournalPrompts::Standard() {
                              const QString& filter) {
         return AskSaveChoice(parent, title, suggested, filter.split(QStringLiteral(";;"))).path;
     };
-    return {savePath, &AskSaveChoice, &AskOpenPath, &AskConfirm, &Report, &AskBeforeClosing};
+    return {savePath, &AskSaveChoice, &AskOpenPath,     &AskConfirm,
+            &Report,  &AskReason,     &AskBeforeClosing};
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -36,6 +37,8 @@ struct CJournalPrompts {
     std::function<bool(QWidget* parent, const QString& question)> confirm;
     // Tells of a failure; the student acknowledges it.
     std::function<void(QWidget* parent, const QString& message)> report;
+    // A reason the student types in answer to `question`; nothing when the student cancelled.
+    std::function<std::optional<QString>(QWidget* parent, const QString& question)> reason;
     // Asks `question`, with `detail` below it, before the laboratory closes: "Save...",
     // "Discard" or "Cancel" (also Esc).
     std::function<EClosingAnswer(QWidget* parent, const QString& question, const QString& detail)>

@@ -18,6 +18,7 @@ QSettings Settings() {
 const QString kGeometry = QStringLiteral("window/geometry");
 const QString kSplitter = QStringLiteral("window/splitter");
 const QString kLastFolder = QStringLiteral("export/folder");
+const QString kRecent = QStringLiteral("journals/recent");
 
 // Whether the window's frame lies wholly within the available area of one of the screens.
 bool OnAScreen(const QWidget& window) {
@@ -72,4 +73,15 @@ QString CJournalSettings::LastFolder() {
 
 void CJournalSettings::SetLastFolder(const QString& folder) {
     Settings().setValue(kLastFolder, folder);
+}
+
+QStringList CJournalSettings::RecentJournals() {
+    return Settings().value(kRecent).toStringList().mid(0, kRecentJournals);
+}
+
+void CJournalSettings::AddRecentJournal(const QString& path) {
+    QStringList recent = RecentJournals();
+    recent.removeAll(path);
+    recent.prepend(path);
+    Settings().setValue(kRecent, recent.mid(0, kRecentJournals));
 }

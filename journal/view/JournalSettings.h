@@ -4,14 +4,16 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QScreen;
 class QSplitter;
 class QWidget;
 
 // What the journal's window remembers from one start to the next: its size and place, the sizes
-// of its splitter's panes and the folder of the last export. Only this window keeps settings;
-// they live in the user's configuration folder ($XDG_CONFIG_HOME/<program>/journal.conf).
+// of its splitter's panes, the folder of the last export and the journals opened or saved last.
+// Only this window keeps settings; they live in the user's configuration folder
+// ($XDG_CONFIG_HOME/<program>/journal.conf).
 //
 // User-interface thread only.
 class CJournalSettings {
@@ -29,4 +31,10 @@ public:
     // The folder of the last export; empty before the first.
     static QString LastFolder();
     static void SetLastFolder(const QString& folder);
+
+    // The journals' files last opened or saved as, the latest first, at most kRecentJournals.
+    static constexpr int kRecentJournals = 5;
+    static QStringList RecentJournals();
+    // `path` first in the list, once.
+    static void AddRecentJournal(const QString& path);
 };

@@ -5,25 +5,34 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "CommandButton.h"
 #include "ExportFile.h"
 #include "JournalExports.h"
+#include "JournalFile.h"
 #include "JournalFileBar.h"
 #include "JournalSettings.h"
 #include "NoteText.h"
 #include "PlotPage.h"
 #include "PlotText.h"
+#include "ReactionTimeLabel.h"
 #include "RunTable.h"
 #include "SeriesTable.h"
 
@@ -37,16 +46,19 @@ constexpr int kPlotsHeight = 380;
 
 CJournalWindow::CJournalWindow(CJournal& journal, QWidget* owner)
     : QWidget(owner, Qt::Window), m_journal(journal) {
-    setWindowTitle(QStringLiteral("Lab journal"));
     setObjectName(QStringLiteral("journalWindow"));
     // Closing this window hides it; only the laboratory's dialog ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
+    setAcceptDrops(true);
     auto* layout = new QVBoxLayout(this);
-    m_pFileBar = new CJournalFileBar(m_journal, m_prompts, [this] { Refresh(); });
+    m_pFileBar = new CJournalFileBar(m_journal, m_edits, m_prompts, [this] { Refresh(); });
     layout->addWidget(m_pFileBar);
     layout->addWidget(MakeSourceRow());
+    m_pReactionTime = new CReactionTimeLabel(m_journal);
+    layout->addWidget(m_pReactionTime);
+    QWidget* buttons = MakeButtonRow();
     layout->addWidget(MakeTables(), 1);
-    layout->addWidget(MakeButtonRow());
+    layout->addWidget(buttons);
     MakeShortcuts();
     Connect();
     CJournalSettings::PlaceWindow(*this, kStartSize, owner != nullptr ? owner->screen() : nullptr);
@@ -54,6 +66,9 @@ CJournalWindow::CJournalWindow(CJournal& journal, QWidget* owner)
 }
 
 CJournalWindow::~CJournalWindow() {
+    // The undo stack tells of its steps as it lets go of them, once this window's members that
+    // the status reads have gone.
+    disconnect(&m_edits.Stack(), nullptr, this, nullptr);
     if (isVisible()) {
         KeepPlacement();
     }
@@ -81,6 +96,7 @@ void CJournalWindow::Refresh() {
     }
     m_nShownRows = rows;
     m_pSeriesTable->Refresh();
+    m_pReactionTime->Refresh();
     for (CPlotPage* page : m_plots) {
         page->Changed();
     }
@@ -96,7 +112,55 @@ void CJournalWindow::ShowAndRaise() {
 }
 
 void CJournalWindow::ShowKeeping(const CJournalKeeping& keeping) {
+    m_keeping = keeping;
+    m_bKept = true;
+    m_edits.SetDocument(QString::fromStdString(keeping.document.string()));
     m_pFileBar->ShowKeeping(keeping);
+    UpdateTitle();
+    UpdateStatus();
+}
+
+void CJournalWindow::SetDocumentMover(CJournalEdits::MoveDocument move) {
+    m_edits.SetMover(std::move(move));
+}
+
+void CJournalWindow::SetHandbook(std::function<void(const std::string& section)> show) {
+    m_showHandbook = std::move(show);
+    m_pAbout->setVisible(m_showHandbook != nullptr);
+}
+
+void CJournalWindow::OpenFile(const QString& path) {
+    m_pFileBar->OpenFile(path);
+}
+
+void CJournalWindow::UpdateTitle() {
+    const QString& document = m_edits.Document();
+    QString file = QFileInfo(document).fileName();
+    if (document.isEmpty()) {
+        file = m_keeping.unavailable ? QStringLiteral("not kept") : QStringLiteral("kept journal");
+    }
+    setWindowTitle(QStringLiteral("Lab journal - %1").arg(file));
+    setWindowFilePath(document);
+}
+
+// Only files: a folder or a web address dropped here is no journal.
+void CJournalWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile() &&
+        QFileInfo(urls.front().toLocalFile()).isFile()) {
+        event->acceptProposedAction();
+    }
+}
+
+void CJournalWindow::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile()) {
+        event->acceptProposedAction();
+        // After the drop: a message box of the file's faults must not run inside the drag.
+        const QString path = urls.front().toLocalFile();
+        QMetaObject::invokeMethod(
+            this, [this, path] { OpenFile(path); }, Qt::QueuedConnection);
+    }
 }
 
 void CJournalWindow::CommitEdits() {
@@ -147,7 +211,7 @@ QWidget* CJournalWindow::MakeTables() {
     auto* splitter = new QSplitter(Qt::Vertical);
     m_pSplitter = splitter;
     m_pRunTable = new CRunTable(m_journal, [this](std::size_t row, std::string note) {
-        if (!m_journal.SetNote(row, std::move(note))) {
+        if (!m_edits.SetNote(row, std::move(note))) {
             m_prompts.report(this, QStringLiteral("The note was not kept: with it the journal's "
                                                   "notes would hold more than the %1 "
                                                   "characters that they can hold in all.")
@@ -162,7 +226,7 @@ QWidget* CJournalWindow::MakeTables() {
         m_plots[i] = new CPlotPage(CPlot::kKinds[i], m_journal);
         m_pPlotTabs->addTab(m_plots[i], CPlotText::Title(CPlot::kKinds[i]));
     }
-    splitter->addWidget(Section(QStringLiteral("Runs"), m_pRunTable));
+    splitter->addWidget(Section(QStringLiteral("Runs"), m_pRunTable, MakeEditRow()));
     splitter->addWidget(Section(QStringLiteral("Series of repeats"), m_pSeriesTable));
     splitter->addWidget(Section(QStringLiteral("Plots"), m_pPlotTabs));
     splitter->setSizes({kRunsHeight, kSeriesHeight, kPlotsHeight});
@@ -175,30 +239,55 @@ QWidget* CJournalWindow::MakeTables() {
 }
 
 QWidget* CJournalWindow::MakeButtonRow() {
-    m_pExport = MakeCommandButton(QStringLiteral("&Export CSV..."), QStringLiteral("exportCsv"),
+    m_pExport = MakeCommandButton(QStringLiteral("E&xport CSV..."), QStringLiteral("exportCsv"),
                                   QStringLiteral("Save the table of runs as a CSV file"));
     m_pCopy =
         MakeCommandButton(QStringLiteral("&Copy"), QStringLiteral("copy"),
                           QStringLiteral("Copy the table of runs as tab-separated text (Ctrl+C)"));
-    m_pDelete =
-        MakeCommandButton(QStringLiteral("&Delete selected rows"), QStringLiteral("deleteRows"),
-                          QStringLiteral("Remove the selected runs from the journal (Delete)"));
-    m_pClear =
-        MakeCommandButton(QStringLiteral("C&lear journal"), QStringLiteral("clearJournal"),
-                          QStringLiteral("Remove every run; the next run is number 1 again"));
+    m_pAbout =
+        MakeCommandButton(QStringLiteral("About and l&icence"), QStringLiteral("aboutAndLicence"),
+                          QStringLiteral("The program's version and licence, in the handbook"));
+    m_pAbout->setVisible(false);
     m_pExports = new CJournalExports(m_journal, m_prompts);
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* button : {m_pExport, m_pCopy, m_pDelete, m_pClear}) {
+    for (QPushButton* button : {m_pExport, m_pCopy}) {
         layout->addWidget(button);
     }
     layout->addStretch(1);
     layout->addWidget(m_pExports);
+    layout->addWidget(m_pAbout);
     return row;
 }
 
-QWidget* CJournalWindow::Section(const QString& title, QWidget* content) {
+// Below the table of runs, whose rows they change.
+QWidget* CJournalWindow::MakeEditRow() {
+    m_pDelete =
+        MakeCommandButton(QStringLiteral("&Delete selected rows"), QStringLiteral("deleteRows"),
+                          QStringLiteral("Remove the selected runs from the journal (Delete)"));
+    m_pLeaveOut = MakeCommandButton(
+        QStringLiteral("&Leave out..."), QStringLiteral("leaveOut"),
+        QStringLiteral("Leave the selected runs out of the analysis, for a reason you give"));
+    m_pTakeBack = MakeCommandButton(
+        QStringLiteral("Ta&ke back"), QStringLiteral("takeBack"),
+        QStringLiteral("Let the selected runs count again: those you left out, and those "
+                       "stopped before the cargo reached the marker"));
+    m_pUndo = MakeCommandButton(QStringLiteral("&Undo"), QStringLiteral("undo"),
+                                QStringLiteral("Take back the last change (Ctrl+Z)"));
+    m_pRedo = MakeCommandButton(QStringLiteral("R&edo"), QStringLiteral("redo"),
+                                QStringLiteral("Make the change taken back again (Ctrl+Shift+Z)"));
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* button : {m_pUndo, m_pRedo, m_pDelete, m_pLeaveOut, m_pTakeBack}) {
+        layout->addWidget(button);
+    }
+    layout->addStretch(1);
+    return row;
+}
+
+QWidget* CJournalWindow::Section(const QString& title, QWidget* content, QWidget* below) {
     auto* section = new QWidget;
     auto* layout = new QVBoxLayout(section);
     layout->setContentsMargins(0, 4, 0, 0);
@@ -208,6 +297,9 @@ QWidget* CJournalWindow::Section(const QString& title, QWidget* content) {
     heading->setFont(font);
     layout->addWidget(heading);
     layout->addWidget(content, 1);
+    if (below != nullptr) {
+        layout->addWidget(below);
+    }
     // A screen reader names the pane by its heading.
     content->setAccessibleName(title);
     return section;
@@ -225,6 +317,18 @@ void CJournalWindow::MakeShortcuts() {
     remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(remove, &QAction::triggered, this, [this] { DeleteSelectedRows(); });
     m_pRunTable->addAction(remove);
+    // Window-wide, but a note's editor takes its own Ctrl+Z first, as a text field does. Redo is
+    // Ctrl+Shift+Z on every desktop, besides what the desktop's own scheme gives it (Ctrl+Y).
+    QList<QKeySequence> redo = QKeySequence::keyBindings(QKeySequence::Redo);
+    const QKeySequence ctrlShiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    if (!redo.contains(ctrlShiftZ)) {
+        redo.prepend(ctrlShiftZ);
+    }
+    const std::pair<QList<QKeySequence>, QPushButton*> keys[] = {
+        {QKeySequence::keyBindings(QKeySequence::Undo), m_pUndo}, {redo, m_pRedo}};
+    for (const auto& [sequences, button] : keys) {
+        AddButtonShortcut(*this, sequences, *button);
+    }
 }
 
 void CJournalWindow::Connect() {
@@ -243,7 +347,28 @@ void CJournalWindow::Connect() {
     connect(m_pExport, &QPushButton::clicked, this, [this] { ExportCsv(); });
     connect(m_pCopy, &QPushButton::clicked, this, [this] { CopyTable(); });
     connect(m_pDelete, &QPushButton::clicked, this, [this] { DeleteSelectedRows(); });
-    connect(m_pClear, &QPushButton::clicked, this, [this] { ClearJournal(); });
+    connect(m_pLeaveOut, &QPushButton::clicked, this, [this] { LeaveOutSelectedRows(); });
+    connect(m_pAbout, &QPushButton::clicked, this, [this] {
+        if (m_showHandbook) {
+            m_showHandbook("about");
+        }
+    });
+    connect(m_pTakeBack, &QPushButton::clicked, this, [this] { TakeBackSelectedRows(); });
+    QUndoStack& stack = m_edits.Stack();
+    connect(m_pUndo, &QPushButton::clicked, this, [this] {
+        m_edits.Stack().undo();
+        Refresh();
+    });
+    connect(m_pRedo, &QPushButton::clicked, this, [this] {
+        m_edits.Stack().redo();
+        Refresh();
+    });
+    // A step pushed while a note's cell is being committed must leave the table as it is: the
+    // cell shows the note already, and a reset of the table now would pull the editor away.
+    connect(&stack, &QUndoStack::indexChanged, this, [this] {
+        UpdateStatus();
+        UpdateCommands();
+    });
     connect(m_pPlotTabs, &QTabWidget::currentChanged, this, [this] { UpdateCommands(); });
     connect(m_pRunTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { UpdateCommands(); });
@@ -267,25 +392,57 @@ void CJournalWindow::SyncTimeSource() {
 
 void CJournalWindow::UpdateStatus() {
     const std::vector<CJournalRow>& rows = m_journal.GetRows();
-    if (rows.empty()) {
+    const QString runs =
+        rows.size() == 1 ? QStringLiteral("1 run") : QStringLiteral("%1 runs").arg(rows.size());
+    if (rows.empty() && m_edits.Document().isEmpty()) {
         m_pStatus->setText(QStringLiteral("No runs yet: each STOP in the laboratory adds one."));
         return;
     }
-    const QString exported = m_journal.HasUnexportedRows()
-                                 ? QStringLiteral("changed since the last export")
-                                 : QStringLiteral("exported");
-    const QString runs =
-        rows.size() == 1 ? QStringLiteral("1 run") : QStringLiteral("%1 runs").arg(rows.size());
-    m_pStatus->setText(
-        QStringLiteral("%1, %2 valid; %3").arg(runs).arg(m_journal.CountValid()).arg(exported));
+    const QString counted =
+        rows.empty() ? QStringLiteral("No runs yet")
+                     : QStringLiteral("%1, %2 valid").arg(runs).arg(m_journal.CountValid());
+    m_pStatus->setText(counted + QStringLiteral("; ") + WhereSaved());
+}
+
+// What the student may count on: where the journal's changes are, as its keeper last told.
+QString CJournalWindow::WhereSaved() const {
+    const QString& document = m_edits.Document();
+    if (m_bKept && m_keeping.unavailable) {
+        return QStringLiteral("in memory only, not kept");
+    }
+    if (m_bKept && m_keeping.writeFailure) {
+        return QStringLiteral("the last change is not saved (see above)");
+    }
+    if (!document.isEmpty()) {
+        return QStringLiteral("every change is saved in %1").arg(QFileInfo(document).fileName());
+    }
+    if (!m_bKept) {
+        return m_journal.HasUnexportedRows() ? QStringLiteral("changed since the last export")
+                                             : QStringLiteral("exported");
+    }
+    return m_journal.HasUnexportedRows()
+               ? QStringLiteral("kept in the data folder, in no file of yours")
+               : QStringLiteral("kept in the data folder");
 }
 
 void CJournalWindow::UpdateCommands() {
     const bool hasRows = !m_journal.GetRows().empty();
     m_pExport->setEnabled(hasRows);
     m_pCopy->setEnabled(hasRows);
-    m_pClear->setEnabled(hasRows);
-    m_pDelete->setEnabled(m_pRunTable->selectionModel()->hasSelection());
+    const std::vector<std::size_t> selected = m_pRunTable->SelectedRows();
+    const std::vector<CJournalRow>& rows = m_journal.GetRows();
+    const auto any = [&](bool (CJournalRow::*may)() const) {
+        return std::any_of(selected.begin(), selected.end(),
+                           [&](std::size_t i) { return i < rows.size() && (rows[i].*may)(); });
+    };
+    m_pDelete->setEnabled(!selected.empty());
+    m_pLeaveOut->setEnabled(any(&CJournalRow::MayLeaveOut));
+    m_pTakeBack->setEnabled(any(&CJournalRow::MayTakeBack));
+    m_pUndo->setEnabled(m_edits.Stack().canUndo());
+    m_pRedo->setEnabled(m_edits.Stack().canRedo());
+    m_pUndo->setToolTip(QStringLiteral("Undo %1 (Ctrl+Z)").arg(m_edits.Stack().undoText()));
+    m_pRedo->setToolTip(QStringLiteral("Redo %1 (Ctrl+Shift+Z)").arg(m_edits.Stack().redoText()));
+    UpdateTitle();
     const CPlotPage* plot = CurrentPlot();
     m_pExports->Update(hasRows, plot != nullptr && plot->HasChart() ? std::optional(plot->GetKind())
                                                                     : std::nullopt);
@@ -327,32 +484,60 @@ void CJournalWindow::CopyTable() {
     }
 }
 
+// No question: Undo brings the rows back.
 void CJournalWindow::DeleteSelectedRows() {
     const std::vector<std::size_t> rows = m_pRunTable->SelectedRows();
     if (rows.empty()) {
         return;
     }
     m_pRunTable->clearSelection();
-    m_journal.DeleteRows(rows);
+    m_edits.DeleteRows(rows);
     Refresh();
 }
 
-void CJournalWindow::ClearJournal() {
-    const std::size_t count = m_journal.GetRows().size();
-    if (count == 0) {
+// One reason for all the runs selected that count; each is a step of its own.
+void CJournalWindow::LeaveOutSelectedRows() {
+    const std::vector<std::size_t> rows = m_pRunTable->SelectedRows();
+    std::vector<std::size_t> counted;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(counted),
+                 [this](std::size_t i) { return m_journal.GetRows()[i].MayLeaveOut(); });
+    if (counted.empty()) {
         return;
     }
-    QString question = count == 1
-                           ? QStringLiteral("Remove the one run from the journal?")
-                           : QStringLiteral("Remove all %1 runs from the journal?").arg(count);
-    question += QStringLiteral(" The next run is number 1 again.");
-    if (m_journal.HasUnexportedRows()) {
-        question += QStringLiteral("\n\nThe journal has changed since it was last exported.");
+    const QString question =
+        counted.size() == 1
+            ? QStringLiteral("Why is run %1 left out of the analysis?")
+                  .arg(m_journal.GetRows()[counted.front()].run)
+            : QStringLiteral("Why are these %1 runs left out of the analysis?").arg(counted.size());
+    const std::optional<QString> why = m_prompts.reason(this, question);
+    if (!why || why->trimmed().isEmpty()) {
+        return;
     }
-    if (m_prompts.confirm(this, question)) {
-        m_journal.Clear();
-        Refresh();
+    for (const std::size_t i : counted) {
+        if (!m_edits.LeaveOut(i, why->toStdString())) {
+            m_prompts.report(this, QStringLiteral("The reason was not kept: with it the journal's "
+                                                  "notes and reasons would hold more than the %1 "
+                                                  "characters that they can hold in all.")
+                                       .arg(CNoteText::kMaxCharactersInAll));
+            break;
+        }
     }
+    RefreshSelecting(rows);
+}
+
+void CJournalWindow::TakeBackSelectedRows() {
+    const std::vector<std::size_t> rows = m_pRunTable->SelectedRows();
+    for (const std::size_t i : rows) {
+        m_edits.TakeBack(i);
+    }
+    RefreshSelecting(rows);
+}
+
+// A change of the rows' standing leaves them where they were: they stay selected, for the
+// student to take them back or leave them out again.
+void CJournalWindow::RefreshSelecting(const std::vector<std::size_t>& rows) {
+    Refresh();
+    m_pRunTable->SelectRows(rows);
 }
 
 void CJournalWindow::ChooseTimeSource(TimeSource source) {

@@ -3,15 +3,20 @@
 #include <QWidget>
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "DeferredCall.h"
 #include "Journal.h"
+#include "JournalEdits.h"
 #include "JournalKeeping.h"
 #include "JournalPrompts.h"
 
 class CJournalExports;
 class CJournalFileBar;
 class CPlotPage;
+class CReactionTimeLabel;
 class CRunTable;
 class CSeriesTable;
 class QCheckBox;
@@ -21,11 +26,13 @@ class QRadioButton;
 class QSplitter;
 class QTabWidget;
 
-// The lab journal's window, "Lab journal": the journal's own files and how it is kept
-// (JournalFileBar.h), the table of runs with the values derived from each, the table of
-// repeats, the linearised plots, and the export of the table as CSV (with the point or, for
-// decimal-comma spreadsheets, the comma) and as tab-separated text for the clipboard; the lab
-// report and the plots' pictures are exported by its row of CJournalExports.
+// The lab journal's window, "Lab journal" and the name of the file the journal is on: the
+// journal's own files and how it is kept (JournalFileBar.h), the table of runs with the values
+// derived from each, the table of repeats, the linearised plots, and the export of the table as
+// CSV (with the point or, for decimal-comma spreadsheets, the comma) and as tab-separated text
+// for the clipboard; the lab report and the plots' pictures are exported by its row of
+// CJournalExports. Every change of the student's can be undone and done again (JournalEdits.h):
+// Undo and Redo, Ctrl+Z and Ctrl+Shift+Z.
 //
 // User-interface thread only, as the journal it shows. Nothing here blocks or takes a lock;
 // closing the window only hides it, and the rows stay in the journal.
@@ -52,9 +59,22 @@ public:
     void CommitEdits();
     // Replaces the file dialogs and message boxes (CJournalPrompts::Standard() by default).
     void SetPrompts(CJournalPrompts prompts) { m_prompts = std::move(prompts); }
+    // Whoever keeps the journal's file is told where the journal is from now on: a file of the
+    // student's, or the kept journal (an empty path).
+    void SetDocumentMover(CJournalEdits::MoveDocument move);
+    // Opens the journal's file at `path` in place of this journal's, as Open journal... does once
+    // a file is chosen: a step that Undo takes back.
+    void OpenFile(const QString& path);
+    // Shows the handbook at a section (by its id); without it, the window has no About entry.
+    void SetHandbook(std::function<void(const std::string& section)> show);
+    // The student's changes and their undo stack.
+    CJournalEdits& Edits() { return m_edits; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A journal's file dropped on the window opens as Open journal... opens it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // Keeps its size, place and pane sizes for the next time it opens.
     void hideEvent(QHideEvent* event) override;
 
@@ -62,24 +82,31 @@ private:
     QWidget* MakeSourceRow();
     QWidget* MakeTables();
     QWidget* MakeButtonRow();
-    QWidget* Section(const QString& title, QWidget* content);
+    QWidget* MakeEditRow();
+    // `content` under its heading, with `below` under it, if any.
+    QWidget* Section(const QString& title, QWidget* content, QWidget* below = nullptr);
     void KeepPlacement() const;
     void MakeShortcuts();
     void Connect();
 
     void SyncTimeSource();
     void UpdateStatus();
+    QString WhereSaved() const;
     void UpdateCommands();
     CPlotPage* CurrentPlot() const;
 
     void ExportCsv();
     void CopyTable();
     void DeleteSelectedRows();
-    void ClearJournal();
+    void LeaveOutSelectedRows();
+    void TakeBackSelectedRows();
+    void RefreshSelecting(const std::vector<std::size_t>& rows);
+    void UpdateTitle();
     void ChooseTimeSource(TimeSource source);
     void ShowCalculations(bool shown);
 
     CJournal& m_journal;
+    CJournalEdits m_edits{m_journal};
     CJournalPrompts m_prompts = CJournalPrompts::Standard();
     // Child widgets, owned by the window.
     CJournalFileBar* m_pFileBar = nullptr;
@@ -87,6 +114,7 @@ private:
     QRadioButton* m_pLightGate = nullptr;
     QCheckBox* m_pShowCalculations = nullptr;
     QLabel* m_pStatus = nullptr;
+    CReactionTimeLabel* m_pReactionTime = nullptr;
     CRunTable* m_pRunTable = nullptr;
     CSeriesTable* m_pSeriesTable = nullptr;
     QTabWidget* m_pPlotTabs = nullptr;
@@ -96,7 +124,14 @@ private:
     QPushButton* m_pCopy = nullptr;
     CJournalExports* m_pExports = nullptr;
     QPushButton* m_pDelete = nullptr;
-    QPushButton* m_pClear = nullptr;
+    QPushButton* m_pLeaveOut = nullptr;
+    QPushButton* m_pTakeBack = nullptr;
+    QPushButton* m_pUndo = nullptr;
+    QPushButton* m_pRedo = nullptr;
+    QPushButton* m_pAbout = nullptr;
+    std::function<void(const std::string& section)> m_showHandbook;
+    CJournalKeeping m_keeping;  // as the journal's keeper told it last
+    bool m_bKept = false;       // a keeper told how the journal is kept
 
     std::size_t m_nShownRows = 0;  // rows in the table at the last refresh
     bool m_bStale = false;         // rows were reported while the window was hidden

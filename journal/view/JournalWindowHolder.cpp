@@ -23,6 +23,8 @@ CJournalWindow* CJournalWindowHolder::Get() {
         m_pWindow = new CJournalWindow(m_journal, m_pOwner.data());
         m_pWindow->SetPrompts(m_prompts);
         m_pWindow->ShowKeeping(m_keeping);
+        m_pWindow->SetDocumentMover(m_move);
+        m_pWindow->SetHandbook(m_showHandbook);
     }
     return m_pWindow.data();
 }
@@ -31,6 +33,28 @@ void CJournalWindowHolder::SetPrompts(const CJournalPrompts& prompts) {
     m_prompts = prompts;
     if (m_pWindow != nullptr) {
         m_pWindow->SetPrompts(prompts);
+    }
+}
+
+void CJournalWindowHolder::SetDocumentMover(CJournalEdits::MoveDocument move) {
+    m_move = std::move(move);
+    if (m_pWindow != nullptr) {
+        m_pWindow->SetDocumentMover(m_move);
+        m_pWindow->SetHandbook(m_showHandbook);
+    }
+}
+
+void CJournalWindowHolder::SetHandbook(std::function<void(const std::string& section)> show) {
+    m_showHandbook = std::move(show);
+    if (m_pWindow != nullptr) {
+        m_pWindow->SetHandbook(m_showHandbook);
+    }
+}
+
+void CJournalWindowHolder::OpenFile(const std::filesystem::path& file) {
+    if (CJournalWindow* window = Get(); window != nullptr) {
+        window->ShowAndRaise();
+        window->OpenFile(QString::fromStdString(file.string()));
     }
 }
 
@@ -43,7 +67,8 @@ void CJournalWindowHolder::RowsChanged() {
 void CJournalWindowHolder::KeepingChanged(const CJournalKeeping& keeping) {
     const bool newProblem = (keeping.writeFailure && !m_keeping.writeFailure) ||
                             (keeping.unavailable && !m_keeping.unavailable) ||
-                            (keeping.unreadable && !m_keeping.unreadable);
+                            (keeping.unreadable && !m_keeping.unreadable) ||
+                            (keeping.lostBecause && !m_keeping.lostBecause);
     m_keeping = keeping;
     if (m_pWindow != nullptr) {
         m_pWindow->ShowKeeping(m_keeping);

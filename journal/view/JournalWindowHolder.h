@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -39,6 +40,13 @@ public:
     CJournalWindow* Existing() const { return m_pWindow.data(); }
     // Replaces the window's file dialogs and questions, now and for a window made later.
     void SetPrompts(const CJournalPrompts& prompts);
+    // Where the window's changes move the journal to (CJournalWindow::SetDocumentMover), now and
+    // for a window made later.
+    void SetDocumentMover(CJournalEdits::MoveDocument move);
+    // How the window shows the handbook (CJournalWindow::SetHandbook), now and later.
+    void SetHandbook(std::function<void(const std::string& section)> show);
+    // Shows the window and opens the journal's `file` there, as its Open journal... does.
+    void OpenFile(const std::filesystem::path& file);
     // The journal has a new row; a window that exists follows (CJournalWindow::RowsChanged).
     void RowsChanged();
     // How the journal is kept, for the window now and for one made later. A problem that was
@@ -64,6 +72,8 @@ private:
     QPointer<CJournalWindow> m_pWindow;  // owned by m_pOwner
     CJournalPrompts m_prompts = CJournalPrompts::Standard();
     CJournalKeeping m_keeping;
+    CJournalEdits::MoveDocument m_move;
+    std::function<void(const std::string& section)> m_showHandbook;
     bool m_bShowPending = false;  // a problem came before the owner
     // The context of a deferred show, so that one goes with the holder.
     std::unique_ptr<QObject> m_pContext = std::make_unique<QObject>();

@@ -4,9 +4,11 @@
 #include <QStringList>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "Agreement.h"
 #include "Device.h"
 #include "NoteText.h"
 #include "PlotChart.h"
@@ -16,6 +18,7 @@
 #include "ReportText.h"
 #include "RunCells.h"
 #include "SeriesCells.h"
+#include "UncertaintyText.h"
 #include "ValueText.h"
 
 namespace {
@@ -41,13 +44,48 @@ struct CColumn {
     QString heading;
     std::function<QString(int row)> cell;
     bool words = false;  // aligned left, wrapped as typed; numbers are aligned right
+    // In two lines, for a table of many columns: the heading's quantity above its unit, a value
+    // above its uncertainty.
+    bool stacked = false;
 };
+
+// `text` in two lines, broken before `at` (which it drops), or as it is without it.
+QString TwoLines(const QString& text, const QString& at, const QString& kept) {
+    const qsizetype split = text.indexOf(at);
+    if (split < 0) {
+        return CReportText::Plain(text);
+    }
+    return CReportText::Plain(text.left(split)) + QStringLiteral("<br>") +
+           CReportText::Plain(kept + text.mid(split + at.size()));
+}
 
 // A column of the journal's own table, as the window shows it: plain text.
 CColumn ColumnOf(const CTableCells& table, int column, bool words = false) {
     return {table.HeadingText(column),
             [&table, column](int row) { return CReportText::Plain(table.Text(row, column)); },
             words};
+}
+
+// A reading of the journal's table of runs without the uncertainty that every run's reading of
+// it has alike: the report states it once, above the table.
+CColumn ReadingColumnOf(const CTableCells& table, int column) {
+    return {
+        table.HeadingText(column), [&table, column](int row) {
+            return CReportText::Plain(table.Text(row, column).section(QStringLiteral(" ± "), 0, 0));
+        }};
+}
+
+// The same for a table of many columns: each value above its uncertainty, a verdict above its
+// deviation.
+CColumn StackedColumnOf(const CTableCells& table, int column) {
+    return {table.HeadingText(column),
+            [&table, column](int row) {
+                const QString text = table.Text(row, column);
+                return text.contains(QStringLiteral(" ± "))
+                           ? TwoLines(text, QStringLiteral(" ± "), QStringLiteral("± "))
+                           : TwoLines(text, QStringLiteral(" ("), QStringLiteral("("));
+            },
+            false, true};
 }
 
 CColumn Numbered(const QString& heading) {
@@ -61,7 +99,10 @@ QString TableHtml(const std::vector<CColumn>& columns, CRows rows,
     QString html = QStringLiteral(
         "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><thead><tr>");
     for (const CColumn& column : columns) {
-        html += QStringLiteral("<th>%1</th>").arg(CReportText::Plain(column.heading));
+        html += QStringLiteral("<th>%1</th>")
+                    .arg(column.stacked
+                             ? TwoLines(column.heading, QStringLiteral(" ("), QStringLiteral("("))
+                             : CReportText::Plain(column.heading));
     }
     html += QStringLiteral("</tr></thead><tbody>");
     for (int row = rows.first; row < rows.first + rows.count; ++row) {
@@ -116,6 +157,7 @@ public:
         AddSetUps();
         AddRuns();
         AddSeries();
+        AddReactionTime();
         AddPlots();
         AddFormulas();
         Flush();
@@ -148,7 +190,35 @@ private:
                            .arg(CValueText::Shown(CDevice::kGravity),
                                 CValueText::Shown(CDevice::kRodWeightsMass),
                                 CValueText::Shown(CDevice::kCrossInertia))));
+        Html(Paragraph(UncertaintiesText()));
         Flush();
+    }
+
+    // Which standard uncertainties the numbers carry, and why.
+    QString UncertaintiesText() const {
+        const CStopwatchDelay& delay = m_journal.GetStopwatchDelay();
+        const QString stopwatch =
+            delay.Count() >= CUncertainty::kReactionRuns
+                ? QStringLiteral("the spread of the stopwatch against the light gate over %1")
+                      .arg(Counted(delay.Count(), "run", "runs"))
+                : QStringLiteral(
+                      "the typical spread of a stop by eye, until %1 runs have both "
+                      "times")
+                      .arg(CUncertainty::kReactionRuns);
+        return QStringLiteral(
+                   "Every measured number is given ± its standard uncertainty u, and the values "
+                   "derived from it by first-order propagation (section 6). u(h) = %1 m: the "
+                   "marker is set by whole centimetres. u(t) = %2 s for a stopwatch time, %3. "
+                   "u(t) = %4 s for a light gate time: the model's 10 ms step / √12; the gate is "
+                   "late by %5 s on average, which is stated here and not subtracted. m, r, R, g, "
+                   "4·m0 and I0 are exact. A value \"agrees\" with theory within %6 u of it and "
+                   "\"differs\" beyond.")
+            .arg(CValueText::Shown(CUncertainty::kHeight),
+                 QString::number(m_journal.GetTimeUncertainty(TimeSource::Stopwatch).OfRun(), 'g',
+                                 2),
+                 stopwatch, QString::number(CUncertainty::StepReading(), 'g', 2),
+                 CValueText::Shown(CUncertainty::GateBias()))
+            .arg(CAgreement::kWithin);
     }
 
     void AddSetUps() {
@@ -173,7 +243,7 @@ private:
             true};
         Html(TableHtml({Numbered(QStringLiteral("series")), runs, ColumnOf(t, S::kCount),
                         ColumnOf(t, S::kMass), ColumnOf(t, S::kPulleyRadius),
-                        ColumnOf(t, S::kWeightRadius), ColumnOf(t, S::kHeight)},
+                        ColumnOf(t, S::kWeightRadius), ReadingColumnOf(t, S::kHeight)},
                        m_seriesRows));
         Flush();
     }
@@ -195,16 +265,23 @@ private:
                                       CLabReport::kMaxNoteCharacters);
                               },
                               true};
-        Html(TableHtml(
-            {ColumnOf(t, R::kRun), ColumnOf(t, R::kMass), ColumnOf(t, R::kPulleyRadius),
-             ColumnOf(t, R::kWeightRadius), ColumnOf(t, R::kHeight), ColumnOf(t, R::kTime),
-             ColumnOf(t, R::kGateTime), ColumnOf(t, R::kValidity, true), note},
-            m_runRows, muted));
+        Html(Paragraph(
+            QStringLiteral("Each run's readings have the same standard uncertainties: u(h) = %1 "
+                           "m, u(t) = %2 s for the stopwatch and %3 s for the light gate.")
+                .arg(CValueText::Shown(CUncertainty::kHeight),
+                     QString::number(m_journal.GetTimeUncertainty(TimeSource::Stopwatch).OfRun(),
+                                     'g', 2),
+                     QString::number(CUncertainty::StepReading(), 'g', 2))));
+        Html(TableHtml({ColumnOf(t, R::kRun), ColumnOf(t, R::kMass), ColumnOf(t, R::kPulleyRadius),
+                        ColumnOf(t, R::kWeightRadius), ReadingColumnOf(t, R::kHeight),
+                        ReadingColumnOf(t, R::kTime), ReadingColumnOf(t, R::kGateTime),
+                        ColumnOf(t, R::kValidity, true), note},
+                       m_runRows, muted));
         Flush();
         Html(Heading(3, QStringLiteral("The values derived from each run")));
         std::vector<CColumn> derived = {ColumnOf(t, R::kRun)};
         for (int column = R::kFirstDerived; column <= R::kLastDerived; ++column) {
-            derived.push_back(ColumnOf(t, column));
+            derived.push_back(StackedColumnOf(t, column));
         }
         Html(TableHtml(derived, m_runRows, muted));
         Flush();
@@ -253,27 +330,97 @@ private:
             return;
         }
         Html(Paragraph(QStringLiteral(
-            "The mean time of each series and its sample standard deviation, and the values "
-            "derived from the mean time.")));
+            "The mean time of each series ± its standard uncertainty and the sample standard "
+            "deviation of its times, and the values derived from the mean time ± theirs.")));
         AddSeriesLeftOut();
         using S = CSeriesCells;
         const CTableCells& t = m_seriesTable;
-        std::vector<CColumn> columns = {Numbered(QStringLiteral("series")), ColumnOf(t, S::kCount),
-                                        ColumnOf(t, S::kMeanTime), ColumnOf(t, S::kTimeDeviation)};
-        for (int column = S::kFirstDerived; column <= S::kLastDerived; ++column) {
-            columns.push_back(ColumnOf(t, column));
-        }
-        Html(TableHtml(columns, m_seriesRows));
+        Html(TableHtml({Numbered(QStringLiteral("series")), ColumnOf(t, S::kCount),
+                        ColumnOf(t, S::kMeanTime), ColumnOf(t, S::kTimeDeviation)},
+                       m_seriesRows));
         Flush();
+        Html(Heading(3, QStringLiteral("The values derived from each series' mean time")));
+        std::vector<CColumn> derived = {Numbered(QStringLiteral("series"))};
+        for (int column = S::kFirstDerived; column <= S::kLastDerived; ++column) {
+            derived.push_back(StackedColumnOf(t, column));
+        }
+        Html(TableHtml(derived, m_seriesRows));
+        Flush();
+    }
+
+    void AddReactionTime() {
+        Html(Heading(2, QStringLiteral("4. The stopwatch against the light gate")));
+        const CStopwatchDelay& delay = m_journal.GetStopwatchDelay();
+        Html(Paragraph(
+            CUncertaintyText::Delay(delay, m_journal.GetTimeUncertainty(TimeSource::Stopwatch))));
+        if (delay.Count() == 0) {
+            Flush();
+            return;
+        }
+        QString meaning = QStringLiteral(
+            "The delay of each run is its stopwatch time less its light gate time. Its spread is "
+            "the u(t) of each stopwatch time, which a series' mean reduces. Its mean is a bias "
+            "that no repeat removes: a late stop makes t long, a small and I large, by about "
+            "2 × delay / t.");
+        if (const QString effect = DelayEffect(*delay.Mean()); !effect.isEmpty()) {
+            meaning += QStringLiteral(" ") + effect;
+        }
+        if (m_journal.GetTimeSource() == TimeSource::LightGate) {
+            meaning += QStringLiteral(
+                " This analysis takes the light gate's times, which the "
+                "delay does not touch.");
+        }
+        Html(Paragraph(meaning));
+        Flush();
+    }
+
+    // What the mean delay does to I of the series with the shortest and the longest mean time,
+    // were the stopwatch's times the analysis': I from the mean time against I from the mean time
+    // less the delay.
+    QString DelayEffect(double delay) const {
+        const auto shortest = std::min_element(
+            m_series.begin(), m_series.end(),
+            [](const CSeries& a, const CSeries& b) { return a.meanTime < b.meanTime; });
+        if (shortest == m_series.end()) {
+            return {};
+        }
+        const auto longest = std::max_element(
+            m_series.begin(), m_series.end(),
+            [](const CSeries& a, const CSeries& b) { return a.meanTime < b.meanTime; });
+        const auto percent = [delay](const CSeries& s) -> std::optional<double> {
+            const auto timed =
+                CDerived::From(s.mass, s.pulleyRadius, s.weightRadius, s.height, s.meanTime);
+            const auto without = CDerived::From(s.mass, s.pulleyRadius, s.weightRadius, s.height,
+                                                s.meanTime - delay);
+            if (!timed || !without) {
+                return std::nullopt;
+            }
+            return (timed->inertia / without->inertia - 1.0) * 100.0;
+        };
+        const std::optional<double> low = percent(*shortest);
+        const std::optional<double> high = percent(*longest);
+        if (!low || !high) {
+            return {};
+        }
+        return QStringLiteral(
+                   "Here it moves I by %1 % for the series of the shortest mean time (%2 s) and by "
+                   "%3 % for that of the longest (%4 s), were the analysis the stopwatch's: the "
+                   "short falls most, which lifts the intercept of I against R².")
+            .arg(CValueText::Percent(*low), CValueText::Derived(shortest->meanTime),
+                 CValueText::Percent(*high), CValueText::Derived(longest->meanTime));
     }
 
     void AddPlots() {
         // On a page of their own, so that a plot's title never ends a page of tables.
-        Html(QStringLiteral("<h2 style=\"page-break-before: always\">4. The plots</h2>"));
+        Html(QStringLiteral("<h2 style=\"page-break-before: always\">5. The plots</h2>"));
         Html(Paragraph(QStringLiteral(
-            "Each point is a series. The points of series that share the settings a plot holds "
-            "fixed form a line, and the least-squares line through them is drawn from 0 to the "
-            "last point.")));
+            "Each point is a series, with error bars of ± its standard uncertainty (a bar "
+            "smaller than the point hides behind it; on ε against M one slanted bar, as both "
+            "come from one a). The points of series that share the settings a plot holds fixed "
+            "form a line, and the weighted least-squares line through them, each point weighed "
+            "by 1 / u², is drawn from 0 to the last point. Under each plot: the slope and the "
+            "intercept ± their standard uncertainties, whether the theory lies within 2 u of "
+            "them, and χ² per degree of freedom.")));
         for (const CPlot::Kind kind : CPlot::kKinds) {
             const CPlot& plot = m_journal.GetPlot(kind);
             Html(Heading(3, CPlotText::Title(kind)));
@@ -290,7 +437,7 @@ private:
     }
 
     void AddFormulas() {
-        Html(Heading(2, QStringLiteral("5. The formulas")));
+        Html(Heading(2, QStringLiteral("6. The formulas")));
         QStringList items;
         for (int column = CRunCells::kFirstDerived; column <= CRunCells::kLastDerived; ++column) {
             items << QStringLiteral("<b>%1</b>: %2")
@@ -299,15 +446,20 @@ private:
         }
         items << QStringLiteral(
             "<b>mean t</b> of a series of n runs: (t1 + … + tn) / n; its <b>std. dev. t</b>: "
-            "√(Σ (ti − mean t)² / (n − 1)), from 2 runs. A series' derived values come from its "
-            "mean time.");
+            "s = √(Σ (ti − mean t)² / (n − 1)), from 2 runs; its <b>u(mean t)</b>: √((s² + "
+            "u(t)²) / n) for the stopwatch, whose u(t) differs from run to run, and √(s² / n + "
+            "u(t)²) for the light gate, whose step every repeat has alike. A series' derived "
+            "values come from its mean time.");
         items << QStringLiteral(
-            "<b>Fitted line</b> y = slope · x + intercept through n points with the means x̄ and "
-            "ȳ: slope = Σ (x − x̄)(y − ȳ) / Σ (x − x̄)², intercept = ȳ − slope · x̄.");
+            "<b>Fitted line</b> y = slope · x + intercept through n points, each weighed by w = "
+            "1 / u², u² = u(y)² + slope² · u(x)² − 2 · slope · ρ · u(x) · u(y) (ρ = −1 for ε "
+            "and M, which come from one a; 0 otherwise), the slope found by iterating: with the "
+            "weighted means x̄ and ȳ, slope = Σ w (x − x̄)(y − ȳ) / Σ w (x − x̄)², intercept = ȳ "
+            "− slope · x̄; u(slope) = 1 / √(Σ w (x − x̄)²), u(intercept) = √(1 / Σ w + x̄² / Σ w "
+            "(x − x̄)²); χ²/ν = Σ w (y − intercept − slope · x)² / (n − 2), from 3 points.");
         items << QStringLiteral(
-            "<b>Standard errors</b> of the fit, from 3 points: with s² = Σ (y − intercept − "
-            "slope · x)² / (n − 2), the slope's is √(s² / Σ (x − x̄)²) and the intercept's "
-            "√(s² · (1 / n + x̄² / Σ (x − x̄)²)).");
+            "<b>Against theory</b>: (value − theory) / u, where u is the value's standard "
+            "uncertainty: it agrees within 2 u and differs beyond.");
         Html(QStringLiteral("<ul><li>%1</li></ul>").arg(items.join(QStringLiteral("</li><li>"))));
     }
 

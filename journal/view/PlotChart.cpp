@@ -12,6 +12,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ErrorBars.h"
 #include "PlotText.h"
 
 namespace {
@@ -20,7 +21,7 @@ using LineState = CPlotChart::LineState;
 // Distinct on white and for the common kinds of colour blindness.
 constexpr std::array<QRgb, CPlotChart::kMaxLines> kColours = {
     0x1f77b4, 0xd62728, 0x2ca02c, 0xff7f0e, 0x9467bd, 0x8c564b, 0xe377c2, 0x17becf};
-constexpr qreal kMarkerSize = 9.0;  // pixels
+constexpr qreal kMarkerSize = 7.0;  // pixels: an error bar of a few pixels still shows
 constexpr int kLineWidth = 2;       // pixels
 constexpr double kMargin = 0.05;    // of an axis's span, beyond the farthest point
 
@@ -75,16 +76,24 @@ bool AnyShownDrawn(const std::vector<CShownLine>& shown) {
 
 // The points of a line the chart shows: all, or kMaxPointsPerLine of them spread evenly over
 // the line's order, its first and last among them.
-QList<QPointF> PointsShown(const CPlotLine& line) {
+std::vector<CPlotPoint> PointsShown(const CPlotLine& line) {
     const std::size_t n = line.points.size();
     const std::size_t shown = std::min(n, CPlotChart::kMaxPointsPerLine);
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(shown));
+    std::vector<CPlotPoint> points;
+    points.reserve(shown);
     for (std::size_t i = 0; i < shown; ++i) {
-        const std::size_t k = shown > 1 ? i * (n - 1) / (shown - 1) : 0;
-        points.append(QPointF(line.points[k].x, line.points[k].y));
+        points.push_back(line.points[shown > 1 ? i * (n - 1) / (shown - 1) : 0]);
     }
     return points;
+}
+
+QList<QPointF> Positions(const std::vector<CPlotPoint>& points) {
+    QList<QPointF> positions;
+    positions.reserve(static_cast<qsizetype>(points.size()));
+    for (const CPlotPoint& p : points) {
+        positions.append(QPointF(p.x, p.y));
+    }
+    return positions;
 }
 
 // Every point of the lines shown, the drawn lines over [0, their last x], and the origin: all
@@ -94,8 +103,10 @@ std::array<CRange, 2> RangesOf(const std::vector<CShownLine>& shown) {
     CRange y;
     for (const CShownLine& s : shown) {
         for (const CPlotPoint& p : s.line->points) {
-            x.Include(p.x);
-            y.Include(p.y);
+            x.Include(p.x - p.xError);
+            x.Include(p.x + p.xError);
+            y.Include(p.y - p.yError);
+            y.Include(p.y + p.yError);
         }
         if (s.state == LineState::Drawn) {
             const double last = XRangeOf(*s.line).high;
@@ -107,6 +118,7 @@ std::array<CRange, 2> RangesOf(const std::vector<CShownLine>& shown) {
 }
 
 void Clear(QChart& chart) {
+    CErrorBars::Of(chart).SetLines({});
     chart.removeAllSeries();
     for (QAbstractAxis* axis : chart.axes()) {
         chart.removeAxis(axis);
@@ -186,13 +198,13 @@ void Replace(QXYSeries& series, const QList<QPointF>& points) {
     }
 }
 
-void ShowPoints(QScatterSeries& points, const CPlotLine& line, const QColor& colour,
+void ShowPoints(QScatterSeries& points, const std::vector<CPlotPoint>& shown, const QColor& colour,
                 const QString& name) {
     points.setName(name);
     points.setColor(colour);
     points.setBorderColor(colour);
     points.setMarkerSize(kMarkerSize);
-    Replace(points, PointsShown(line));
+    Replace(points, Positions(shown));
 }
 
 void ShowFit(QLineSeries& fit, const CPlotLine& line, const QColor& colour, const QString& name) {
@@ -280,16 +292,19 @@ void CPlotChart::Show(QChart& chart, const CPlot& plot, std::span<const CSeries>
     std::vector<QScatterSeries*> points = SeriesOf<QScatterSeries>(chart);
     std::vector<QLineSeries*> fits = SeriesOf<QLineSeries>(chart);
     std::size_t drawn = 0;
+    std::vector<CErrorBars::Line> bars;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const CPlotLine& line = *shown[i].line;
         const QString name = CPlotText::LineName(plot.GetKind(), series[line.series.front()]);
-        ShowPoints(SeriesAt(chart, points, i), line, Colour(i), name);
+        bars.push_back({Colour(i), PointsShown(line)});
+        ShowPoints(SeriesAt(chart, points, i), bars.back().points, Colour(i), name);
         if (shown[i].state == LineState::Drawn) {
             ShowFit(SeriesAt(chart, fits, drawn++), line, Colour(i), name);
         }
     }
     RemoveFrom(chart, points, shown.size());
     RemoveFrom(chart, fits, drawn);
+    CErrorBars::Of(chart).SetLines(std::move(bars));
 }
 
 QString CPlotChart::FitHtml(const CPlot& plot, std::span<const CSeries> series) {

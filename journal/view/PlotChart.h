@@ -12,9 +12,10 @@ class QChart;
 class QPalette;
 
 // What a linearised plot draws, for the journal's page and for its pictures alike: the points of
-// each line of series, the least-squares line through them over [0, the last x], the axes with
-// their units, and the words that name each line and give its fit. A line is drawn only through
-// points whose x spread over at least 1 % of their size.
+// each line of series with their error bars (± their standard uncertainties), the weighted
+// least-squares line through them over [0, the last x], the axes with their units, and the words
+// that name each line and give its fit, with whether the theory lies within 2 u of it. A line is
+// drawn only through points whose x spread over at least 1 % of their size.
 //
 // However big the journal, a chart shows at most kMaxLines lines, one colour each, those with a
 // fit first, and at most kMaxPointsPerLine points of a line, spread over it (a fit is always of

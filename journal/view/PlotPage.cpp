@@ -40,6 +40,10 @@ CPlotPage::CPlotPage(CPlot::Kind kind, const CJournal& journal, QWidget* parent)
     m_pMessage->setObjectName(QStringLiteral("plotMessage"));
     m_pMessage->setTextFormat(Qt::PlainText);
     m_pMessage->setWordWrap(true);
+    // Room for the message's lines however far the splitter is drawn and however large the
+    // desktop's font: a wrapped label asks for no height of its own.
+    constexpr int kMessageLines = 4;
+    m_pMessage->setMinimumHeight(m_pMessage->fontMetrics().lineSpacing() * kMessageLines);
     m_pMessage->setAlignment(Qt::AlignCenter);
     m_pMessage->setText(CPlotText::TooFewPoints(kind));
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Device.h"
+#include "UncertaintyText.h"
 #include "ValueText.h"
 
 namespace {
@@ -24,38 +25,51 @@ QString Quantity(const QString& axisTitle) {
     return axisTitle.section(QStringLiteral(" ("), 0, 0);
 }
 
-QString WithoutErrors(const CLineFit& fit) {
-    return fit.slopeError ? QString() : QStringLiteral(" (standard errors from 3 points on)");
+// How well the points lie on the line, or what is still missing for the words to say so.
+QString Goodness(const CLineFit& fit) {
+    if (!fit.weighted) {
+        return fit.slopeError ? QStringLiteral("; unweighted: a point has no uncertainty")
+                              : QStringLiteral(" (standard errors from 3 points on)");
+    }
+    if (!fit.chiSquarePerDegree) {
+        return QStringLiteral("; χ²/ν from 3 points on");
+    }
+    return QStringLiteral("; χ²/ν = %1").arg(QString::number(*fit.chiSquarePerDegree, 'g', 2));
 }
 
 QString InertiaFit(const CLineFit& fit) {
-    return QStringLiteral("slope %1 kg (4·m0 = %2 kg), intercept %3 kg·m² (I0 = %4 kg·m²)")
+    return QStringLiteral("slope %1 kg, %2; intercept %3 kg·m², %4")
                .arg(CValueText::WithError(fit.slope, fit.slopeError),
-                    CValueText::Shown(CDevice::kRodWeightsMass),
+                    CUncertaintyText::Theory(QStringLiteral("4·m0"), CDevice::kRodWeightsMass,
+                                             QStringLiteral("kg"), fit.slope, fit.slopeError),
                     CValueText::WithError(fit.intercept, fit.interceptError),
-                    CValueText::Shown(CDevice::kCrossInertia)) +
-           WithoutErrors(fit);
+                    CUncertaintyText::Theory(QStringLiteral("I0"), CDevice::kCrossInertia,
+                                             QStringLiteral("kg·m²"), fit.intercept,
+                                             fit.interceptError)) +
+           Goodness(fit);
 }
 
 QString TorqueFit(const CLineFit& fit, const CSeries& series) {
     const QString inertia =
         fit.slope > 0.0 ? CValueText::Derived(1.0 / fit.slope) : QStringLiteral("—");
-    return QStringLiteral(
-               "slope 1/I = %1 1/(kg·m²), so I = %2 kg·m² (theory %3 kg·m²), "
-               "intercept %4 rad/s²")
-               .arg(CValueText::WithError(fit.slope, fit.slopeError), inertia,
-                    CValueText::Derived(CDevice::InertiaAt(series.weightRadius)),
-                    CValueText::WithError(fit.intercept, fit.interceptError)) +
-           WithoutErrors(fit);
+    return QStringLiteral("slope 1/I = %1 1/(kg·m²), %2, so I = %3 kg·m²; intercept %4 rad/s²")
+               .arg(CValueText::WithError(fit.slope, fit.slopeError),
+                    CUncertaintyText::Theory(
+                        QStringLiteral("1/I theory"), 1.0 / CDevice::InertiaAt(series.weightRadius),
+                        QStringLiteral("1/(kg·m²)"), fit.slope, fit.slopeError),
+                    inertia, CValueText::WithError(fit.intercept, fit.interceptError)) +
+           Goodness(fit);
 }
 
 QString HeightFit(const CLineFit& fit, const CSeries& series) {
-    return QStringLiteral("slope a/2 = %1 m/s², so a = %2 m/s² (theory %3 m/s²), intercept %4 m")
+    return QStringLiteral("slope a/2 = %1 m/s², %2, so a = %3 m/s²; intercept %4 m")
                .arg(CValueText::WithError(fit.slope, fit.slopeError),
+                    CUncertaintyText::Theory(QStringLiteral("a/2 theory"),
+                                             AccelerationTheory(series) / 2.0,
+                                             QStringLiteral("m/s²"), fit.slope, fit.slopeError),
                     CValueText::Derived(2.0 * fit.slope),
-                    CValueText::Derived(AccelerationTheory(series)),
                     CValueText::WithError(fit.intercept, fit.interceptError)) +
-           WithoutErrors(fit);
+           Goodness(fit);
 }
 }  // namespace
 

@@ -7,7 +7,8 @@
 #include "Series.h"
 
 // The words of the linearised plots: titles, axes with their units, the settings a line holds
-// fixed, and its fit with the standard errors next to what theory expects.
+// fixed, and its fit with the standard uncertainties, whether what theory expects lies within 2 u
+// of it, and χ² per degree of freedom.
 class CPlotText {
 public:
     static QString Title(CPlot::Kind kind);

@@ -9,9 +9,15 @@ std::vector<CTableCells::Heading> Headings() {
         {"m (kg)", "Mass of the cargo on the thread"},
         {"r (m)", "Radius of the pulley step the thread is wound on"},
         {"R (m)", "Distance of the rod weights from the axis"},
-        {"h (m)", "Height of the fall; blank without an accepted height of up to {hmax} cm"},
-        {"t (s)", "The stopwatch at STOP"},
-        {"light gate t (s)", "When the falling cargo first reached the height marker"},
+        {"h (m)",
+         "Height of the fall; blank without an accepted height of up to {hmax} cm; ± u(h), half "
+         "a centimetre"},
+        {"t (s)",
+         "The stopwatch at STOP; ± u(t), the spread of your stopwatch against the light gate "
+         "(from 3 valid runs with both times; 0.07 s, a typical reaction's, before)"},
+        {"light gate t (s)",
+         "When the falling cargo first reached the height marker; ± u(t) = 10 ms / √12 for the "
+         "10 ms steps it counts (it is 5 ms late on average, not subtracted)"},
         {"validity", "Whether the run counts for the analysis, and if not, why"},
     };
     for (const CTableCells::Heading& derived :
@@ -22,20 +28,12 @@ std::vector<CTableCells::Heading> Headings() {
     return headings;
 }
 
-QString GateText(const CGateTime& gate) {
-    switch (gate.state) {
-        case CGateTime::State::None:
-            return {};
-        case CGateTime::State::Reached:
-            return CValueText::Shown(gate.time);
-        case CGateTime::State::NotReached:
-            return QStringLiteral("not reached");
-    }
-    return {};
-}
-
 QString ValidityText(const CJournalRow& row) {
-    return row.IsValid() ? QStringLiteral("valid") : QString::fromUtf8(ReasonText(row.reason));
+    if (row.IsValid()) {
+        return row.choice.takenIn ? QStringLiteral("taken in, not reached")
+                                  : QStringLiteral("valid");
+    }
+    return QString::fromStdString(row.WhyNotCounted());
 }
 
 std::optional<double> GateTime(const CGateTime& gate) {
@@ -48,7 +46,8 @@ CRunCells::CRunCells(const CJournal& journal, NoteEditor editNote, QObject* pare
       m_journal(journal),
       m_editNote(std::move(editNote)),
       m_nEdition(journal.GetEdition()),
-      m_source(journal.GetTimeSource()) {
+      m_source(journal.GetTimeSource()),
+      m_stopwatch(journal.GetTimeUncertainty(TimeSource::Stopwatch)) {
     SetShownRows(static_cast<int>(journal.GetRows().size()));
     ShowTimeSource();
 }
@@ -60,9 +59,18 @@ void CRunCells::Refresh() {
         SetShownRows(rows);
         m_nEdition = m_journal.GetEdition();
         m_source = m_journal.GetTimeSource();
+        m_stopwatch = m_journal.GetTimeUncertainty(TimeSource::Stopwatch);
         endResetModel();
         ShowTimeSource();
         return;
+    }
+    const CTimeUncertainty stopwatch = m_journal.GetTimeUncertainty(TimeSource::Stopwatch);
+    if (stopwatch != m_stopwatch) {
+        m_stopwatch = stopwatch;
+        CellsChanged(0, ShownRows() - 1, kTime, kTime);
+        if (m_source == TimeSource::Stopwatch) {
+            CellsChanged(0, ShownRows() - 1, kFirstDerived, kLastDerived);
+        }
     }
     if (m_journal.GetTimeSource() != m_source) {
         m_source = m_journal.GetTimeSource();
@@ -92,8 +100,10 @@ QString CRunCells::Text(int row, int column) const {
     switch (column) {
         case kValidity:
             return ValidityText(*r);
+        case kTime:
         case kGateTime:
-            return GateText(r->gate);
+        case kHeight:
+            return ReadingText(row, column);
         case kNote:
             return QString::fromStdString(r->note);
         case kRun:
@@ -102,7 +112,8 @@ QString CRunCells::Text(int row, int column) const {
             break;
     }
     if (column >= kFirstDerived && column <= kLastDerived) {
-        return CDerivedColumns::Text(column - kFirstDerived, r->Derive(m_source));
+        return CDerivedColumns::Text(column - kFirstDerived, r->Derive(m_source),
+                                     CUncertainty::OfRun(*r, m_source, TimeUncertainty(m_source)));
     }
     const std::optional<double> number = Number(row, column);
     return number ? CValueText::Shown(*number) : QString();
@@ -132,8 +143,34 @@ std::optional<double> CRunCells::Number(int row, int column) const {
         case kNote:
             return std::nullopt;
         default:
-            return CDerivedColumns::Value(column - kFirstDerived, r->Derive(m_source));
+            return CDerivedColumns::Value(
+                column - kFirstDerived, r->Derive(m_source),
+                CUncertainty::OfRun(*r, m_source, TimeUncertainty(m_source)));
     }
+}
+
+CTimeUncertainty CRunCells::TimeUncertainty(TimeSource source) const {
+    return source == TimeSource::Stopwatch ? m_stopwatch
+                                           : CUncertainty::Time(source, CStopwatchDelay());
+}
+
+// A reading of a run that counts with its uncertainty; the gate's words where it has no time.
+QString CRunCells::ReadingText(int row, int column) const {
+    const CJournalRow& r = *RowAt(row);
+    if (column == kGateTime && r.gate.state == CGateTime::State::NotReached) {
+        return QStringLiteral("not reached");
+    }
+    const std::optional<double> value = Number(row, column);
+    if (!value) {
+        return {};
+    }
+    if (!r.IsValid()) {
+        return CValueText::Shown(*value);
+    }
+    const double u = column == kHeight ? CUncertainty::kHeight
+                     : column == kTime ? m_stopwatch.OfRun()
+                                       : TimeUncertainty(TimeSource::LightGate).OfRun();
+    return CValueText::Reading(*value, u);
 }
 
 bool CRunCells::IsMuted(int row) const {

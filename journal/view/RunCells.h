@@ -8,10 +8,13 @@
 #include "DerivedColumns.h"
 #include "Journal.h"
 #include "TableCells.h"
+#include "Uncertainty.h"
 
 // The cells of the journal's table of runs: what the laboratory window showed at STOP, whether
 // the run counts and if not why (those rows greyed), the values derived from the time the
-// analysis takes, and the student's note. User-interface thread only.
+// analysis takes, and the student's note. The times and the height of a run that counts, and the
+// values derived from them, are shown with their standard uncertainties (Uncertainty.h), which
+// follow the stopwatch's delays over the whole journal. User-interface thread only.
 class CRunCells final : public CTableCells {
 public:
     enum Column {
@@ -29,11 +32,12 @@ public:
         kInertia,
         kInertiaTheory,
         kDifference,
+        kAgreement,
         kNote,
         kColumnCount,
     };
     static constexpr int kFirstDerived = kAcceleration;
-    static constexpr int kLastDerived = kDifference;
+    static constexpr int kLastDerived = kAgreement;
     static_assert(kLastDerived - kFirstDerived + 1 == CDerivedColumns::kCount);
 
     // Takes the note a student typed for the row at `index`.
@@ -45,8 +49,9 @@ public:
                        QObject* parent = nullptr);
 
     // Follows the journal: rows added at the end are inserted; a change of the time source
-    // changes the derived columns and the bold heading; a new edition of the journal (rows
-    // deleted or replaced, a note edited elsewhere) resets the table.
+    // changes the derived columns and the bold heading, and one of the stopwatch's u(t) the
+    // times and the derived columns; a new edition of the journal (rows deleted or replaced, a
+    // note edited elsewhere) resets the table.
     void Refresh();
 
     QString Text(int row, int column) const override;
@@ -62,9 +67,14 @@ protected:
 private:
     const CJournalRow* RowAt(int row) const;
     void ShowTimeSource();
+    // The uncertainty of a time from `source`, as shown.
+    CTimeUncertainty TimeUncertainty(TimeSource source) const;
+    // The text of a reading of the row at `row` (h, t or the light gate's t).
+    QString ReadingText(int row, int column) const;
 
     const CJournal& m_journal;
     NoteEditor m_editNote;
-    std::uint64_t m_nEdition;  // of the journal, as the rows shown are of it
-    TimeSource m_source;       // of the derived values shown
+    std::uint64_t m_nEdition;      // of the journal, as the rows shown are of it
+    TimeSource m_source;           // of the derived values shown
+    CTimeUncertainty m_stopwatch;  // u(t) of a stopwatch time, as shown
 };

@@ -46,6 +46,18 @@ std::vector<std::size_t> CRunTable::SelectedRows() const {
     return rows;
 }
 
+void CRunTable::SelectRows(const std::vector<std::size_t>& indices) {
+    QItemSelection selection;
+    for (const std::size_t i : indices) {
+        const QModelIndex index = model()->index(static_cast<int>(i), 0);
+        if (index.isValid()) {
+            selection.select(index, index);
+        }
+    }
+    selectionModel()->select(selection,
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 // The delegate makes its editors on the viewport, which holds no other widget here.
 void CRunTable::CommitEdit() {
     if (state() != QAbstractItemView::EditingState) {

@@ -27,6 +27,8 @@ public:
     void ShowCalculations(bool shown);
     // Indices of the selected rows, ascending.
     std::vector<std::size_t> SelectedRows() const;
+    // Selects the rows at `indices` (past the end ignored), in place of the selection.
+    void SelectRows(const std::vector<std::size_t>& indices);
     // A note being typed is taken as it stands, as leaving its cell would take it.
     void CommitEdit();
 

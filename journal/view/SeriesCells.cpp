@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "Uncertainty.h"
 #include "ValueText.h"
 
 namespace {
@@ -12,8 +13,11 @@ std::vector<CTableCells::Heading> Headings() {
         {"m (kg)", "Mass of the cargo on the thread"},
         {"r (m)", "Radius of the pulley step the thread is wound on"},
         {"R (m)", "Distance of the rod weights from the axis"},
-        {"h (m)", "Height of the fall"},
-        {"mean t (s)", "Mean of the runs' times, from the time source chosen above"},
+        {"h (m)", "Height of the fall, ± u(h), half a centimetre: one marker for every repeat"},
+        {"mean t (s)",
+         "Mean of the runs' times, from the time source chosen above; ± u(t) = √((s² + u²) / n + "
+         "u0²), the runs' spread s and what differs from run to run in their own u(t) (your "
+         "reaction) reduced by the n repeats, and what does not (the light gate's step, u0)"},
         {"std. dev. t (s)", "Sample standard deviation of the runs' times (n − 1); from 2 runs"},
     };
     for (const CTableCells::Heading& derived :
@@ -63,15 +67,15 @@ QString CSeriesCells::Text(int row, int column) const {
         case kMass:
         case kPulleyRadius:
         case kWeightRadius:
-        case kHeight:
             return CValueText::Shown(*Number(row, column));
+        case kHeight:
+            return CValueText::Reading(s->height, CUncertainty::kHeight);
         case kMeanTime:
-        case kTimeDeviation: {
-            const std::optional<double> time = Number(row, column);
-            return time ? CValueText::Derived(*time) : QString();
-        }
+            return CValueText::WithError(s->meanTime, s->timeUncertainty);
+        case kTimeDeviation:
+            return s->timeDeviation ? CValueText::Derived(*s->timeDeviation) : QString();
         default:
-            return CDerivedColumns::Text(column - kFirstDerived, s->derived);
+            return CDerivedColumns::Text(column - kFirstDerived, s->derived, s->uncertainty);
     }
 }
 
@@ -98,7 +102,7 @@ std::optional<double> CSeriesCells::Number(int row, int column) const {
         case kTimeDeviation:
             return s->timeDeviation;
         default:
-            return CDerivedColumns::Value(column - kFirstDerived, s->derived);
+            return CDerivedColumns::Value(column - kFirstDerived, s->derived, s->uncertainty);
     }
 }
 

@@ -5,8 +5,8 @@
 #include "TableCells.h"
 
 // The cells of the journal's table of repeats: for each set-up of valid runs with equal m, r, R
-// and h, its runs, how many, their mean time and its spread, and the values derived from the
-// mean time. Read-only. User-interface thread only.
+// and h, its runs, how many, their mean time ± its standard uncertainty and their spread, and the
+// values derived from the mean time ± theirs (Series.h). Read-only. User-interface thread only.
 class CSeriesCells final : public CTableCells {
 public:
     enum Column {
@@ -24,10 +24,11 @@ public:
         kInertia,
         kInertiaTheory,
         kDifference,
+        kAgreement,
         kColumnCount,
     };
     static constexpr int kFirstDerived = kAcceleration;
-    static constexpr int kLastDerived = kDifference;
+    static constexpr int kLastDerived = kAgreement;
     static_assert(kLastDerived - kFirstDerived + 1 == CDerivedColumns::kCount);
     // Runs a cell of the runs lists; a series of more ends its list with how many it has.
     static constexpr std::size_t kListedRuns = 100;

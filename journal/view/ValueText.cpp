@@ -29,6 +29,10 @@ QString CValueText::Percent(double value) {
     return Fixed(value, 2);
 }
 
+QString CValueText::Reading(double value, double uncertainty) {
+    return Shown(value) + " ± " + QString::number(uncertainty, 'g', 2);
+}
+
 QString CValueText::WithError(double value, std::optional<double> error) {
     if (!error || !(*error > 0.0) || !std::isfinite(*error) || !std::isfinite(value)) {
         return Derived(value);

@@ -19,6 +19,9 @@ public:
     static QString Derived(double value);
     // A difference in % with two decimals.
     static QString Percent(double value);
+    // A reading as the laboratory window showed it (Shown) ± its standard uncertainty with two
+    // significant digits, as "3.95 ± 0.07".
+    static QString Reading(double value, double uncertainty);
     // A fitted value rounded where its standard error has its second significant digit, as
     // "0.812 ± 0.023"; the value alone as Derived when there is no error or it is 0; both in
     // exponent form when the error is so small that the rounding would show noise.

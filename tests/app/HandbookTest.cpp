@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Device.h"
+#include "KalvexVersion.h"
 #include "NumberText.h"
 #include "RowName.h"
 #include "RowReason.h"
@@ -47,6 +48,24 @@ std::vector<FactCase> Facts() {
         {"cargo changed", std::string(ReasonText(RowReason::CargoChanged))},
         {"restarted", std::string(ReasonText(RowReason::Restarted))},
         {"continued run", std::string(ReasonText(RowReason::ContinuedRun))},
+        {"not reached", std::string(ReasonText(RowReason::NotReached))},
+        {"left out", "left out: <i>your reason</i>"},
+    };
+}
+
+// The About section, which the journal's window links to by its id: the program's own version,
+// its licence, and where that is published.
+std::vector<FactCase> AboutFacts() {
+    std::string version;
+    for (const int part : kKalvexVersion) {
+        version += (version.empty() ? "" : ".") + std::to_string(part);
+    }
+    return {
+        {"the section", "<h2 id=\"about\">About and licence</h2>"},
+        {"the version", "version " + version + "."},
+        {"the licence", "GPL-3.0-or-later"},
+        {"no warranty", "WITHOUT ANY WARRANTY"},
+        {"where it is published", "https://www.gnu.org/licenses/gpl-3.0.html"},
     };
 }
 
@@ -62,5 +81,14 @@ TEST_P(Handbook, StatesTheApparatusNumbersAndTheReasonsAsTheProgramHasThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Handbook, testing::ValuesIn(Facts()), RowNamed());
+
+class HandbookAbout : public testing::TestWithParam<FactCase> {};
+
+TEST_P(HandbookAbout, TellsTheVersionAndTheLicence) {
+    EXPECT_NE(ReadHandbook().find(GetParam().text), std::string::npos)
+        << "\"" << GetParam().text << "\" is not in the handbook";
+}
+
+INSTANTIATE_TEST_SUITE_P(, HandbookAbout, testing::ValuesIn(AboutFacts()), RowNamed());
 
 }  // namespace

@@ -290,6 +290,52 @@ TEST_P(KalvexJournalKeepStartProblem, AProblemAtTheStartShowsTheJournalsWindowOn
 INSTANTIATE_TEST_SUITE_P(, KalvexJournalKeepStartProblem, testing::ValuesIn(kStartProblemCases),
                          RowNamed());
 
+// kalvex FILE: the journal is on the file given from the start, and its runs go there; a file
+// that cannot be read leaves the kept journal as it came back, and the journal's window says why.
+TEST_F(KalvexJournalKeep, AJournalsFileGivenAtTheStartIsOpenedAndTheRunsGoThere) {
+    const std::filesystem::path mine =
+        std::filesystem::path(m_data.path().toStdString()) / "mine.kalvex.csv";
+    {
+        CJournalLabDlg first;
+        first.KeepJournalIn(JournalFile());
+        Open(first);
+        RecordRuns(first);
+        std::ofstream(mine, std::ios::binary) << first.m_journal.GetJournal().Csv();
+        Close(first);
+    }
+    {
+        CJournalLabDlg dialog;
+        dialog.KeepJournalIn(JournalFile());
+        dialog.m_journal.OpenAtStart(mine);
+        Open(dialog);
+        ASSERT_EQ(2u, dialog.Rows().size());
+        dialog.Click(IDC_NEW_EXPERIMENT);
+        RunFrames(dialog, 3);
+        ASSERT_TRUE(dialog.m_journal.WaitForKeeping(std::chrono::seconds(10)));
+        EXPECT_EQ(3u, CJournalFile::Load(mine).rows.size()) << "the run went to the file given";
+        EXPECT_EQ(2u, CJournalFile::Load(JournalFile()).rows.size())
+            << "the kept journal as it was";
+        Close(dialog);
+    }
+
+    std::ofstream(mine, std::ios::binary) << "broken";
+    CJournalLabDlg refused;
+    refused.KeepJournalIn(JournalFile());
+    refused.m_journal.OpenAtStart(mine);
+    Open(refused);
+    EXPECT_EQ(2u, refused.Rows().size()) << "the kept journal came back";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return refused.JournalWindow() != nullptr && refused.JournalWindow()->isVisible(); },
+        5000));
+    if (refused.JournalWindow() != nullptr) {
+        EXPECT_TRUE(Notice(refused).startsWith(
+            QStringLiteral("The journal %1 could not be read (line 1, column 1: ")
+                .arg(QString::fromStdString(mine.string()))))
+            << Notice(refused).toStdString();
+    }
+    Close(refused);
+}
+
 TEST_F(KalvexJournalKeep, AnUnkeptDialogWritesNoFile) {
     CJournalLabDlg dialog;
     Open(dialog);

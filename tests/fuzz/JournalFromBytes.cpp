@@ -180,12 +180,15 @@ enum class Action {
     TimeSource,
     Clear,
     Renumber,
+    LeaveOut,
+    TakeBack,
 };
 constexpr Action kActions[] = {
     Action::Run,           Action::Run,          Action::Run,      Action::Run,
     Action::Run,           Action::Start,        Action::Stop,     Action::NewExperiment,
     Action::NewExperiment, Action::CargoToggled, Action::Note,     Action::Note,
     Action::Delete,        Action::TimeSource,   Action::Renumber, Action::Clear,
+    Action::LeaveOut,      Action::TakeBack,
 };
 
 void Act(CByteReader& in, CDevice& device, CJournal& journal) {
@@ -224,6 +227,14 @@ void Act(CByteReader& in, CDevice& device, CJournal& journal) {
             break;
         case Action::Renumber:
             journal.Replace(Renumbered(in, journal.GetRows()));
+            break;
+        case Action::LeaveOut: {
+            const std::size_t index = in.Byte() % (journal.GetRows().size() + 1);
+            journal.LeaveOut(index, Note(in));
+            break;
+        }
+        case Action::TakeBack:
+            journal.TakeBack(in.Byte() % (journal.GetRows().size() + 1));
             break;
     }
 }

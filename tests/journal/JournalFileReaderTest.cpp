@@ -84,6 +84,15 @@ std::string WithField(int line, int column, std::string text) {
     return Join(lines);
 }
 
+// The base file with the fields of line `line` (from 1) replaced, each at its column (from 1).
+std::string WithFields(int line, const std::vector<std::pair<int, std::string>>& fields) {
+    Lines lines = Base();
+    for (const auto& [column, text] : fields) {
+        lines[static_cast<std::size_t>(line - 1)][static_cast<std::size_t>(column - 1)] = text;
+    }
+    return Join(lines);
+}
+
 // The base file without its last line end.
 std::string EndingIn(const std::string& end, const Lines& lines = Base()) {
     const std::string text = Join(lines);
@@ -157,10 +166,20 @@ TEST_P(JournalFileReaderWritten, WhatTheJournalWritesReadsBackAsTheSameRows) {
     std::vector<CJournalRow> rows = BaseRows();
     rows.push_back(RowOf(7, 0.09, 0.04, 0.25, 0.1234, 0.57));
     rows[2].gate = {CGateTime::State::NotReached, 0.0};
+    rows[2].reason = RowReason::NotReached;
     rows[2].note = "=1+2; \"-3\", 'x'\r\nnext\tline";
     rows.push_back(RowOf(8, 0.0, 0.02, 0.05, 1.5, 0.0));
     rows[3].reason = RowReason::NoCargo;
     rows[3].note = "'=quoted";
+    rows.push_back(rows[2]);
+    rows[4].run = 9;
+    rows[4].choice.takenIn = true;
+    rows.push_back(rows[2]);
+    rows[5].run = 10;
+    rows[5].choice.leftOut = "=\"too early\", again\r\n";
+    rows.push_back(rows[0]);
+    rows[6].run = 11;
+    rows[6].choice.leftOut = "left out: twice";
     const CJournalFileReading reading =
         CJournalFileReader::Read(CTableText::Csv(rows, GetParam().source, GetParam().dialect));
     EXPECT_FALSE(reading.error) << reading.error->Describe();
@@ -169,6 +188,59 @@ TEST_P(JournalFileReaderWritten, WhatTheJournalWritesReadsBackAsTheSameRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, JournalFileReaderWritten, testing::ValuesIn(kWritingCases), RowNamed());
+
+// A run whose light gate was not reached, in a file of one version with its validity and reason.
+struct NotReachedCase {
+    const char* name;
+    const char* version;
+    const char* valid;
+    const char* reason;
+    CRowChoice choice;  // as the journal holds it
+};
+
+void PrintTo(const NotReachedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const NotReachedCase kNotReachedCases[] = {
+    {"version 1, counted there", "version 1", "yes", "", {}},
+    {"version 2, as the program judged it", "version 2", "no", "not reached", {}},
+    {"version 2, taken in", "version 2", "yes", "", {{}, true}},
+    {"version 2, left out", "version 2", "no", "left out: late", {"late", false}},
+};
+
+class JournalFileReaderNotReached : public testing::TestWithParam<NotReachedCase> {};
+
+// Version 1 knew no light gate's reason: a run whose gate was not reached counted there, and is
+// read as the journal records it now, left out until the student takes it in. From version 2 on,
+// such a run without a reason is one the student took in.
+TEST_P(JournalFileReaderNotReached, CountsOnlyWhereTheStudentTookItIn) {
+    Lines lines = Base();
+    lines[0][1] = GetParam().version;
+    if (lines[0][1] != "version 1") {
+        // The uncertainties' columns, before the note, left empty: the reader computes them.
+        const std::size_t note = lines[1].size() - 1;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i == 1) {
+                lines[i].insert(lines[i].begin() + static_cast<std::ptrdiff_t>(note),
+                                {"u(t) (s)", "u(h) (m)", "u(a) (m/s^2)", "u(epsilon) (rad/s^2)",
+                                 "u(M) (N*m)", "u(I) (kg*m^2)"});
+            } else if (i > 1) {
+                lines[i].insert(lines[i].begin() + static_cast<std::ptrdiff_t>(note), 6, "");
+            }
+        }
+    }
+    lines[2][6] = "not reached";
+    lines[2][7] = GetParam().valid;
+    lines[2][8] = GetParam().reason;
+    const CJournalFileReading reading = CJournalFileReader::Read(Join(lines));
+    ASSERT_FALSE(reading.error) << reading.error->Describe();
+    EXPECT_EQ(RowReason::NotReached, reading.rows[0].reason);
+    EXPECT_EQ(GetParam().choice, reading.rows[0].choice);
+}
+
+INSTANTIATE_TEST_SUITE_P(, JournalFileReaderNotReached, testing::ValuesIn(kNotReachedCases),
+                         RowNamed());
 
 TEST(JournalFileReader, AJournalWithoutRowsReadsBackWithoutRows) {
     EXPECT_EQ(std::vector<CJournalRow>{},
@@ -310,7 +382,7 @@ std::vector<RefusedCase> RefusedCases() {
          "more than 2 columns"},
         {"an empty field before the version", WithField(1, 2, ",version 1"), 1, 3,
          "more than 2 columns"},
-        {"an unknown version", WithField(1, 2, "version 2"), 1, 2, "version 2 of the"},
+        {"an unknown version", WithField(1, 2, "version 3"), 1, 2, "version 3 of the"},
         {"no version", WithField(1, 2, "1"), 1, 2, "not the format's version"},
         {"a heading changed", WithField(2, 3, "r (cm)"), 2, 3, "\"r (cm)\" where \"r (m)\""},
         {"headings missing", "kalvex lab journal,version 1\r\n", 2, 0, "headings are missing"},
@@ -424,6 +496,15 @@ std::vector<RefusedCase> RefusedCases() {
              return Join(lines);
          }(),
          5, 1, "not a run number"},
+        {"a run left out without a reason", WithFields(3, {{8, "no"}, {9, "left out:  "}}), 3, 9,
+         "left out without a reason"},
+        {"a run left out and valid", WithField(3, 9, "left out: by hand"), 3, 8,
+         "\"yes\" with the reason \"left out: by hand\""},
+        {"not reached for a gate that was reached", WithFields(3, {{8, "no"}, {9, "not reached"}}),
+         3, 9, "for a light gate that is not \"not reached\""},
+        {"a reason left out with a control character",
+         WithFields(3, {{8, "no"}, {9, "left out: a\x01"}}), 3, 9,
+         "the reason holds a control character"},
         {"a point in the decimal-comma dialect",
          [] {
              Lines lines = Base();
@@ -509,7 +590,7 @@ std::vector<MessageCase> QuotingCases() {
              "\xE2\x80\xA6\" is beyond what a number can hold"},
         {"a version of a million digits", WithField(1, 2, "version " + million),
          "line 1, column 2: \"version " + std::string(32, '9') +
-             "\xE2\x80\xA6\" is not the format's version (\"version 1\")"},
+             "\xE2\x80\xA6\" is not the format's version (\"version 2\")"},
         {"a reason of accented letters, cut between two", WithField(4, 9, e40 + "\xC3\xA9x"),
          "line 4, column 9 (reason): \"" + e40 +
              "\xE2\x80\xA6\" is not a reason this program gives"},
@@ -582,7 +663,7 @@ TEST(JournalFileReader, RefusesNotesPastWhatAJournalsNotesHoldInAll) {
         CJournalFileReader::Read(CTableText::Csv(rows, TimeSource::Stopwatch));
     ASSERT_TRUE(more.error);
     EXPECT_EQ(static_cast<int>(notes) + 3, more.error->line);
-    EXPECT_EQ(16, more.error->column);
+    EXPECT_EQ(CJournalFormat::kNote + 1, more.error->column);
     EXPECT_NE(std::string::npos, more.error->Describe().find("10000000 characters"))
         << more.error->Describe();
 }

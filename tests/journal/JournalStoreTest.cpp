@@ -92,8 +92,22 @@ protected:
         }
     }
 
+    // The journal kept in `store`, then written to `mine` and moved there as a save (`saved`)
+    // or an opening does.
+    void KeepAndMoveTo(CJournalStore& store, bool saved) {
+        store.Restore(journal);
+        store.Keep(journal);
+        ASSERT_TRUE(store.WaitForWrites(kBound));
+        std::ofstream(mine, std::ios::binary) << journal.Csv();
+        if (saved) {
+            journal.MarkExported();
+        }
+        store.MoveTo(mine, saved);
+    }
+
     CTemporaryFolder data;
     const std::filesystem::path file = data / "kalvex" / "journal.csv";
+    const std::filesystem::path mine = data / "mine.kalvex.csv";
     CJournal journal;
 };
 
@@ -123,6 +137,79 @@ TEST_F(JournalStoreTest, KeepsTheJournalInItsFolderAndBringsItBack) {
     EXPECT_FALSE(store.Keeping().unavailable);
 }
 
+// A journal saved as a file of the student's is on that file: later changes are written there,
+// and the next start comes back to it, until a new journal takes the kept journal again.
+TEST_F(JournalStoreTest, TheJournalStaysOnTheFileItMovedToAcrossStarts) {
+    {
+        CJournalStore store(file);
+        KeepAndMoveTo(store, true);
+        EXPECT_EQ(mine, store.Keeping().document);
+        journal.SetNote(0, "after the save");
+        store.Keep(journal);
+        ASSERT_TRUE(store.WaitForWrites(kBound));
+        EXPECT_FALSE(store.Keeping().writeFailure);
+    }
+    EXPECT_EQ(journal.Csv(), Contents(mine)) << "the change went to the student's file";
+    EXPECT_EQ(std::string::npos, Contents(file).find("after the save")) << "not the kept one";
+
+    CJournal restarted;
+    CJournalStore store(file);
+    store.Restore(restarted);
+    EXPECT_EQ(journal.GetRows(), restarted.GetRows());
+    EXPECT_EQ(mine, store.Keeping().document);
+
+    store.MoveTo({}, false);
+    restarted.Clear();
+    store.Keep(restarted);
+    ASSERT_TRUE(store.WaitForWrites(kBound));
+    EXPECT_TRUE(store.Keeping().earlierSetAside.empty())
+        << "the kept journal held only what the student's file has too";
+    EXPECT_EQ(restarted.Csv(), Contents(file));
+    EXPECT_EQ(journal.Csv(), Contents(mine)) << "the student's file as it was";
+    CJournal again;
+    CJournalStore(file).Restore(again);
+    EXPECT_TRUE(again.GetRows().empty()) << "back on the kept journal at the next start";
+}
+
+// A journal opened from a file leaves the kept journal's runs that are in no file of the
+// student's where they are; a new journal later sets them aside before it takes their place.
+TEST_F(JournalStoreTest, RunsInNoFileOfTheStudentsAreSetAsideForANewJournal) {
+    const std::filesystem::path other = data / "other.kalvex.csv";
+    CJournal opened;
+    std::ofstream(other, std::ios::binary) << opened.Csv();
+    CJournalStore store(file);
+    store.Restore(journal);
+    store.Keep(journal);
+    ASSERT_TRUE(store.WaitForWrites(kBound));
+    const std::string kept = Contents(file);
+    store.MoveTo(other, false);
+    journal.Replace({});
+    store.MoveTo({}, false);
+    ASSERT_FALSE(store.Keeping().earlierSetAside.empty());
+    EXPECT_EQ(kept, Contents(store.Keeping().earlierSetAside));
+    EXPECT_NE(std::string::npos,
+              store.Keeping().earlierSetAside.filename().string().find("journal-earlier-"));
+}
+
+// The file that the journal was on may have gone, or been broken by hand, before the next start:
+// it is left as it is, and the kept journal comes back instead.
+TEST_F(JournalStoreTest, AFileTheJournalWasOnThatCannotBeReadGivesTheKeptJournal) {
+    {
+        CJournalStore store(file);
+        KeepAndMoveTo(store, false);  // as a file opened: the kept journal stays as it is
+    }
+    std::ofstream(mine, std::ios::binary) << "broken";
+    CJournal restarted;
+    CJournalStore store(file);
+    store.Restore(restarted);
+    EXPECT_EQ(journal.GetRows(), restarted.GetRows()) << "the kept journal's runs";
+    EXPECT_TRUE(store.Keeping().document.empty());
+    EXPECT_EQ(mine, store.Keeping().lostDocument);
+    ASSERT_TRUE(store.Keeping().lostBecause);
+    EXPECT_NE(std::string::npos, store.Keeping().lostBecause->find("line 1"));
+    EXPECT_EQ("broken", Contents(mine)) << "left as it is";
+}
+
 // A file the student broke by hand is put aside as it is and never written over.
 TEST_F(JournalStoreTest, AnUnreadableFileIsSetAsideUnchanged) {
     std::filesystem::create_directories(file.parent_path());
@@ -135,7 +222,7 @@ TEST_F(JournalStoreTest, AnUnreadableFileIsSetAsideUnchanged) {
     EXPECT_TRUE(restarted.GetRows().empty());
     EXPECT_EQ(
         "line 1, column 2: version 7 of the journal's format is unknown here; this program "
-        "reads version 1",
+        "reads version 1 or 2",
         store.Keeping().unreadable.value_or(""));
     const std::filesystem::path aside = store.Keeping().setAside;
     EXPECT_EQ(file.parent_path(), aside.parent_path());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -30,6 +31,20 @@ protected:
     void Run(const CRunReading& reading) { Record(journal, reading); }
     void Run(int elapsedMs) { Run(ReadingOf(kSetUp, elapsedMs)); }
 
+    // Runs whose notes, each as long as a note can be, hold all that the journal's notes can:
+    // one more run, with none; returns the number of notes.
+    std::size_t FillTheNotes() {
+        const std::size_t notes = CNoteText::kMaxCharactersInAll / CNoteText::kMaxCharacters;
+        for (std::size_t i = 0; i <= notes; ++i) {
+            Run(1000);
+        }
+        const std::string full(CNoteText::kMaxCharacters, 'n');
+        for (std::size_t i = 0; i < notes; ++i) {
+            EXPECT_TRUE(journal.SetNote(i, full)) << i;
+        }
+        return notes;
+    }
+
     std::vector<int> Runs() const {
         std::vector<int> runs;
         for (const CJournalRow& row : journal.GetRows()) {
@@ -43,7 +58,7 @@ protected:
 
 TEST_F(JournalOfRuns, RecordsWhatTheWindowShowed) {
     Run(1230);
-    CSetUp big{{false, true, false, false, true}, 2, 55, 100.0};
+    CSetUp big{{false, true, false, false, true}, 2, 55, 10.0};
     Run(ReadingOf(big, 2000));
     ASSERT_EQ(2u, journal.GetRows().size());
     const CJournalRow& row = journal.GetRows()[1];
@@ -51,7 +66,7 @@ TEST_F(JournalOfRuns, RecordsWhatTheWindowShowed) {
     EXPECT_EQ(0.06 + 0.03, row.mass);
     EXPECT_EQ(0.04, row.pulleyRadius);
     EXPECT_EQ(0.1375, row.weightRadius);
-    EXPECT_EQ(1.0, row.height);
+    EXPECT_EQ(0.1, row.height);
     EXPECT_EQ(2.0, row.time);
     EXPECT_TRUE(row.IsValid());
 }
@@ -101,6 +116,164 @@ TEST_F(JournalOfRuns, LightGateOnlyForRowsThatCount) {
     EXPECT_EQ((CGateTime{CGateTime::State::Reached, 1.0}), journal.GetRows()[0].gate);
     EXPECT_EQ(RowReason::ContinuedRun, journal.GetRows()[1].reason);
     EXPECT_EQ(CGateTime::State::None, journal.GetRows()[1].gate.state);
+}
+
+// STOP before the cargo reached the marker: the stopwatch's time is not that of the fall over h,
+// so the run is left out of the series until the student takes it in.
+TEST_F(JournalOfRuns, ARunStoppedBeforeTheMarkerIsLeftOutUntilTakenIn) {
+    Run(1000);
+    Run(990);
+    const CJournalRow& early = journal.GetRows()[1];
+    EXPECT_EQ(RowReason::NotReached, early.reason);
+    EXPECT_FALSE(early.IsValid());
+    EXPECT_EQ("not reached", early.WhyNotCounted());
+    EXPECT_EQ(1u, journal.CountValid());
+    EXPECT_EQ(1u, journal.GetSeries()[0].Count());
+    journal.TakeBack(1);
+    EXPECT_TRUE(journal.GetRows()[1].IsValid());
+    EXPECT_EQ(2u, journal.GetSeries()[0].Count()) << "its stopwatch time counts now";
+    journal.SetTimeSource(TimeSource::LightGate);
+    EXPECT_EQ(1u, journal.GetSeries()[0].Count()) << "the light gate has no time for it";
+}
+
+TEST_F(JournalOfRuns, LeavingOutAndTakingBackChangeWhatCounts) {
+    Run(1000);
+    Run(1000);
+    Run(990);
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        std::vector<bool> valid;
+        std::vector<std::string> why;
+    } steps[] = {
+        {"left out",
+         [&] { EXPECT_TRUE(journal.LeaveOut(0, "slipped\x01")); },
+         {false, true, false},
+         {"left out: slipped ", "", "not reached"}},
+        {"a row left out already is not left out again",
+         [&] { EXPECT_TRUE(journal.LeaveOut(0, "twice")); },
+         {false, true, false},
+         {"left out: slipped ", "", "not reached"}},
+        {"a blank reason leaves nothing out",
+         [&] { EXPECT_TRUE(journal.LeaveOut(1, " \t")); },
+         {false, true, false},
+         {"left out: slipped ", "", "not reached"}},
+        {"a row the gate keeps out is not left out",
+         [&] { EXPECT_TRUE(journal.LeaveOut(2, "late")); },
+         {false, true, false},
+         {"left out: slipped ", "", "not reached"}},
+        {"taken back", [&] { journal.TakeBack(0); }, {true, true, false}, {"", "", "not reached"}},
+        {"a row that counts is not taken back",
+         [&] { journal.TakeBack(1); },
+         {true, true, false},
+         {"", "", "not reached"}},
+        {"taken in", [&] { journal.TakeBack(2); }, {true, true, true}, {"", "", ""}},
+        {"a row taken in left out",
+         [&] { EXPECT_TRUE(journal.LeaveOut(2, "late")); },
+         {true, true, false},
+         {"", "", "left out: late"}},
+        {"back to the program's judgement",
+         [&] { journal.TakeBack(2); },
+         {true, true, false},
+         {"", "", "not reached"}},
+        {"a choice put back, as an undo does",
+         [&] {
+             EXPECT_TRUE(journal.SetChoice(2, {{}, true}));
+         },
+         {true, true, true},
+         {"", "", ""}},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(step.valid[i], journal.GetRows()[i].IsValid()) << step.name << ", row " << i;
+            EXPECT_EQ(step.why[i], journal.GetRows()[i].WhyNotCounted())
+                << step.name << ", row " << i;
+        }
+        EXPECT_EQ(static_cast<std::size_t>(std::count(step.valid.begin(), step.valid.end(), true)),
+                  journal.CountValid())
+            << step.name;
+    }
+}
+
+// Whatever choice is put back, the row holds one that its file can hold and give back.
+TEST_F(JournalOfRuns, AChoicePutBackIsOneTheFileHolds) {
+    Run(1000);
+    Run(990);
+    const struct {
+        const char* name;
+        std::size_t row;
+        CRowChoice choice;
+        CRowChoice held;
+    } cases[] = {
+        {"taken in where the light gate keeps nothing out", 0, {{}, true}, {}},
+        {"taken in and left out", 1, {"late", true}, {"late", false}},
+        {"a blank reason", 1, {" \t", false}, {}},
+        {"a reason blank once cleaned", 1, {"\x01\x02", false}, {}},
+        {"a reason with a control character",
+         1,
+         {"a\x01"
+          "b",
+          false},
+         {"a b", false}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(journal.SetChoice(c.row, c.choice)) << c.name;
+        EXPECT_EQ(c.held, journal.GetRows()[c.row].choice) << c.name;
+        const CJournalFileReading reading = CJournalFileReader::Read(journal.Csv());
+        ASSERT_FALSE(reading.error) << c.name << ": " << reading.error->Describe();
+        EXPECT_EQ(journal.GetRows(), reading.rows) << c.name;
+        journal.SetChoice(c.row, {});
+    }
+}
+
+// The reasons for leaving runs out are the student's text as notes are, and share their bound.
+TEST_F(JournalOfRuns, AReasonThatWouldPassWhatAllNotesHoldIsNotTaken) {
+    const std::size_t notes = FillTheNotes();
+    const std::string full(CNoteText::kMaxCharacters, 'n');
+    EXPECT_FALSE(journal.LeaveOut(notes, "late"));
+    EXPECT_TRUE(journal.GetRows()[notes].IsValid());
+    journal.SetNote(0, "");
+    EXPECT_TRUE(journal.LeaveOut(notes, "late"));
+    EXPECT_FALSE(journal.SetNote(0, full)) << "the reason takes its share";
+}
+
+TEST_F(JournalOfRuns, DeletedRowsGoBackWhereTheyWere) {
+    for (int i = 0; i < 4; ++i) {
+        Run(1000);
+    }
+    journal.SetNote(2, "by eye");
+    const std::vector<CJournalRow> before = journal.GetRows();
+    const CJournal::RemovedRows removed = journal.DeleteRows({2, 0, 9});
+    ASSERT_EQ(2u, removed.size());
+    EXPECT_EQ(0u, removed[0].first);
+    EXPECT_EQ(2u, removed[1].first);
+    Run(1000);
+    journal.InsertRows(removed);
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5}), Runs()) << "the run since then stays at the end";
+    EXPECT_EQ("by eye", journal.GetRows()[2].note);
+    EXPECT_EQ(5u, journal.CountValid());
+}
+
+// One swap opens another document; the same swap again brings the first back as it was.
+TEST_F(JournalOfRuns, ASwapBringsTheOtherContentBackAsItWas) {
+    Run(1000);
+    Run(1000);
+    journal.DeleteRows({1});
+    const std::vector<CJournalRow> rows = journal.GetRows();
+    CJournal::CContent first = journal.Swap({});
+    EXPECT_TRUE(journal.GetRows().empty());
+    EXPECT_EQ(rows, first.rows);
+    EXPECT_EQ(3, first.nextRun);
+    EXPECT_FALSE(first.exported);
+    Run(1000);
+    EXPECT_EQ((std::vector<int>{1}), Runs());
+    const CJournal::CContent second = journal.Swap(std::move(first));
+    EXPECT_EQ(rows, journal.GetRows());
+    EXPECT_TRUE(journal.HasUnexportedRows());
+    EXPECT_EQ(1u, second.rows.size());
+    Run(1000);
+    EXPECT_EQ((std::vector<int>{1, 3}), Runs()) << "the numbers go on where they were";
 }
 
 TEST_F(JournalOfRuns, TimeSourceChoosesTheAnalysisTime) {
@@ -200,11 +373,19 @@ std::vector<ChangeCase> ChangeCases() {
          },
          1},
         {"nothing deleted", kNothing, [](CJournal& journal) { journal.DeleteRows({7}); }, 0},
+        {"rows put back", kNothing,
+         [](CJournal& journal) { journal.InsertRows({{0, journal.GetRows().at(0)}}); }, 1},
+        {"left out", kNothing, [](CJournal& journal) { journal.LeaveOut(0, "late"); }, 1},
+        {"taken back", [](CJournal& journal) { journal.LeaveOut(0, "late"); },
+         [](CJournal& journal) { journal.TakeBack(0); }, 1},
+        {"taken back, with nothing to take", kNothing,
+         [](CJournal& journal) { journal.TakeBack(0); }, 0},
         {"the time source", kNothing,
          [](CJournal& journal) { journal.SetTimeSource(TimeSource::LightGate); }, 1},
         {"the rows replaced", kNothing, [](CJournal& journal) { journal.Replace({}); }, 1},
         {"cleared", kNothing, [](CJournal& journal) { journal.Clear(); }, 1},
         {"marked exported", kNothing, [](CJournal& journal) { journal.MarkExported(); }, 0},
+        {"swapped", kNothing, [](CJournal& journal) { journal.Swap({}); }, 1},
     };
 }
 
@@ -307,14 +488,8 @@ TEST_F(JournalOfRuns, ANoteIsKeptAsTextOfANotesLengthOnly) {
 // All the notes of a journal hold at most what its file's reader takes in all: a note that would
 // pass that is not taken, and the one it would replace stays.
 TEST_F(JournalOfRuns, ANoteThatWouldPassWhatAllNotesHoldIsNotTaken) {
-    const std::size_t notes = CNoteText::kMaxCharactersInAll / CNoteText::kMaxCharacters;
-    for (std::size_t i = 0; i <= notes; ++i) {
-        Run(1000);
-    }
+    const std::size_t notes = FillTheNotes();
     const std::string full(CNoteText::kMaxCharacters, 'n');
-    for (std::size_t i = 0; i < notes; ++i) {
-        ASSERT_TRUE(journal.SetNote(i, full)) << i;
-    }
     EXPECT_FALSE(journal.SetNote(notes, "n"));
     EXPECT_EQ("", journal.GetRows()[notes].note);
     EXPECT_TRUE(journal.SetNote(0, "shorter")) << "a note made shorter leaves room";
@@ -328,7 +503,7 @@ TEST_F(JournalOfRuns, CsvOfTheTable) {
     Run(1000);
     journal.SetNote(0, "a, b");
     const std::string csv = journal.Csv();
-    EXPECT_EQ(0u, csv.find("kalvex lab journal,version 1\r\nrun,")) << csv;
+    EXPECT_EQ(0u, csv.find("kalvex lab journal,version 2\r\nrun,")) << csv;
     EXPECT_NE(std::string::npos, csv.find("\r\n1,0.2,0.02,0.05,0.063,1,1,yes,,")) << csv;
     EXPECT_EQ(",\"a, b\"\r\n", csv.substr(csv.size() - 9)) << csv;
     EXPECT_NE(std::string::npos,

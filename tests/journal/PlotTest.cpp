@@ -52,7 +52,7 @@ TEST_F(PlotOfExactFalls, InertiaOverRadiusSquaredHasOneLinePerMassPulleyAndHeigh
         ASSERT_TRUE(fit) << "line " << k;
         EXPECT_NEAR(0.8, fit->slope, 1e-12) << "line " << k;
         EXPECT_NEAR(0.004, fit->intercept, 1e-12) << "line " << k;
-        EXPECT_NEAR(0.0, *fit->slopeError, 1e-12) << "line " << k;
+        EXPECT_NEAR(0.0, *fit->chiSquarePerDegree, 1e-12) << "exact points, line " << k;
     }
     EXPECT_FALSE(plot.GetLines()[2].fit) << "one point";
     EXPECT_DOUBLE_EQ(0.05 * 0.05, plot.GetLines()[2].points[0].x);
@@ -72,7 +72,7 @@ TEST_F(PlotOfExactFalls, AngularAccelerationOverTorqueHasOneLinePerRadius) {
         EXPECT_NEAR(1.0 / inertia, fit->slope, 1e-9) << "line " << k;
         EXPECT_NEAR(0.0, fit->intercept, 1e-9) << "line " << k;
     }
-    EXPECT_FALSE(plot.GetLines()[1].fit->slopeError) << "two points";
+    EXPECT_FALSE(plot.GetLines()[1].fit->chiSquarePerDegree) << "two points";
 }
 
 TEST_F(PlotOfExactFalls, HeightOverTimeSquaredHasOneLinePerMassPulleyAndRadius) {

@@ -132,7 +132,7 @@ TEST_P(SeriesIndexOfSource, RowsAddedOneByOneGiveTheSeriesOfTheWhole) {
     const std::vector<CJournalRow> rows = MixedRows();
     const TimeSource source = GetParam().source;
     const char* name = GetParam().name;
-    CSeriesIndex index(source);
+    CSeriesIndex index(source, CUncertainty::Time(source, CStopwatchDelay::Of(rows)));
     for (const CJournalRow& row : rows) {
         const std::optional<std::size_t> joined = index.Add(row);
         ASSERT_EQ(row.Derive(source).has_value(), joined.has_value()) << "run " << row.run;

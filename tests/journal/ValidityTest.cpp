@@ -18,9 +18,11 @@ namespace {
 
 // One letter per event of the laboratory window: S START, T STOP with the 20 g weight on,
 // 0 STOP with no cargo, N "New experiment", C a cargo check box.
+// No height is set, so no light gate judges the runs: the reasons are those of the events alone.
 void Play(CJournal& journal, const std::string& events) {
     CSetUp withCargo;
     withCargo.cargo = kCargo20;
+    withCargo.heightCm = 0.0;
     for (const char e : events) {
         switch (e) {
             case 'S':
@@ -98,6 +100,7 @@ TEST(Validity, ReasonTexts) {
     EXPECT_EQ("cargo changed during the run", ReasonText(RowReason::CargoChanged));
     EXPECT_EQ("restarted during the run", ReasonText(RowReason::Restarted));
     EXPECT_EQ("no cargo", ReasonText(RowReason::NoCargo));
+    EXPECT_EQ("not reached", ReasonText(RowReason::NotReached));
     EXPECT_EQ("", ReasonText(RowReason::None));
 }
 

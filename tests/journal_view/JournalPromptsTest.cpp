@@ -193,7 +193,21 @@ INSTANTIATE_TEST_SUITE_P(, JournalViewPromptsEnding, testing::ValuesIn(kEndingCa
 
 TEST(JournalViewPrompts, AKindsEndingIsThatOfItsPattern) {
     EXPECT_EQ(CSaveFileDialog::SuffixOf("CSV, decimal comma (*.csv)"), "csv");
+    EXPECT_EQ(CSaveFileDialog::SuffixOf("Lab journals (*.kalvex.csv)"), "kalvex.csv");
     EXPECT_EQ(CSaveFileDialog::SuffixOf("All files (*)"), "");
+}
+
+// A journal saved under a name without an ending gets the journal's double one, by which the
+// desktop knows it.
+TEST(JournalViewPrompts, AJournalsNameWithoutAnEndingGetsTheDoubleEnding) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    WhenModalShows<QFileDialog>(
+        [&](QFileDialog& dialog) { TypeAndEnter(dialog, folder.filePath("monday")); });
+    const QString path = CJournalPrompts::Standard().savePath(
+        nullptr, "Save the journal as", "journal.kalvex.csv",
+        "Lab journals (*.kalvex.csv);;CSV files (*.csv);;All files (*)");
+    EXPECT_EQ(folder.filePath("monday.kalvex.csv").toStdString(), path.toStdString());
 }
 
 // The next file dialog, also of a program started anew, opens where the last file went.

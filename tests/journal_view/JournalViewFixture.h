@@ -13,23 +13,21 @@
 
 #include "Journal.h"
 #include "JournalWindow.h"
+#include "LightGate.h"
 #include "PromptRecorder.h"
 #include "Readings.h"
 #include "RunTable.h"
 #include "SeriesTable.h"
+#include "ShownValue.h"
 
-// Model time of the first 10 ms step at which the fall of `setUp` from rest has passed its
-// height, ms: the stopwatch of a student who stops right at the marker.
+// Model time of the first 10 ms step at which the fall of `setUp` from rest has reached its
+// height, ms, as the light gate finds it: the stopwatch of a student who stops right at the
+// marker.
 inline int FallMs(const CSetUp& setUp) {
-    const double inertia = 0.8 * std::pow(setUp.position * 0.0025, 2) + 0.004;  // kg·m²
-    double mass = 0.0;                                                          // kg
-    for (int i = 0; i < 5; ++i) {
-        mass += setUp.cargo[static_cast<std::size_t>(i)] ? (i * 10 + 20) * 0.001 : 0.0;
-    }
-    const double r = setUp.pulley * 0.02;                         // m
-    const double a = mass * 9.8 / (inertia / (r * r) + mass);     // m/s²
-    const double t = std::sqrt(2.0 * setUp.heightCm * 0.01 / a);  // s
-    return static_cast<int>(std::ceil(t * 100.0)) * 10;
+    constexpr int kLongEnough = 1000000;  // ms: past the fall of every set-up here
+    const CGateTime gate =
+        CLightGate::Measure(ReadingOf(setUp, kLongEnough), ShownValue(setUp.heightCm / 100.0));
+    return static_cast<int>(std::lround(gate.time * 1000.0));
 }
 
 // The colour of a plot's first line, as the charts draw it.

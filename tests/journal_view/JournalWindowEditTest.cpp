@@ -12,7 +12,7 @@ class JournalViewEdit : public JournalWindowTest {
 protected:
     void SetUp() override {
         for (int i = 0; i < 5; ++i) {
-            Run(kHeavy, 3900 + 10 * i);
+            Run(kHeavy, 4000 + 10 * i);
         }
     }
 
@@ -86,26 +86,61 @@ TEST_F(JournalViewEdit, DeleteButtonOnlyWithASelection) {
     EXPECT_TRUE(Child<QAbstractButton>("deleteRows").isEnabled());
 }
 
-TEST_F(JournalViewEdit, ClearAsksFirst) {
-    const struct {
-        const char* name;
-        bool answer;
-        std::size_t rowsAfter;
-    } answers[] = {
-        {"no keeps the rows", false, 5},
-        {"yes clears the journal", true, 0},
-    };
-    for (const auto& a : answers) {
-        prompts.questions.clear();
-        prompts.confirmation = a.answer;
-        Click("clearJournal");
-        ASSERT_EQ(1, prompts.questions.size()) << a.name;
-        EXPECT_TRUE(prompts.questions.front().contains("5 runs")) << a.name;
-        EXPECT_EQ(a.rowsAfter, journal.GetRows().size()) << a.name;
-        EXPECT_EQ(static_cast<int>(a.rowsAfter), Runs().RowCount()) << a.name;
-    }
-    Run(kHeavy, 3900);
-    EXPECT_EQ(1, journal.GetRows().front().run) << "numbering starts again";
+// Delete asks nothing: Undo brings the rows back where they were, notes and all, and Redo
+// deletes them again.
+TEST_F(JournalViewEdit, UndoBringsDeletedRowsBackWithTheirNotes) {
+    ShowActive();
+    Window().Edits().SetNote(1, "by eye");
+    Select({1});
+    Runs().setFocus();
+    QTest::keyClick(&Runs(), Qt::Key_Delete);
+    EXPECT_EQ((std::vector<int>{1, 3, 4, 5}), RunNumbers());
+    EXPECT_TRUE(prompts.questions.isEmpty()) << "no question";
+    QTest::keyClick(&Runs(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5}), RunNumbers());
+    EXPECT_EQ("by eye", Cell(Runs(), 1, CRunTable::kNote));
+    QTest::keyClick(&Runs(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ("", Cell(Runs(), 1, CRunTable::kNote)) << "the note undone next";
+    Click("redo");
+    Click("redo");
+    EXPECT_EQ((std::vector<int>{1, 3, 4, 5}), RunNumbers());
+    EXPECT_FALSE(Child<QAbstractButton>("redo").isEnabled()) << "nothing left to redo";
+}
+
+// A run left out for the student's reason shows it greyed; Take back lets it count again, and
+// each is a step of its own.
+TEST_F(JournalViewEdit, LeaveOutWithAReasonAndTakeBack) {
+    Select({0});
+    EXPECT_TRUE(Child<QAbstractButton>("leaveOut").isEnabled());
+    EXPECT_FALSE(Child<QAbstractButton>("takeBack").isEnabled());
+    const std::size_t valid = journal.CountValid();
+    prompts.reason.reset();
+    Click("leaveOut");
+    EXPECT_TRUE(journal.GetRows()[0].IsValid()) << "the student cancelled";
+    prompts.reason = QStringLiteral("the thread slipped");
+    Click("leaveOut");
+    EXPECT_EQ("left out: the thread slipped", Cell(Runs(), 0, CRunTable::kValidity));
+    EXPECT_EQ(valid - 1, journal.CountValid());
+    EXPECT_TRUE(Child<QAbstractButton>("takeBack").isEnabled()) << "the run is still selected";
+    Click("takeBack");
+    EXPECT_EQ("valid", Cell(Runs(), 0, CRunTable::kValidity));
+    Click("undo");
+    EXPECT_EQ("left out: the thread slipped", Cell(Runs(), 0, CRunTable::kValidity));
+    Click("undo");
+    EXPECT_EQ("valid", Cell(Runs(), 0, CRunTable::kValidity));
+}
+
+// A run stopped before the marker is out of the series until one action takes it in.
+TEST_F(JournalViewEdit, ARunNotReachedIsTakenInWithOneAction) {
+    Run(kHeavy, 3000);
+    Window().Refresh();
+    const int last = Runs().RowCount() - 1;
+    EXPECT_EQ("not reached", Cell(Runs(), last, CRunTable::kValidity));
+    const std::size_t valid = journal.CountValid();
+    Select({last});
+    Click("takeBack");
+    EXPECT_EQ("taken in, not reached", Cell(Runs(), last, CRunTable::kValidity));
+    EXPECT_EQ(valid + 1, journal.CountValid());
 }
 
 }  // namespace

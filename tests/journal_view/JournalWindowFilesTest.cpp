@@ -1,6 +1,14 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <chrono>
 #include <ctime>
 #include <ostream>
@@ -8,6 +16,7 @@
 
 #include "JournalFileBar.h"
 #include "JournalFileReader.h"
+#include "JournalSettings.h"
 #include "JournalViewFixture.h"
 #include "RowName.h"
 
@@ -41,30 +50,30 @@ protected:
 };
 
 TEST_F(JournalViewFiles, AJournalSavedChangedAndReopenedIsWhatWasSaved) {
-    prompts.path = folder.filePath("monday.csv");
+    prompts.path = folder.filePath("monday.kalvex.csv");
     Click("saveJournalAs");
     ASSERT_TRUE(prompts.reports.isEmpty()) << prompts.reports.join("; ").toStdString();
     EXPECT_EQ(QByteArray::fromStdString(journal.Csv()), Contents(prompts.path));
     EXPECT_FALSE(journal.HasUnexportedRows());
+    EXPECT_EQ("Lab journal - monday.kalvex.csv", Window().windowTitle()) << "the file it is on";
     const std::vector<CJournalRow> saved = journal.GetRows();
 
     journal.SetNote(0, "changed");
     journal.DeleteRows({2});
     Run(kHeavy, 4200);
     prompts.openPath = prompts.path;
-    prompts.confirmation = true;
     Click("openJournal");
 
     EXPECT_EQ(saved, journal.GetRows());
-    EXPECT_EQ(1, prompts.questions.size()) << "the changed runs were never saved";
+    EXPECT_TRUE(prompts.questions.isEmpty()) << "Undo brings the journal in its place back";
     EXPECT_FALSE(journal.HasUnexportedRows());
     EXPECT_EQ(3, Runs().RowCount()) << "the window shows what was opened";
     Run(kHeavy, 4300);
     EXPECT_EQ(4, journal.GetRows().back().run) << "the next run after the highest";
 
     Click("saveJournalAs");
-    EXPECT_EQ(QStringList({"journal.csv", "monday.csv"}), prompts.suggestedNames)
-        << "the name it was opened from suggested";
+    EXPECT_EQ(QStringList({"journal.kalvex.csv", "monday.kalvex.csv"}), prompts.suggestedNames)
+        << "the name it is on suggested";
 }
 
 TEST_F(JournalViewFiles, ABrokenFileGetsOneMessageNamingItsLineAndLoadsNothing) {
@@ -89,35 +98,42 @@ TEST_F(JournalViewFiles, ABrokenFileGetsOneMessageNamingItsLineAndLoadsNothing) 
     EXPECT_EQ(3, Runs().RowCount());
 }
 
-TEST_F(JournalViewFiles, OpeningAsksBeforeItReplacesRunsThatWereNeverSaved) {
-    const QString path = folder.filePath("other.csv");
+// Opening asks nothing: the journal in its place comes back with Undo, on the file it was on,
+// with the runs recorded since the opening kept with the file opened.
+TEST_F(JournalViewFiles, OpeningIsAStepThatUndoTakesBack) {
+    const QString path = folder.filePath("other.kalvex.csv");
     Put(path, QByteArray::fromStdString(CJournal().Csv()));
-    prompts.openPath = path;
     const std::vector<CJournalRow> before = journal.GetRows();
-
-    prompts.confirmation = false;
+    prompts.openPath = path;
     Click("openJournal");
-    EXPECT_EQ(before, journal.GetRows()) << "the student said no";
-    ASSERT_EQ(1, prompts.questions.size());
-    EXPECT_EQ(
-        "Put the 0 runs of other.csv in place of the 3 runs of this journal? These were "
-        "never saved to a file of yours.",
-        prompts.questions.front());
+    EXPECT_TRUE(prompts.questions.isEmpty());
+    EXPECT_TRUE(journal.GetRows().empty());
+    EXPECT_EQ("Lab journal - other.kalvex.csv", Window().windowTitle());
+    Run(kHeavy, 4000);
+
+    Click("undo");
+    EXPECT_EQ(before, journal.GetRows());
+    EXPECT_EQ(3, Runs().RowCount());
+    EXPECT_EQ("Lab journal - kept journal", Window().windowTitle());
+    Click("redo");
+    ASSERT_EQ(1u, journal.GetRows().size()) << "the run recorded after the opening";
+    EXPECT_EQ("Lab journal - other.kalvex.csv", Window().windowTitle());
 
     prompts.openPath.clear();
     Click("openJournal");
-    EXPECT_EQ(before, journal.GetRows()) << "the file dialog cancelled";
-    EXPECT_EQ(1, prompts.questions.size());
+    EXPECT_EQ(1u, journal.GetRows().size()) << "the file dialog cancelled";
 }
 
-TEST_F(JournalViewFiles, ANewJournalIsEmptyOnceTheStudentAgrees) {
+// Only runs that are in no file of the student's ask first; Undo brings them back all the same.
+TEST_F(JournalViewFiles, ANewJournalAsksOnlyForRunsInNoFileOfYours) {
     prompts.confirmation = false;
     Click("newJournal");
     EXPECT_EQ(3u, journal.GetRows().size()) << "the student said no";
     ASSERT_EQ(1, prompts.questions.size());
     EXPECT_EQ(
-        "Start a new, empty journal? The 3 runs of this one are removed.\n\nThey were never "
-        "saved to a file of yours.",
+        "Start a new, empty journal? The 3 runs of this one are in no file of yours: the kept "
+        "journal in the data folder is emptied (Undo brings them back while the laboratory "
+        "runs).",
         prompts.questions.front());
 
     prompts.confirmation = true;
@@ -126,11 +142,16 @@ TEST_F(JournalViewFiles, ANewJournalIsEmptyOnceTheStudentAgrees) {
     EXPECT_EQ(0, Runs().RowCount());
     Run(kHeavy, 4000);
     EXPECT_EQ(1, journal.GetRows().back().run);
+    Click("undo");
+    EXPECT_EQ(3u, journal.GetRows().size()) << "undone";
 
-    journal.Clear();
+    prompts.path = folder.filePath("saved.kalvex.csv");
+    Click("saveJournalAs");
     prompts.questions.clear();
     Click("newJournal");
-    EXPECT_TRUE(prompts.questions.isEmpty()) << "nothing to lose";
+    EXPECT_TRUE(prompts.questions.isEmpty()) << "the runs are in the file saved";
+    EXPECT_TRUE(journal.GetRows().empty());
+    EXPECT_EQ("Lab journal - kept journal", Window().windowTitle());
 }
 
 TEST_F(JournalViewFiles, TheShortcutsActAsTheButtons) {
@@ -144,6 +165,10 @@ TEST_F(JournalViewFiles, TheShortcutsActAsTheButtons) {
     prompts.openPath = prompts.path;
     QTest::keyClick(&Runs(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(3u, journal.GetRows().size()) << "Ctrl+O";
+    QTest::keyClick(&Runs(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(journal.GetRows().empty()) << "Ctrl+Z";
+    QTest::keyClick(&Runs(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(3u, journal.GetRows().size()) << "Ctrl+Shift+Z";
 }
 
 std::chrono::system_clock::time_point LocalTime(int year, int month, int day, int hour,
@@ -163,6 +188,7 @@ struct KeepingCase {
     CJournalKeeping keeping;
     QString text;
     bool problem;
+    QString title = QStringLiteral("Lab journal - kept journal");
 };
 
 void PrintTo(const KeepingCase& c, std::ostream* os) {
@@ -198,18 +224,19 @@ std::vector<KeepingCase> KeepingCases() {
         {"another laboratory keeps it", locked,
          "This journal is not kept: another Kalvex pendulum keeps its journal there. Its runs "
          "are in memory only; save them with Save journal as... before closing.",
-         true},
+         true, "Lab journal - not kept"},
     };
 }
 
 class JournalViewFilesNotice : public JournalViewFiles,
                                public testing::WithParamInterface<KeepingCase> {};
 
-TEST_P(JournalViewFilesNotice, TheNoticeTellsHowTheJournalIsKept) {
+TEST_P(JournalViewFilesNotice, TheNoticeAndTitleTellHowTheJournalIsKept) {
     const KeepingCase& c = GetParam();
     Window().ShowKeeping(c.keeping);
     EXPECT_EQ(c.text, Notice());
     EXPECT_EQ(c.problem, CJournalFileBar::HasProblem(c.keeping));
+    EXPECT_EQ(c.title, Window().windowTitle());
 }
 
 INSTANTIATE_TEST_SUITE_P(, JournalViewFilesNotice, testing::ValuesIn(KeepingCases()), RowNamed());
@@ -227,6 +254,63 @@ TEST_F(JournalViewFiles, TheNoticeShowsAFilesMarkupAsText) {
     EXPECT_EQ(Qt::PlainText, notice->textFormat());
     EXPECT_TRUE(notice->text().contains(QStringLiteral("<img src=/tmp/fifo>")));
     EXPECT_TRUE(notice->text().contains(QStringLiteral("<b>kalvex</b>")));
+}
+
+}  // namespace
+
+namespace {
+
+// A journal's file dropped on the window opens as Open journal... opens it; a folder, or more
+// than one file, is not taken.
+TEST_F(JournalViewFiles, AJournalsFileDroppedOnTheWindowOpens) {
+    const QString path = folder.filePath("dropped.kalvex.csv");
+    Put(path, QByteArray::fromStdString(CJournal().Csv()));
+    const auto offer = [this](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(&Window(), &enter);
+        if (enter.isAccepted()) {
+            QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&Window(), &drop);
+        }
+        return enter.isAccepted();
+    };
+    EXPECT_FALSE(offer({QUrl::fromLocalFile(folder.path())})) << "a folder";
+    EXPECT_FALSE(offer({QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)})) << "two files";
+    EXPECT_FALSE(offer({QUrl(QStringLiteral("https://example.org/a.kalvex.csv"))}));
+    EXPECT_EQ(3u, journal.GetRows().size());
+    ASSERT_TRUE(offer({QUrl::fromLocalFile(path)}));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return journal.GetRows().empty(); }, 5000));
+    EXPECT_EQ("Lab journal - dropped.kalvex.csv", Window().windowTitle());
+}
+
+// The journals last opened or saved as, the latest first, five at the most; a choice of the
+// list opens that journal.
+TEST_F(JournalViewFiles, RecentJournalsListsTheLastFiveAndOpensTheOneChosen) {
+    QStringList paths;
+    for (int i = 0; i < 6; ++i) {
+        paths << folder.filePath(QStringLiteral("%1.kalvex.csv").arg(i));
+        Put(paths.back(), QByteArray::fromStdString(CJournal().Csv()));
+    }
+    prompts.path = paths[0];
+    Click("saveJournalAs");
+    for (int i = 1; i < 6; ++i) {
+        Window().OpenFile(paths[i]);
+    }
+    Window().OpenFile(paths[3]);
+    EXPECT_EQ(QStringList({paths[3], paths[5], paths[4], paths[2], paths[1]}),
+              CJournalSettings::RecentJournals());
+
+    auto& button = Child<QPushButton>("recentJournals");
+    QMenu* menu = button.menu();
+    ASSERT_NE(menu, nullptr);
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    ASSERT_EQ(5, menu->actions().size());
+    EXPECT_EQ(QDir::toNativeSeparators(paths[5]), menu->actions()[1]->text());
+    menu->actions()[1]->trigger();
+    EXPECT_EQ("Lab journal - 5.kalvex.csv", Window().windowTitle());
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ protected:
             << Window().frameGeometry().height() << " on a screen of " << available.width() << " x "
             << available.height();
         for (const QPushButton* button : Window().findChildren<QPushButton*>()) {
+            if (!button->isVisibleTo(&Window())) {
+                continue;
+            }
             const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
             EXPECT_TRUE(available.contains(onScreen)) << button->text().toStdString();
         }

@@ -40,7 +40,7 @@ protected:
         journal.OnNewExperiment();
         journal.OnStop(ReadingOf(kHeavy, 3000));
         Run(CSetUp{{}, 1, 20, 100.0}, 1000);  // 5: no cargo
-        Run(kHeavy, 2000);                    // 6: valid, stopped before the gate
+        Run(kHeavy, 2000);                    // 6: stopped before the gate
         CRunReading refused = ReadingOf(kHeavy, 4500);
         refused.heightAccepted = false;  // 7: valid, without a height
         journal.OnNewExperiment();
@@ -62,13 +62,13 @@ TEST_F(JournalViewTable, ShowsEachRowWithItsValidity) {
         const char* height;
         bool derived;
     } rows[] = {
-        {"valid", "valid", "5", nullptr, "1", true},
+        {"valid", "valid", "5 ± 0.07", nullptr, "1 ± 0.005", true},
         {"continued run", "continued run", "1", "", "1", false},
         {"cargo changed", "cargo changed during the run", "2", "", "1", false},
         {"restarted", "restarted during the run", "3", "", "1", false},
         {"no cargo", "no cargo", "1", "", "1", false},
-        {"stopped before the gate", "valid", "2", "not reached", "1", true},
-        {"no height", "valid", "4.5", "", "", false},
+        {"stopped before the gate", "not reached", "2", "not reached", "1", false},
+        {"no height", "valid", "4.5 ± 0.07", "", "", false},
     };
     CJournalTable& table = Runs();
     ASSERT_EQ(7, table.RowCount());
@@ -85,29 +85,31 @@ TEST_F(JournalViewTable, ShowsEachRowWithItsValidity) {
         }
     }
     EXPECT_TRUE(Cell(table, 0, Column::kGateTime).startsWith("3.9")) << "the reached gate";
+    EXPECT_TRUE(Cell(table, 0, Column::kGateTime).endsWith(" ± 0.0029")) << "10 ms / √12";
     EXPECT_EQ("0.2", Cell(table, 0, Column::kMass));
     EXPECT_EQ("0.02", Cell(table, 0, Column::kPulleyRadius));
     EXPECT_EQ("0.05", Cell(table, 0, Column::kWeightRadius));
 }
 
-TEST_F(JournalViewTable, DerivedValuesAreThoseOfTheRow) {
-    const CDerived d = *journal.GetRows()[0].Derive(TimeSource::Stopwatch);
+// 1 m in 5 s with 0.2 kg on the small step: a = 0.08 m/s², u(a) = a · √(0.005² + (2 · 0.07 / 5)²)
+// with the stopwatch's 0.07 s before it has three runs to compare.
+TEST_F(JournalViewTable, DerivedValuesAreThoseOfTheRowWithTheirUncertainties) {
     const struct {
         const char* name;
         int column;
         QString text;
     } cells[] = {
-        {"a", Column::kAcceleration, CValueText::Derived(d.acceleration)},
-        {"epsilon", Column::kAngularAcceleration, CValueText::Derived(d.angularAcceleration)},
-        {"M", Column::kTorque, CValueText::Derived(d.torque)},
-        {"I", Column::kInertia, CValueText::Derived(d.inertia)},
+        {"a", Column::kAcceleration, "0.0800 ± 0.0023"},
+        {"epsilon", Column::kAngularAcceleration, "4.00 ± 0.11"},
+        {"M", Column::kTorque, "0.0388800 ± 0.0000091"},
+        {"I", Column::kInertia, "0.00972 ± 0.00028"},
         {"I theory", Column::kInertiaTheory, "0.006"},
-        {"difference", Column::kDifference, CValueText::Percent(d.differencePercent)},
+        {"difference", Column::kDifference, "62.0 ± 4.6"},
+        {"against theory", Column::kAgreement, "differs (+13.3 u)"},
     };
     for (const auto& c : cells) {
         EXPECT_EQ(c.text, Cell(Runs(), 0, c.column)) << c.name;
     }
-    EXPECT_EQ("0.08", Cell(Runs(), 0, Column::kAcceleration)) << "2 · 1 m / (5 s)²";
 }
 
 TEST_F(JournalViewTable, ShowCalculationsHidesAndShowsTheDerivedColumns) {
@@ -132,13 +134,16 @@ TEST_F(JournalViewTable, ShowCalculationsHidesAndShowsTheDerivedColumns) {
 
 TEST_F(JournalViewTable, TimeSourceChangesTheDerivedValues) {
     const CJournalRow& valid = journal.GetRows()[0];
+    const auto number = [](CJournalTable& table, int row, int column) {
+        return table.model()->index(row, column).data(CTableCells::kNumberRole).toDouble();
+    };
     const QString fromStopwatch = Cell(Runs(), 0, Column::kInertia);
-    EXPECT_EQ(CValueText::Derived(valid.Derive(TimeSource::Stopwatch)->inertia), fromStopwatch);
+    EXPECT_EQ(valid.Derive(TimeSource::Stopwatch)->inertia, number(Runs(), 0, Column::kInertia));
 
     Click("lightGateSource");
     EXPECT_EQ(TimeSource::LightGate, journal.GetTimeSource());
     const QString fromGate = Cell(Runs(), 0, Column::kInertia);
-    EXPECT_EQ(CValueText::Derived(valid.Derive(TimeSource::LightGate)->inertia), fromGate);
+    EXPECT_EQ(valid.Derive(TimeSource::LightGate)->inertia, number(Runs(), 0, Column::kInertia));
     EXPECT_NE(fromStopwatch, fromGate);
     EXPECT_EQ("", Cell(Runs(), 5, Column::kInertia)) << "the gate was not reached";
     const auto bold = [this](int column) {
@@ -150,11 +155,11 @@ TEST_F(JournalViewTable, TimeSourceChangesTheDerivedValues) {
     };
     EXPECT_TRUE(bold(Column::kGateTime));
     EXPECT_FALSE(bold(Column::kTime));
-    EXPECT_EQ(CValueText::Derived(valid.gate.time), Cell(Series(), 0, CSeriesTable::kMeanTime));
+    EXPECT_EQ(valid.gate.time, number(Series(), 0, CSeriesTable::kMeanTime));
 
     Click("stopwatchSource");
     EXPECT_EQ(fromStopwatch, Cell(Runs(), 0, Column::kInertia));
-    EXPECT_NE("", Cell(Runs(), 5, Column::kInertia));
+    EXPECT_EQ("", Cell(Runs(), 5, Column::kInertia)) << "left out until taken in";
 }
 
 TEST_F(JournalViewTable, OnlyTheNoteIsEditableAndAnEditReachesTheJournal) {
@@ -355,40 +360,77 @@ TEST_F(JournalViewTable, EachCellGivesTheNumberItShows) {
 
 struct StatusStep {
     const char* name;
-    std::function<void(CJournal&)> change;
+    std::function<void(CJournal&, CJournalWindow&)> change;
     const char* text;
 };
 
+// How the journal is kept, as its keeper tells the window.
+CJournalKeeping KeptAs(const char* document = "", const char* writeFailure = nullptr,
+                       const char* unavailable = nullptr) {
+    CJournalKeeping keeping;
+    keeping.file = "/data/kalvex/journal.csv";
+    keeping.document = document;
+    if (writeFailure != nullptr) {
+        keeping.writeFailure = writeFailure;
+    }
+    if (unavailable != nullptr) {
+        keeping.unavailable = unavailable;
+    }
+    return keeping;
+}
+
 // Each change after the changes before it.
 const StatusStep kStatusSteps[] = {
-    {"empty", [](CJournal&) {}, "No runs yet: each STOP in the laboratory adds one."},
+    {"empty", [](CJournal&, CJournalWindow&) {},
+     "No runs yet: each STOP in the laboratory adds one."},
     {"one run",
-     [](CJournal& journal) {
+     [](CJournal& journal, CJournalWindow&) {
          journal.OnStart();
          journal.OnStop(ReadingOf(kHeavy, 4000));
      },
      "1 run, 1 valid; changed since the last export"},
-    {"exported", [](CJournal& journal) { journal.MarkExported(); }, "1 run, 1 valid; exported"},
+    {"exported", [](CJournal& journal, CJournalWindow&) { journal.MarkExported(); },
+     "1 run, 1 valid; exported"},
     {"a continued run",
-     [](CJournal& journal) {
+     [](CJournal& journal, CJournalWindow&) {
          journal.OnStart();
          journal.OnStop(ReadingOf(kHeavy, 1000));
      },
      "2 runs, 1 valid; changed since the last export"},
+    {"kept in the data folder",
+     [](CJournal&, CJournalWindow& window) { window.ShowKeeping(KeptAs()); },
+     "2 runs, 1 valid; kept in the data folder, in no file of yours"},
+    {"on a file of the student's",
+     [](CJournal&, CJournalWindow& window) {
+         window.ShowKeeping(KeptAs("/home/ada/lab/mine.kalvex.csv"));
+     },
+     "2 runs, 1 valid; every change is saved in mine.kalvex.csv"},
+    {"its last write failed",
+     [](CJournal&, CJournalWindow& window) {
+         window.ShowKeeping(KeptAs("/home/ada/lab/mine.kalvex.csv", "No space left on device"));
+     },
+     "2 runs, 1 valid; the last change is not saved (see above)"},
+    {"not kept",
+     [](CJournal&, CJournalWindow& window) {
+         window.ShowKeeping(KeptAs("", nullptr, "another laboratory keeps it"));
+     },
+     "2 runs, 1 valid; in memory only, not kept"},
 };
 
 class JournalViewStatus : public testing::TestWithParam<std::size_t> {};
 
-TEST_P(JournalViewStatus, CountsTheRunsAndSaysWhetherTheyWereExported) {
+// The status says where the runs are: in the file the journal is on, in the kept journal, or in
+// memory only; without a keeper (the window alone), whether they were exported.
+TEST_P(JournalViewStatus, CountsTheRunsAndSaysWhereTheyAreSaved) {
     CJournal journal;
     CJournalWindow window(journal);
     const QLabel& status = *window.findChild<QLabel*>("status");
     for (std::size_t i = 0; i < GetParam(); ++i) {
-        kStatusSteps[i].change(journal);
+        kStatusSteps[i].change(journal, window);
         window.Refresh();
     }
     const StatusStep& step = kStatusSteps[GetParam()];
-    step.change(journal);
+    step.change(journal, window);
     window.Refresh();
     EXPECT_EQ(step.text, status.text());
 }
@@ -402,12 +444,12 @@ TEST(JournalViewSeries, RepeatsOfValidRunsWithTheirMeanAndSpread) {
         journal.OnStart();
         journal.OnStop(ReadingOf(setUp, elapsedMs));
     };
-    run(kHeavy, 3900);
     run(kHeavy, 4000);
+    run(kHeavy, 4100);
     journal.OnStart();  // continued: not a repeat
     journal.OnStop(ReadingOf(kHeavy, 9000));
-    run(kHeavy, 4100);
-    run(CSetUp{kAllCargo, 2, 20, 100.0}, 2000);
+    run(kHeavy, 4200);
+    run(CSetUp{kAllCargo, 2, 20, 100.0}, 2100);
     CJournalWindow window(journal);
     const QTableView& table = *window.findChild<QTableView*>("seriesTable");
     ASSERT_EQ(2, table.model()->rowCount());
@@ -419,7 +461,8 @@ TEST(JournalViewSeries, RepeatsOfValidRunsWithTheirMeanAndSpread) {
     } cells[] = {
         {"runs of the repeats", 0, CSeriesTable::kRuns, "1, 2, 4"},
         {"n", 0, CSeriesTable::kCount, "3"},
-        {"mean t", 0, CSeriesTable::kMeanTime, "4"},
+        {"mean t ± √((s² + u(t)²) / n)", 0, CSeriesTable::kMeanTime, "4.100 ± 0.077"},
+        {"h ± u(h)", 0, CSeriesTable::kHeight, "1 ± 0.005"},
         {"deviation", 0, CSeriesTable::kTimeDeviation, "0.1"},
         {"big pulley", 1, CSeriesTable::kPulleyRadius, "0.04"},
         {"one run", 1, CSeriesTable::kCount, "1"},
@@ -428,8 +471,13 @@ TEST(JournalViewSeries, RepeatsOfValidRunsWithTheirMeanAndSpread) {
     for (const auto& c : cells) {
         EXPECT_EQ(c.text, Cell(table, c.row, c.column)) << c.name;
     }
-    EXPECT_EQ(CValueText::Derived(journal.GetSeries()[0].derived->inertia),
-              Cell(table, 0, CSeriesTable::kInertia));
+    EXPECT_TRUE(Cell(table, 0, CSeriesTable::kInertia).contains(" ± "));
+    const CSeries& series = journal.GetSeries()[0];
+    const double deviations =
+        (series.derived->inertia - series.derived->inertiaTheory) / series.uncertainty->inertia;
+    EXPECT_EQ(std::abs(deviations) <= 2.0,
+              Cell(table, 0, CSeriesTable::kAgreement).startsWith("agrees"))
+        << deviations;
 }
 
 }  // namespace

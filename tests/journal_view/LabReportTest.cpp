@@ -137,11 +137,17 @@ TEST_F(LabReport, FiveRunsGiveTheSetUpsTablesPlotsAndFormulas) {
         // reasons.
         "I against R²", "I = ", "· R² +", "±", "Too few points",
         // The formulas.
-        "a = 2h / t²", "ε = a / r", "M = m·r·(g − a)", "I = M / ε", "(n − 1)", "(n − 2)"};
+        "a = 2h / t²", "ε = a / r", "M = m·r·(g − a)", "I = M / ε", "(n − 1)", "(n − 2)",
+        // The uncertainties: of the readings, of each derived value, against theory, the
+        // stopwatch's delay, the fit's verdicts and the formulas of the weighted fit.
+        "u(h) = 0.005 m", "0.12754 ± 0.00071", "agrees (+1.95 u)",
+        "The stopwatch against the light gate", "late by 0.0125 ± 0.0025 s",
+        "4·m0 = 0.8 kg lies within 2 u", "χ²/ν =", "u(mean t)", "w = 1 / u²"};
     for (const char* words : expected) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
     }
-    EXPECT_EQ(2, PageCount(prompts.path)) << text.toStdString();
+    // The tables with their uncertainties and the stopwatch's delay, the plots, the formulas.
+    EXPECT_EQ(4, PageCount(prompts.path)) << text.toStdString();
     EXPECT_EQ(0, ImageCount(prompts.path)) << "the plots are drawn as vectors";
 }
 

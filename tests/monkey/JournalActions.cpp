@@ -17,7 +17,7 @@ constexpr int kSourceRowBottom = 75;
 constexpr int kButtonRowHeight = 40;
 
 // The mnemonics of the window's buttons, radio buttons and check box.
-constexpr const char kMnemonics[] = "novsgaecdlrpt";
+constexpr const char kMnemonics[] = "novjsgaxcdlkuerpti";
 
 const std::vector<std::string> kNotes = {
     "repeat", "cargo slipped", "h = 30 cm", "=SUM(A1:A3)", "a;b,c", "\"quoted\"", "50 g, r 2 cm",
@@ -93,6 +93,8 @@ CAction CJournalActions::PressKey(CRandom& random) const {
         {'s', {keysym::kControl}, "Ctrl+S"},
         {'a', {keysym::kControl}, "Ctrl+A"},
         {'j', {keysym::kControl}, "Ctrl+J"},
+        {'z', {keysym::kControl}, "Ctrl+Z"},
+        {'z', {keysym::kControl, keysym::kShift}, "Ctrl+Shift+Z"},
         {keysym::kDelete, {}, "Delete"},
         {keysym::kTab, {}, "Tab"},
         {keysym::kTab, {keysym::kShift}, "Shift+Tab"},

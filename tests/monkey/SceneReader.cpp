@@ -151,7 +151,9 @@ WindowKind CSceneReader::KindOf(const std::string& title, xcb_atom_t type) const
     if (title.starts_with(kHandbookPrefix)) {
         return WindowKind::Handbook;
     }
-    if (title == kJournalTitle) {
+    // The journal's window names the file it is on after its title; its message boxes have the
+    // title alone.
+    if (title == kJournalTitle || title.starts_with(std::string(kJournalTitle) + " - ")) {
         return type == m_normal ? WindowKind::Journal : WindowKind::MessageBox;
     }
     if (title == kAboutTitle) {

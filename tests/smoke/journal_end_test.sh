@@ -177,9 +177,11 @@ kx_env_prepare
 KX_ENV+=(XDG_STATE_HOME="$KX_DIR/state" HOME="$KX_DIR/home")
 "${KX_ENV[@]}" "$exe" >"$second_log" 2>&1 &
 KX_PID=$!
+# Its laboratory's window: both conditions (xdotool takes either by default, and the journal's
+# window of that process would do).
 second_window_visible() {
-    KX_WIN=$(xdotool search --onlyvisible --pid "$KX_PID" --name "^${KX_TITLE}\$" 2>/dev/null |
-        head -n 1)
+    KX_WIN=$(xdotool search --all --onlyvisible --pid "$KX_PID" --name "^${KX_TITLE}\$" \
+        2>/dev/null | head -n 1)
     [ -n "$KX_WIN" ]
 }
 kx_wait_until 30 "the second laboratory's window" second_window_visible

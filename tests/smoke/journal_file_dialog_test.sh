@@ -2,7 +2,7 @@
 # The lab journal's file dialogs take the name typed into them at Enter, every time: under a
 # window manager, typed key by key at a person's speed and fast, with the completer's popup left
 # up or closed first, as an absolute path, relative to the dialog's folder, in the home folder
-# with ~, and with blanks. "Open journal..." is checked by the runs that the journal then keeps;
+# with ~, and with blanks. "Open journal..." is checked by the window's title and the runs of the file it is then on;
 # "Save journal as...", "Export CSV..." and "Save report as PDF..." by the files they write.
 #
 # Usage: journal_file_dialog_test.sh <kalvex executable>   (KX_ROUNDS: rounds of each form, 2)
@@ -32,8 +32,12 @@ no_window() {
     ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
 }
 
+# The file the journal is on: the kept journal (once the program started) until a save or an
+# opening moves it.
+on=
+
 journal_has_exactly() {
-    [ "$(kx_journal_runs)" -eq "$1" ]
+    [ -f "$on" ] && [ $(($(wc -l <"$on") - 2)) -eq "$1" ]
 }
 
 # The program's visible windows, the completer's popup among them while it is up.
@@ -50,13 +54,14 @@ windows_settled() {
 }
 
 make_run() {
-    local before
-    before=$(kx_journal_runs)
+    local before=0
+    on=${on:-$KX_JOURNAL}
+    [ ! -f "$on" ] || before=$(($(wc -l <"$on") - 2))
     xdotool windowactivate --sync "$KX_WIN"
     kx_click "${start[@]}"
     sleep 0.2
     kx_click "${stop[@]}"
-    kx_wait_until 10 "run $((before + 1)) in the kept journal" journal_has_exactly $((before + 1))
+    kx_wait_until 10 "run $((before + 1)) in $on" journal_has_exactly $((before + 1))
 }
 
 # answer <dialog title> <name> <key delay ms> <popup: up|closed>: types the name in place of the
@@ -104,15 +109,21 @@ kx_wait_until 20 "the lab journal's window" named_window "$KX_JOURNAL_TITLE"
 KX_JOURNAL_WIN=$KX_DIALOG
 
 # Two journals told apart by their runs: one of one run, one of two.
+# Each save moves the journal to the file saved, where the next run goes.
 in_journal ctrl+s
 answer 'Save the journal as' "$folder/one run.csv" 20 up
+on="$folder/one run.csv"
 make_run
 in_journal ctrl+s
 answer 'Save the journal as' two.csv 20 up
 kx_wait_until 20 "the two journals saved" test -s "$folder/one run.csv" -a -s "$folder/two.csv"
+on=$folder/two.csv
+make_run
+[ "$(($(wc -l <"$folder/one run.csv") - 2))" -eq 2 ] || kx_fail "the second run is not in \"one run.csv\""
 
 forms=("$folder/one run.csv" two.csv "~/journals/one run.csv" "$folder/two.csv")
-runs=(1 2 1 2)
+files=("$folder/one run.csv" "$folder/two.csv" "$folder/one run.csv" "$folder/two.csv")
+runs=(2 3 2 3)
 opened=0
 for ((round = 0; round < rounds; ++round)); do
     for delay in 60 5; do
@@ -120,6 +131,9 @@ for ((round = 0; round < rounds; ++round)); do
             for i in "${!forms[@]}"; do
                 in_journal ctrl+o
                 answer 'Open a lab journal' "${forms[$i]}" "$delay" "$popup"
+                on=${files[$i]}
+                kx_wait_until 10 "the journal's window on \"${forms[$i]}\"" \
+                    named_window "Lab journal - $(basename "$on")"
                 kx_wait_until 10 "the ${runs[$i]} runs of \"${forms[$i]}\" in the journal" \
                     journal_has_exactly "${runs[$i]}"
                 opened=$((opened + 1))
@@ -141,7 +155,7 @@ for ((round = 0; round < rounds; ++round)); do
     for popup in up closed; do
         save ctrl+s 'Save the journal as' "~/journals/saved $round $popup.csv" 60 "$popup" \
             "$folder/saved $round $popup.csv"
-        save alt+e 'Export the journal as CSV' "export $round $popup.csv" 5 "$popup" \
+        save alt+x 'Export the journal as CSV' "export $round $popup.csv" 5 "$popup" \
             "$folder/export $round $popup.csv"
         save alt+r 'Save the lab report as PDF' "$folder/report $round $popup" 5 "$popup" \
             "$folder/report $round $popup.pdf"

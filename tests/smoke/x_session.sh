@@ -10,8 +10,8 @@
 # KX_WIN_W, KX_WIN_H (screen pixels), KX_BOX (a message box of the program).
 
 readonly KX_TITLE='Kalvex pendulum'
-# The lab journal's window.
-readonly KX_JOURNAL_TITLE='Lab journal'
+# The lab journal's window, as a pattern for xdotool's names: its title names the file it is on.
+readonly KX_JOURNAL_TITLE='Lab journal - .*'
 # The program's message boxes are titled with its name.
 readonly KX_BOX_TITLE='kalvex'
 # The drawing pen's colour, RGB(100, 30, 230), as ImageMagick writes it in its text format.

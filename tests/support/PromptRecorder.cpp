@@ -18,6 +18,10 @@ CJournalPrompts CPromptRecorder::Prompts() {
         return confirmation;
     };
     prompts.report = [this](QWidget*, const QString& message) { reports << message; };
+    prompts.reason = [this](QWidget*, const QString& question) {
+        questions << question;
+        return reason;
+    };
     prompts.beforeClosing = [this](QWidget*, const QString& question, const QString& detail) {
         questions << question;
         details << detail;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "JournalPrompts.h"
 
@@ -15,6 +16,7 @@ public:
     int kind = 0;      // the kind of file a save dialog with a choice picks
     QString openPath;  // the file every open dialog picks; empty: the student cancels
     bool confirmation = false;
+    std::optional<QString> reason;  // the student's reason to leave runs out; nothing: cancels
     // The answer to the question before closing; Discard, so that a laboratory that asks where
     // a test did not expect it still closes (the question is in `questions`).
     EClosingAnswer closing = EClosingAnswer::Discard;

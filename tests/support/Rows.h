@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "JournalRow.h"
 
@@ -15,4 +16,17 @@ inline CJournalRow RowOf(int run, double mass, double pulleyRadius, double weigh
     row.height = height;
     row.time = time;
     return row;
+}
+
+// Rows that count, of one set-up, whose stopwatch stopped `delays` (s) after their light gate saw
+// the cargo at 3 s.
+inline std::vector<CJournalRow> RowsLateBy(const std::vector<double>& delays) {
+    std::vector<CJournalRow> rows;
+    for (const double delay : delays) {
+        CJournalRow row =
+            RowOf(static_cast<int>(rows.size()) + 1, 0.2, 0.02, 0.05, 0.5, 3.0 + delay);
+        row.gate = {CGateTime::State::Reached, 3.0};
+        rows.push_back(row);
+    }
+    return rows;
 }

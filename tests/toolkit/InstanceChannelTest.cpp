@@ -13,7 +13,11 @@
 #include <cstring>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 
+#include "BoundedWait.h"
 #include "InstanceChannel.h"
 
 namespace {
@@ -31,7 +35,11 @@ public:
         std::future<bool> listened = listening.get_future();
         m_pThread.reset(QThread::create([this, folder, &listening] {
             CInstanceChannel channel(folder);
-            listening.set_value(channel.Listen([this] { ++m_nRaised; }));
+            listening.set_value(channel.Listen([this] { ++m_nRaised; },
+                                               [this](const std::string& file) {
+                                                   const std::lock_guard lock(m_mutex);
+                                                   m_opened.push_back(file);
+                                               }));
             QEventLoop loop;
             QTimer stopCheck;
             stopCheck.callOnTimeout([&] {
@@ -54,8 +62,14 @@ public:
 
     bool IsListening() const { return m_bListening; }
     int Raised() const { return m_nRaised; }
+    std::vector<std::string> Opened() const {
+        const std::lock_guard lock(m_mutex);
+        return m_opened;
+    }
 
 private:
+    mutable std::mutex m_mutex;  // guards m_opened
+    std::vector<std::string> m_opened;
     std::unique_ptr<QThread> m_pThread;
     std::atomic<int> m_nRaised{0};
     std::atomic<bool> m_bStop{false};
@@ -109,6 +123,21 @@ TEST_F(ToolkitInstanceChannel, TheRunningProgramComesToTheFrontAndSaysSo) {
     EXPECT_EQ(1, running.Raised());
     EXPECT_TRUE(later.AskToRaise(kBound)) << "and again for the next start";
     EXPECT_EQ(2, running.Raised());
+}
+
+// A later start with a journal's file hands the file over: the running program comes to the
+// front, answers, and then opens it, whatever its name holds.
+TEST_F(ToolkitInstanceChannel, AFileHandedOverIsOpenedOnceTheLaterStartHasItsAnswer) {
+    const CListeningProgram running(m_folder);
+    ASSERT_TRUE(running.IsListening());
+    const std::vector<std::string> files = {"/home/student/lab/monday.kalvex.csv",
+                                            "/tmp/a b%20c\n\"quoted\"\xc3\xa9.csv"};
+    for (const std::string& file : files) {
+        EXPECT_TRUE(CInstanceChannel(m_folder).AskToRaise(kBound, file)) << file;
+    }
+    WaitUntil([&] { return running.Opened().size() >= files.size(); }, kBound);
+    EXPECT_EQ(files, running.Opened());
+    EXPECT_EQ(2, running.Raised()) << "each brings it to the front too";
 }
 
 TEST_F(ToolkitInstanceChannel, ASocketLeftByAProgramThatEndedIsTakenOver) {

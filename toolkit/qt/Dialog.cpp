@@ -285,6 +285,11 @@ bool CDialog::BuildWindow() {
     m_pClientView->setObjectName(QStringLiteral("clientView"));
     SetClientImage(std::move(image));
     BuildControls(*dialogTemplate);
+    // Each widget takes the dialog's style itself: a widget's style does not pass to its children.
+    m_pWindow->setStyle(AfxGetDialogStyle());
+    for (QWidget* child : m_pWindow->findChildren<QWidget*>()) {
+        child->setStyle(AfxGetDialogStyle());
+    }
     SetOwnerWindow();
     return true;
 }

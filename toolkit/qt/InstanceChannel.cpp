@@ -12,9 +12,11 @@
 namespace {
 
 constexpr char kRequest[] = "raise\n";
+constexpr char kOpenRequest[] = "open ";
 constexpr char kAnswer[] = "raised\n";
-// A request is one short line; a peer that sends more is not the program.
-constexpr qint64 kLongestLine = 64;
+// A request is one line, a path of PATH_MAX bytes percent-encoded at the most; a peer that sends
+// more is not the program.
+constexpr qint64 kLongestLine = 16384;
 
 QString QtName(const std::string& name) {
     return QString::fromStdString(name);
@@ -47,7 +49,7 @@ CInstanceChannel::CInstanceChannel(const std::filesystem::path& folder)
 
 CInstanceChannel::~CInstanceChannel() = default;
 
-bool CInstanceChannel::AskToRaise(std::chrono::milliseconds bound) const {
+bool CInstanceChannel::AskToRaise(std::chrono::milliseconds bound, const std::string& file) const {
     const QDeadlineTimer deadline(bound);
     QLocalSocket socket;
     socket.connectToServer(QtName(m_name));
@@ -55,7 +57,9 @@ bool CInstanceChannel::AskToRaise(std::chrono::milliseconds bound) const {
         !PeerIsThisUser(socket)) {
         return false;
     }
-    socket.write(kRequest);
+    socket.write(file.empty()
+                     ? QByteArray(kRequest)
+                     : kOpenRequest + QByteArray::fromStdString(file).toPercentEncoding() + '\n');
     if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())) ||
         !ReadLine(socket, deadline)) {
         return false;
@@ -63,8 +67,10 @@ bool CInstanceChannel::AskToRaise(std::chrono::milliseconds bound) const {
     return socket.readLine(kLongestLine) == kAnswer;
 }
 
-bool CInstanceChannel::Listen(std::function<void()> onRaise) {
+bool CInstanceChannel::Listen(std::function<void()> onRaise,
+                              std::function<void(const std::string& file)> onOpen) {
     m_onRaise = std::move(onRaise);
+    m_onOpen = std::move(onOpen);
     m_pServer = std::make_unique<QLocalServer>();
     m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
     QLocalServer::removeServer(QtName(m_name));
@@ -98,7 +104,9 @@ void CInstanceChannel::OnRequest(QLocalSocket& socket) {
         }
         return;
     }
-    if (socket.readLine(kLongestLine) != kRequest) {
+    const QByteArray line = socket.readLine(kLongestLine + 1);
+    const bool open = line.startsWith(kOpenRequest) && line.endsWith('\n');
+    if (line != kRequest && !open) {
         socket.abort();
         return;
     }
@@ -107,4 +115,10 @@ void CInstanceChannel::OnRequest(QLocalSocket& socket) {
     }
     socket.write(kAnswer);
     socket.disconnectFromServer();
+    if (open && m_onOpen) {
+        const std::string file =
+            QByteArray::fromPercentEncoding(line.mid(5, line.size() - 6)).toStdString();
+        QMetaObject::invokeMethod(
+            m_pServer.get(), [this, file] { m_onOpen(file); }, Qt::QueuedConnection);
+    }
 }

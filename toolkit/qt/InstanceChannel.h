@@ -4,9 +4,10 @@
 // socket named after the data folder, in the user's runtime folder.
 //
 // Implements: CInstanceChannel. The running program listens; a later start asks it over the
-// socket to come to the front, and ends once it has answered. Each side checks that the other
-// runs as the same user (the socket's peer credentials), so that no other account can answer
-// for the program or send it anything. The words are one line each way: "raise", "raised".
+// socket to come to the front, or to open a file there, and ends once it has answered. Each side
+// checks that the other runs as the same user (the socket's peer credentials), so that no other
+// account can answer for the program or send it anything. The words are one line each way:
+// "raise" or "open " and the file's absolute path, percent-encoded; "raised".
 //
 // Threads: one thread, with the Qt application made. Listening needs that thread's event loop;
 // asking blocks its caller for at most the bound it is given, and needs none.
@@ -30,12 +31,17 @@ public:
 
     // Asks the program that listens on the channel to come to the front: true once it said it
     // did, within `bound`; false at once where nobody listens.
-    bool AskToRaise(std::chrono::milliseconds bound) const;
+    // With `file`, it is asked to open that file too (an absolute path; empty: only to come to
+    // the front).
+    bool AskToRaise(std::chrono::milliseconds bound, const std::string& file = {}) const;
 
     // Listens from now on, in place of a socket that a program which ended left behind: the
     // caller must make sure that nobody else listens (it holds the data's lock). `onRaise`
-    // runs in the event loop for each request. False when the socket could not be made.
-    bool Listen(std::function<void()> onRaise);
+    // runs in the event loop for each request, before the answer; `onOpen` for a file to open,
+    // once the asking start has its answer, so that whatever it asks of the student does not
+    // hold that start up. False when the socket could not be made.
+    bool Listen(std::function<void()> onRaise,
+                std::function<void(const std::string& file)> onOpen = nullptr);
 
     // The socket's path.
     const std::string& Name() const { return m_name; }
@@ -46,5 +52,6 @@ private:
 
     std::string m_name;
     std::function<void()> m_onRaise;
+    std::function<void(const std::string& file)> m_onOpen;
     std::unique_ptr<QLocalServer> m_pServer;
 };

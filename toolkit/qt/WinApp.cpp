@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QStyleFactory>
+#include <QTextBrowser>
 #include <csignal>
 #include <filesystem>
 
@@ -24,7 +27,8 @@ namespace {
 CWinApp* g_pApp = nullptr;
 
 // Every dialog has fixed pixel sizes, and its texts were fitted to them in this style; the
-// desktop's own style could draw wider frames and cut them.
+// desktop's own style could draw wider frames and cut them. The other windows (the journal's, its
+// file dialogs and message boxes) lay themselves out and follow the desktop's style.
 constexpr const char* kStyle = "Fusion";
 
 // Status of a program whose display went away, as Qt's own when its connection breaks.
@@ -61,13 +65,21 @@ void CWinApp::NameAfterProgram(const char* programPath) {
 }
 
 void CWinApp::OnHelp() {
+    ShowHelp({});
+}
+
+void CWinApp::ShowHelp(const std::string& section) {
     const std::string handbook = GetHelpFilePath();
     if (handbook.empty()) {
         AfxMessageBox("No help is installed for " + AfxGetAppName() + ".", MB_ICONEXCLAMATION);
         return;
     }
     CWnd* owner = AfxGetMainWnd();
-    CHelpWindow::Show(handbook, owner != nullptr ? owner->GetWidget() : nullptr);
+    CHelpWindow* window =
+        CHelpWindow::Show(handbook, owner != nullptr ? owner->GetWidget() : nullptr);
+    if (!section.empty()) {
+        window->Browser()->scrollToAnchor(QString::fromStdString(section));
+    }
 }
 
 std::string CWinApp::GetHelpFilePath() const {
@@ -100,8 +112,18 @@ CWnd* AfxGetMainWnd() {
 
 void AfxEnableControlContainer() {}
 
+QStyle* AfxGetDialogStyle() {
+    static QPointer<QStyle> style;
+    if (style == nullptr) {
+        style = QStyleFactory::create(kStyle);
+        // Goes with the application, as the application's own style does.
+        style->setParent(QCoreApplication::instance());
+    }
+    return style.data();
+}
+
 void AfxSetDialogStyle() {
-    QApplication::setStyle(QStyleFactory::create(kStyle));
+    AfxGetDialogStyle();
 }
 
 int AfxWinMain(int argc, char** argv) {

@@ -12,6 +12,7 @@
 #include "CmdTarget.h"
 
 class CWnd;
+class QStyle;
 
 class CWinApp : public CCmdTarget {
 public:
@@ -40,6 +41,8 @@ public:
     // (HelpWindow.h), as the classic handler opens the application's help file; where there is
     // none, the user is told that no help is installed.
     void OnHelp();
+    // The handbook as OnHelp shows it, at the section whose id is `section` (empty: its top).
+    void ShowHelp(const std::string& section);
     // The handbook: the file set with SetHelpFilePath, else "<name>/handbook/index.html" in the
     // program's own data folder (share/ beside the folder of the program file, as installed and
     // as in the build folder) or in one of the desktop's data folders (XDG_DATA_DIRS); empty
@@ -64,8 +67,11 @@ CWnd* AfxGetMainWnd();
 // nothing.
 void AfxEnableControlContainer();
 
-// Gives the Qt application the style that every dialog's fixed pixel layout was fitted to. Call
-// once the application exists; AfxWinMain does, and so do test programs that build dialogs.
+// The style that every dialog's fixed pixel layout was fitted to, which the dialogs built from
+// templates take (the application keeps the desktop's); made on first use, once the application
+// exists, and deleted with it. AfxSetDialogStyle makes it; AfxWinMain calls it, and so do test
+// programs that build dialogs.
+QStyle* AfxGetDialogStyle();
 void AfxSetDialogStyle();
 
 // The entry point: makes the Qt application (with none of the arguments after the program's
