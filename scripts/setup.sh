@@ -33,12 +33,12 @@ kalvex_packages_package_check=(lintian devscripts)
 # headers for the probes that watch what reaches the X server and click through it. The
 # validators of the installed desktop files (appstream, desktop-file-utils, man-db), pdftotext and
 # pdfinfo for the lab report (poppler-utils), shared-mime-info to read the journal's MIME type as
-# a desktop does, Qt's own translations that the tests of the language's loading find, and what
+# a desktop does and xdg-utils to ask which program opens it, Qt's own translations that the tests of the language's loading find, and what
 # the package's test makes and checks the package with.
 kalvex_packages_test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
                       imagemagick openbox fonts-dejavu-core fonts-dejavu-extra fonts-symbola
                       libxcb-damage0-dev libxcb-xtest0-dev appstream desktop-file-utils man-db
-                      poppler-utils shared-mime-info qt6-translations-l10n
+                      poppler-utils shared-mime-info xdg-utils qt6-translations-l10n
                       "${kalvex_packages_package[@]}"
                       "${kalvex_packages_package_check[@]}")
 # The fuzz build of ./test.sh: clang with libFuzzer and its sanitizer runtimes.

@@ -6,7 +6,8 @@
 #   desktop-entry desktop-file-validate on the menu entry: hints pass, warnings and errors fail
 #   mime-type     update-mime-database on the installed MIME type of the lab journal's files, as
 #                 a desktop's installation runs it: no complaint, and the database it makes
-#                 knows the journal's file name and icon, which the desktop entry names
+#                 knows the journal's file name and icon, which the desktop entry names; and
+#                 xdg-mime names the laboratory as the program that opens such files
 #   manual-page   man --warnings on the manual page: any warning of groff fails
 #
 # Usage: validate_test.sh <build folder> metainfo|desktop-entry|manual-page
@@ -55,6 +56,13 @@ case $check in
         [ "$icon" = "$(sed -n 's/^Icon=//p' "${entry[@]}")" ] ||
             fail "$type has the icon '$icon', not the desktop entry's"
         grep -qx "MimeType=$type;" "${entry[@]}" || fail "the desktop entry does not open $type"
+        # From the entries' cache that the package's installation has made, and nothing of the
+        # caller's own desktop settings.
+        update-desktop-database "$share/applications"
+        opener=$(env -i PATH="$PATH" HOME="$root/home" XDG_CONFIG_HOME="$root/config" \
+            XDG_DATA_HOME="$root/data" XDG_DATA_DIRS="$share" xdg-mime query default "$type")
+        [ "$opener" = "$(basename "${entry[@]}")" ] ||
+            fail "xdg-mime opens $type with '$opener', not $(basename "${entry[@]}")"
         ;;
     manual-page)
         page=$share/man/man1/kalvex.1.gz
