@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "HelpWindow.h"
+#include "LocalisedFile.h"
 #include "MessageBox.h"
 #include "ResourceTable.h"
 #include "SessionEnd.h"
@@ -74,9 +75,10 @@ void CWinApp::ShowHelp(const std::string& section) {
         AfxMessageBox("No help is installed for " + AfxGetAppName() + ".", MB_ICONEXCLAMATION);
         return;
     }
+    const std::string shown =
+        LocalisedFile(QString::fromStdString(handbook), CTranslations::UserLocale()).toStdString();
     CWnd* owner = AfxGetMainWnd();
-    CHelpWindow* window =
-        CHelpWindow::Show(handbook, owner != nullptr ? owner->GetWidget() : nullptr);
+    CHelpWindow* window = CHelpWindow::Show(shown, owner != nullptr ? owner->GetWidget() : nullptr);
     if (!section.empty()) {
         window->Browser()->scrollToAnchor(QString::fromStdString(section));
     }

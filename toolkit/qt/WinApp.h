@@ -41,7 +41,8 @@ public:
     // (HelpWindow.h), as the classic handler opens the application's help file; where there is
     // none, the user is told that no help is installed.
     void OnHelp();
-    // The handbook as OnHelp shows it, at the section whose id is `section` (empty: its top).
+    // The handbook as OnHelp shows it, at the section whose id is `section` (empty: its top),
+    // in the user's language where it has a translation beside it (LocalisedFile.h).
     void ShowHelp(const std::string& section);
     // The handbook: the file set with SetHelpFilePath, else "<name>/handbook/index.html" in the
     // program's own data folder (share/ beside the folder of the program file, as installed and
