@@ -195,8 +195,8 @@ std::function<std::string()> CJournal::CsvMaker() const {
     return [rows = m_rows, source = m_timeSource] { return CTableText::Csv(rows, source); };
 }
 
-std::string CJournal::TabSeparated() const {
-    return CTableText::TabSeparated(m_rows, m_timeSource);
+std::string CJournal::TabSeparated(char decimal) const {
+    return CTableText::TabSeparated(m_rows, m_timeSource, decimal);
 }
 
 void CJournal::MarkExported() {

@@ -117,7 +117,8 @@ public:
 
     // The journal's file (TableText.h), in the standard dialect unless told otherwise.
     std::string Csv(CCsvDialect dialect = CCsvDialect::Standard()) const;
-    std::string TabSeparated() const;
+    // `decimal` separates a number's fraction: the point, or the comma of the user's locale.
+    std::string TabSeparated(char decimal = '.') const;
     // Csv() as the journal is now, made when the result is called, on any thread: it holds a copy
     // of the rows, so that the text of a big journal can be built away from the window.
     std::function<std::string()> CsvMaker() const;

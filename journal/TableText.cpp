@@ -121,12 +121,13 @@ std::string CTableText::Csv(std::span<const CJournalRow> rows, TimeSource source
     return text;
 }
 
-std::string CTableText::TabSeparated(std::span<const CJournalRow> rows, TimeSource source) {
+std::string CTableText::TabSeparated(std::span<const CJournalRow> rows, TimeSource source,
+                                     char decimal) {
     const CTimeUncertainty time = CUncertainty::Time(source, CStopwatchDelay::Of(rows));
     std::string text;
     AppendLine(text, Headings(), '\t', "\n", &TabField);
     for (const CJournalRow& row : rows) {
-        AppendLine(text, RowFields(row, source, time, '.'), '\t', "\n", &TabField);
+        AppendLine(text, RowFields(row, source, time, decimal), '\t', "\n", &TabField);
     }
     return text;
 }

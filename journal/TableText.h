@@ -23,8 +23,9 @@ public:
     static std::string Csv(std::span<const CJournalRow> rows, TimeSource source,
                            CCsvDialect dialect = CCsvDialect::Standard());
     // The headings and the rows; LF after every line; tabs and line breaks inside a note become
-    // spaces.
-    static std::string TabSeparated(std::span<const CJournalRow> rows, TimeSource source);
+    // spaces; `decimal` separates the numbers' fractions.
+    static std::string TabSeparated(std::span<const CJournalRow> rows, TimeSource source,
+                                    char decimal = '.');
 
     static std::string CsvField(std::string_view text, char separator = ',');
     // The shortest text that reads back to `value`, with `decimal` as its decimal separator.

@@ -30,8 +30,8 @@ void CJournalEdits::DeleteRows(std::vector<std::size_t> indices) {
         return;
     }
     const QString text = removed->size() == 1
-                             ? QStringLiteral("Delete run %1").arg(removed->front().second.run)
-                             : QStringLiteral("Delete %1 runs").arg(removed->size());
+                             ? tr("Delete run %1").arg(removed->front().second.run)
+                             : tr("Delete %n runs", nullptr, static_cast<int>(removed->size()));
     m_stack.push(new CJournalCommand(
         text, [this, indices, removed] { *removed = m_journal.DeleteRows(indices); },
         [this, removed] { m_journal.InsertRows(*removed); }));
@@ -48,7 +48,7 @@ bool CJournalEdits::SetNote(std::size_t index, std::string note) {
     const std::string after = m_journal.GetRows()[index].note;
     if (after != before) {
         m_stack.push(new CJournalCommand(
-            QStringLiteral("Note on run %1").arg(RunText(m_journal, index)),
+            tr("Note on run %1").arg(RunText(m_journal, index)),
             [this, index, after] { m_journal.SetNote(index, after); },
             [this, index, before] { m_journal.SetNote(index, before); }));
     }
@@ -56,12 +56,12 @@ bool CJournalEdits::SetNote(std::size_t index, std::string note) {
 }
 
 bool CJournalEdits::LeaveOut(std::size_t index, std::string why) {
-    return ChangeChoice(index, QStringLiteral("Leave out run %1"),
+    return ChangeChoice(index, tr("Leave out run %1"),
                         [&] { return m_journal.LeaveOut(index, std::move(why)); });
 }
 
 void CJournalEdits::TakeBack(std::size_t index) {
-    ChangeChoice(index, QStringLiteral("Take back run %1"), [&] {
+    ChangeChoice(index, tr("Take back run %1"), [&] {
         m_journal.TakeBack(index);
         return true;
     });
@@ -87,7 +87,7 @@ bool CJournalEdits::ChangeChoice(std::size_t index, const QString& text,
 }
 
 void CJournalEdits::NewJournal() {
-    SwapDocument(QStringLiteral("New journal"), {}, QString());
+    SwapDocument(tr("New journal"), {}, QString());
 }
 
 void CJournalEdits::Open(const QString& path, std::vector<CJournalRow> rows) {
@@ -96,7 +96,8 @@ void CJournalEdits::Open(const QString& path, std::vector<CJournalRow> rows) {
     for (const CJournalRow& row : content.rows) {
         content.nextRun = std::max(content.nextRun, row.run + 1);
     }
-    SwapDocument(QStringLiteral("Open %1").arg(path), std::move(content), path);
+    //: A step that Undo takes back: the journal's file %1 opened.
+    SwapDocument(tr("Open %1").arg(path), std::move(content), path);
 }
 
 // Each way is the same swap: the document that the step put aside comes back, and the one in its

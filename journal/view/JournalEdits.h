@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QUndoStack>
 #include <cstddef>
@@ -23,6 +24,8 @@
 //
 // User-interface thread only.
 class CJournalEdits {
+    Q_DECLARE_TR_FUNCTIONS(CJournalEdits)
+
 public:
     // The journal is on `path` from now on (empty: the kept journal); `saved`: it was just saved
     // there whole (CJournalStore::MoveTo).

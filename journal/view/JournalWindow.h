@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <array>
 #include <cstddef>
@@ -37,6 +38,8 @@ class QTabWidget;
 // User-interface thread only, as the journal it shows. Nothing here blocks or takes a lock;
 // closing the window only hides it, and the rows stay in the journal.
 class CJournalWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(CJournalWindow)
+
 public:
     // `journal` is not owned and must outlive the window. Give the laboratory's dialog as
     // `owner`: the window is then a top-level window of its own that belongs to the dialog, is

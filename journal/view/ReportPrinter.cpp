@@ -158,17 +158,17 @@ CReportPrinter::Result CReportPrinter::Print(const Progress& progress) const {
 
     const int count = document.pageCount();
     if (count < 1) {
-        return {{}, QStringLiteral("The report was laid out on no page.")};
+        return {{}, tr("The report was laid out on no page.")};
     }
     const CPdfTextMap characters(document);
     QPainter painter;
     if (!painter.begin(&pdf)) {
-        return {{}, QStringLiteral("The PDF writer did not start.")};
+        return {{}, tr("The PDF writer did not start.")};
     }
     characters.Prime(painter);
     for (int page = 0; page < count; ++page) {
         if (page > 0 && !pdf.newPage()) {
-            return {{}, QStringLiteral("The PDF writer did not start page %1.").arg(page + 1)};
+            return {{}, tr("The PDF writer did not start page %1.").arg(page + 1)};
         }
         PaintPage(painter, document, pages, page);
         const int permille =
@@ -179,7 +179,7 @@ CReportPrinter::Result CReportPrinter::Print(const Progress& progress) const {
         }
     }
     if (!painter.end() || !IsWhole(buffer.data())) {
-        return {{}, QStringLiteral("The PDF writer did not finish the document.")};
+        return {{}, tr("The PDF writer did not finish the document.")};
     }
     // Should the PDF not be as expected, it is whole all the same, with its emoji unnamed.
     return {characters.Complete(buffer.data()).value_or(buffer.data()), std::nullopt};

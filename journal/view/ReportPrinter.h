@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QPicture>
 #include <QString>
 #include <functional>
@@ -23,6 +24,8 @@
 // reentrant; its charts are not, so the plots come already drawn). The parts are added before,
 // on the thread that made the printer.
 class CReportPrinter {
+    Q_DECLARE_TR_FUNCTIONS(CReportPrinter)
+
 public:
     struct Result {
         QByteArray pdf;                  // the whole document, or empty

@@ -125,7 +125,7 @@ TEST_F(LabReport, FiveRunsGiveTheSetUpsTablesPlotsAndFormulas) {
     const QString text = PdfText(prompts.path).simplified();
     const char* expected[] = {
         // Title, date and what the analysis takes.
-        "Lab report", "9 March 2026, 10:45", "5 runs, 4 valid, in 3 series", "stopwatch",
+        "Lab report", "Monday, 9 March 2026 at 10:45", "5 runs, 4 valid, in 3 series", "stopwatch",
         "g = 9.8 m/s²", "4·m0 = 0.8 kg", "I0 = 0.004 kg·m²",
         // The set-up of each series, the runs with their validity, a note, the derived values.
         "The set-up of each series", "1, 2", "light gate t (s)", "validity",
