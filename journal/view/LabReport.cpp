@@ -138,10 +138,11 @@ QString TimeSourceText(TimeSource source) {
                      "height marker (light gate t)");
 }
 
+// lupdate skips a count written as a cast: the counts are named first.
 QString Runs(std::size_t count) {
+    const int runs = static_cast<int>(count);
     return count == 1 ? QCoreApplication::translate("CLabReport", "1 run")
-                      : QCoreApplication::translate("CLabReport", "%n runs", nullptr,
-                                                    static_cast<int>(count));
+                      : QCoreApplication::translate("CLabReport", "%n runs", nullptr, runs);
 }
 
 // The report's parts, built section by section.
@@ -179,6 +180,7 @@ private:
 
     void AddTitle() {
         const std::size_t rows = m_journal.GetRows().size();
+        const int series = static_cast<int>(m_series.size());
         Html(
             Heading(1, QCoreApplication::translate(
                            "CLabReport", "Lab report: the moment of inertia of a cross pendulum")));
@@ -192,8 +194,7 @@ private:
             QCoreApplication::translate("CLabReport", "%1, %2 valid, in %3. The analysis takes %4.")
                 .arg(Runs(rows))
                 .arg(m_journal.CountValid())
-                .arg(QCoreApplication::translate("CLabReport", "%n series", nullptr,
-                                                 static_cast<int>(m_series.size())),
+                .arg(QCoreApplication::translate("CLabReport", "%n series", nullptr, series),
                      TimeSourceText(m_journal.GetTimeSource()))));
         Html(Paragraph(
             QCoreApplication::translate("CLabReport",

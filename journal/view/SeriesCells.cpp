@@ -50,10 +50,10 @@ QString RunsText(const CSeries& series) {
     }
     QString text = runs.join(QStringLiteral(", "));
     if (listed < series.runs.size()) {
+        const int count = static_cast<int>(series.runs.size());
         //: After the first numbers of a long list of runs.
         text += QStringLiteral(", ") +
-                QCoreApplication::translate("CReportText", "… (%n runs)", nullptr,
-                                            static_cast<int>(series.runs.size()));
+                QCoreApplication::translate("CReportText", "… (%n runs)", nullptr, count);
     }
     return text;
 }
