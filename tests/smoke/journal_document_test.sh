@@ -32,7 +32,7 @@ readonly table_below_rows=(300 250)
 on=
 
 runs_in() {
-    [ -f "$1" ] && echo $(($(wc -l <"$1") - 2)) || echo 0
+    kx_runs_in "$1"
 }
 
 has_runs() {
