@@ -35,6 +35,7 @@
 #include "ReactionTimeLabel.h"
 #include "RunTable.h"
 #include "SeriesTable.h"
+#include "StudentFields.h"
 
 namespace {
 constexpr QSize kStartSize(1180, 900);  // pixels
@@ -53,6 +54,8 @@ CJournalWindow::CJournalWindow(CJournal& journal, QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     m_pFileBar = new CJournalFileBar(m_journal, m_edits, m_prompts, [this] { Refresh(); });
     layout->addWidget(m_pFileBar);
+    m_pStudent = new CStudentFields(m_journal, m_edits);
+    layout->addWidget(m_pStudent);
     layout->addWidget(MakeSourceRow());
     m_pReactionTime = new CReactionTimeLabel(m_journal);
     layout->addWidget(m_pReactionTime);
@@ -97,6 +100,7 @@ void CJournalWindow::Refresh() {
     m_nShownRows = rows;
     m_pSeriesTable->Refresh();
     m_pReactionTime->Refresh();
+    m_pStudent->Refresh();
     for (CPlotPage* page : m_plots) {
         page->Changed();
     }
@@ -165,6 +169,7 @@ void CJournalWindow::dropEvent(QDropEvent* event) {
 
 void CJournalWindow::CommitEdits() {
     m_pRunTable->CommitEdit();
+    m_pStudent->Commit();
 }
 
 void CJournalWindow::showEvent(QShowEvent* event) {
@@ -178,7 +183,7 @@ QWidget* CJournalWindow::MakeSourceRow() {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_pStopwatch = new QRadioButton(QStringLiteral("&Stopwatch"));
+    m_pStopwatch = new QRadioButton(QStringLiteral("Stop&watch"));
     m_pStopwatch->setObjectName(QStringLiteral("stopwatchSource"));
     m_pStopwatch->setToolTip(QStringLiteral("Analyse the time shown when STOP was pressed"));
     m_pLightGate = new QRadioButton(QStringLiteral("Light &gate"));
@@ -188,7 +193,7 @@ QWidget* CJournalWindow::MakeSourceRow() {
     auto* group = new QButtonGroup(row);
     group->addButton(m_pStopwatch);
     group->addButton(m_pLightGate);
-    m_pShowCalculations = new QCheckBox(QStringLiteral("Show c&alculations"));
+    m_pShowCalculations = new QCheckBox(QStringLiteral("S&how calculations"));
     m_pShowCalculations->setObjectName(QStringLiteral("showCalculations"));
     m_pShowCalculations->setChecked(true);
     m_pStatus = new QLabel;

@@ -1,5 +1,6 @@
 #include "LabReport.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "PlotChart.h"
 #include "PlotPicture.h"
 #include "PlotText.h"
+#include "ReportPaper.h"
 #include "ReportPlots.h"
 #include "ReportText.h"
 #include "RunCells.h"
@@ -128,6 +130,24 @@ QString Heading(int level, const QString& text) {
     return QStringLiteral("<h%1>%2</h%1>").arg(level).arg(CReportText::Plain(text));
 }
 
+// Whose report it is, as the journal names them; nothing where it names nobody.
+QString StudentHtml(const CStudent& student) {
+    QStringList parts;
+    for (const auto& [label, text] :
+         {std::pair{QCoreApplication::translate("CLabReport", "Student:"), &student.name},
+          {QCoreApplication::translate("CLabReport", "Class:"), &student.group}}) {
+        if (!text->empty()) {
+            parts << QStringLiteral("<b>%1</b> %2")
+                         .arg(CReportText::Plain(label),
+                              // Isolated as a note is: a name in Arabic reads right to left.
+                              CReportText::Note(*text, 2 * CStudent::kMaxCharacters));
+        }
+    }
+    return parts.isEmpty()
+               ? QString()
+               : QStringLiteral("<p>%1</p>").arg(parts.join(QStringLiteral("&nbsp;&nbsp;&nbsp; ")));
+}
+
 QString TimeSourceText(TimeSource source) {
     return source == TimeSource::Stopwatch
                ? QStringLiteral("the stopwatch's times, read at STOP (t)")
@@ -177,6 +197,7 @@ private:
     void AddTitle() {
         const std::size_t rows = m_journal.GetRows().size();
         Html(Heading(1, QStringLiteral("Lab report: the moment of inertia of a cross pendulum")));
+        Html(StudentHtml(m_journal.GetStudent()));
         Html(Paragraph(
             QStringLiteral("Kalvex pendulum, made on %1.")
                 .arg(QLocale::c().toString(m_made, QStringLiteral("d MMMM yyyy, HH:mm")))));
@@ -423,15 +444,15 @@ private:
             "them, and χ² per degree of freedom.")));
         for (const CPlot::Kind kind : CPlot::kKinds) {
             const CPlot& plot = m_journal.GetPlot(kind);
-            Html(Heading(3, CPlotText::Title(kind)));
+            const QString title = Heading(3, CPlotText::Title(kind));
             if (!CPlotChart::AnyDrawn(plot)) {
-                Html(Paragraph(CPlotText::TooFewPoints(kind)));
+                Html(title + Paragraph(CPlotText::TooFewPoints(kind)));
                 continue;
             }
             Flush();
             CPlotPicture picture(plot, m_series);
-            m_printer.AddPlot(CReportPlots::Record(picture));
-            Html(QStringLiteral("<p>%1</p>").arg(CPlotChart::FitHtml(plot, m_series)));
+            m_printer.AddPlot(title, CReportPlots::Record(picture),
+                              QStringLiteral("<p>%1</p>").arg(CPlotChart::FitHtml(plot, m_series)));
         }
         Flush();
     }
@@ -478,6 +499,7 @@ private:
 CLabReport::CLabReport(const CJournal& journal, const QDateTime& made)
     : m_pPrinter(std::make_unique<CReportPrinter>()) {
     m_pPrinter->SetTitle(QStringLiteral("Lab report, %1").arg(made.toString(Qt::ISODate)));
+    m_pPrinter->SetPaper(CReportPaper::For(QLocale()));
     CReportBuilder(journal, made, *m_pPrinter).Build();
 }
 

@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextTable>
 #include <algorithm>
 
 #include "PdfTextMap.h"
@@ -85,6 +86,51 @@ void InsertHtml(QTextCursor& cursor, const QString& html, const QTextDocument& d
     first.setBlockFormat(part.firstBlock().blockFormat());
 }
 
+// The page on which the document, laid out, puts `y` (in its pixels).
+int PageAt(const QTextDocument& document, qreal y) {
+    return static_cast<int>(y / document.pageSize().height());
+}
+
+// Starts the group of blocks from `first` to `last` on a page of its own if it would run over
+// one; the group is smaller than a page.
+void KeepOnOnePage(QTextDocument& document, const QTextBlock& first, const QTextBlock& last) {
+    QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    const QRectF top = layout.blockBoundingRect(first);
+    const QRectF bottom = layout.blockBoundingRect(last);
+    if (PageAt(document, top.top()) == PageAt(document, bottom.bottom() - 1)) {
+        return;
+    }
+    QTextBlockFormat format = first.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(first).setBlockFormat(format);
+}
+
+// The tables from `start` on whose headings end a page, their first row on the next, start on
+// the next: the layout repeats the headings there, and a page that ends with headings alone
+// tells the reader nothing.
+void KeepHeadingsWithFirstRows(QTextDocument& document, int start) {
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr || table->firstPosition() < start) {
+            continue;
+        }
+        const int headings = table->format().headerRowCount();
+        if (headings < 1 || table->rows() <= headings) {
+            continue;
+        }
+        QAbstractTextDocumentLayout& layout = *document.documentLayout();
+        const QRectF heading =
+            layout.blockBoundingRect(table->cellAt(0, 0).firstCursorPosition().block());
+        const QRectF row =
+            layout.blockBoundingRect(table->cellAt(headings, 0).lastCursorPosition().block());
+        if (PageAt(document, heading.top()) != PageAt(document, row.bottom() - 1)) {
+            QTextTableFormat format = table->format();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            table->setFormat(format);
+        }
+    }
+}
+
 void PaintPage(QPainter& painter, const QTextDocument& document, const CPages& pages, int page) {
     const qreal top = page * pages.body.height();
     painter.save();
@@ -110,18 +156,18 @@ bool IsWhole(const QByteArray& pdf) {
 }  // namespace
 
 void CReportPrinter::AddHtml(const QString& html) {
-    m_parts.push_back({html, std::nullopt});
+    m_parts.push_back({html, std::nullopt, QString()});
 }
 
-void CReportPrinter::AddPlot(const QPicture& picture) {
-    m_parts.push_back({QString(), picture});
+void CReportPrinter::AddPlot(const QString& title, const QPicture& picture, const QString& legend) {
+    m_parts.push_back({title, picture, legend});
 }
 
 CReportPrinter::Result CReportPrinter::Print(const Progress& progress) const {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    pdf.setPageLayout(QPageLayout(QPageSize(m_paper), QPageLayout::Portrait, QMarginsF()));
     pdf.setTitle(m_title);
     pdf.setCreator(QStringLiteral("Kalvex pendulum"));
 
@@ -140,17 +186,21 @@ CReportPrinter::Result CReportPrinter::Print(const Progress& progress) const {
     // Each part laid out as it goes in: the steps at which the student can stop it.
     qsizetype total = 0;
     for (const Part& part : m_parts) {
-        total += part.html.size() + 1;
+        total += part.html.size() + part.legend.size() + 1;
     }
     qsizetype done = 0;
     QTextCursor cursor(&document);
     for (const Part& part : m_parts) {
+        const int start = cursor.position();
+        InsertHtml(cursor, part.html, document);
         if (part.plot) {
             plots.Insert(cursor, *part.plot);
+            InsertHtml(cursor, part.legend, document);
+            KeepOnOnePage(document, document.findBlock(start), cursor.block());
         } else {
-            InsertHtml(cursor, part.html, document);
+            KeepHeadingsWithFirstRows(document, start);
         }
-        done += part.html.size() + 1;
+        done += part.html.size() + part.legend.size() + 1;
         if (!progress(static_cast<int>(done * kLayoutPermille / std::max<qsizetype>(total, 1)))) {
             return {};
         }
