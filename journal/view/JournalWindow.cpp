@@ -72,6 +72,9 @@ CJournalWindow::~CJournalWindow() {
     // The undo stack tells of its steps as it lets go of them, once this window's members that
     // the status reads have gone.
     disconnect(&m_edits.Stack(), nullptr, this, nullptr);
+    // Before the edits go: the window, hidden as it goes, takes the focus from a field of the
+    // student's, which would tell them that its edit ended.
+    delete m_pStudent;
     if (isVisible()) {
         KeepPlacement();
     }

@@ -42,6 +42,11 @@ CStudentFields::CStudentFields(const CJournal& journal, CJournalEdits& edits, QW
     Refresh();
 }
 
+CStudentFields::~CStudentFields() {
+    disconnect(m_pName, nullptr, this, nullptr);
+    disconnect(m_pClass, nullptr, this, nullptr);
+}
+
 QLineEdit* CStudentFields::MakeField(const QString& objectName, const QString& accessibleName) {
     auto* field = new QLineEdit;
     field->setObjectName(objectName);

@@ -18,6 +18,9 @@ class CStudentFields : public QWidget {
 public:
     // `journal` and `edits` are not owned and must outlive the fields.
     CStudentFields(const CJournal& journal, CJournalEdits& edits, QWidget* parent = nullptr);
+    // A field that had the focus ends its edit as it goes, when the edits may have gone before
+    // it: that edit is not told (CommitEdits takes it into the journal before the end).
+    ~CStudentFields() override;
 
     // Shows the journal's name and class where they changed since they were last shown (an
     // undo, a journal opened or new), and leaves a field alone otherwise, so that a run recorded
