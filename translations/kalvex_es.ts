@@ -41,6 +41,17 @@
     </message>
 </context>
 <context>
+    <name>CJournalEdits</name>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Nombre del alumno</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+</context>
+<context>
     <name>CKalvexDlg</name>
     <message>
         <source>OK</source>
@@ -156,6 +167,40 @@
         <source>Right click or Shift+F10: the window menu, with the lab journal (Ctrl+J)</source>
         <extracomment>The tool tip of the picture; the keys named as the language&apos;s keyboards name them.</extracomment>
         <translation>Clic derecho o Mayús+F10: el menú de la ventana, con el cuaderno de laboratorio (Ctrl+J)</translation>
+    </message>
+</context>
+<context>
+    <name>CLabReport</name>
+    <message>
+        <source>Student:</source>
+        <translation>Alumno:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Clase:</translation>
+    </message>
+</context>
+<context>
+    <name>CStudentFields</name>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Nombre del alumno</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>&amp;Alumno:</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ass:</source>
+        <translation>C&amp;lase:</translation>
+    </message>
+    <message>
+        <source>On the lab report&apos;s first page, under its title</source>
+        <translation>En la primera página del informe, bajo su título</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,17 @@
     </message>
 </context>
 <context>
+    <name>CJournalEdits</name>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Nom de l&apos;élève</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+</context>
+<context>
     <name>CKalvexDlg</name>
     <message>
         <source>OK</source>
@@ -156,6 +167,40 @@
         <source>Right click or Shift+F10: the window menu, with the lab journal (Ctrl+J)</source>
         <extracomment>The tool tip of the picture; the keys named as the language&apos;s keyboards name them.</extracomment>
         <translation>Clic droit ou Maj+F10 : le menu de la fenêtre, avec le cahier de laboratoire (Ctrl+J)</translation>
+    </message>
+</context>
+<context>
+    <name>CLabReport</name>
+    <message>
+        <source>Student:</source>
+        <translation>Élève :</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Classe :</translation>
+    </message>
+</context>
+<context>
+    <name>CStudentFields</name>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Nom de l&apos;élève</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>Élè&amp;ve :</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ass:</source>
+        <translation>Cl&amp;asse :</translation>
+    </message>
+    <message>
+        <source>On the lab report&apos;s first page, under its title</source>
+        <translation>Sur la première page du compte rendu, sous son titre</translation>
     </message>
 </context>
 <context>

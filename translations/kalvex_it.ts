@@ -41,6 +41,17 @@
     </message>
 </context>
 <context>
+    <name>CJournalEdits</name>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Nome dello studente</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+</context>
+<context>
     <name>CKalvexDlg</name>
     <message>
         <source>OK</source>
@@ -156,6 +167,40 @@
         <source>Right click or Shift+F10: the window menu, with the lab journal (Ctrl+J)</source>
         <extracomment>The tool tip of the picture; the keys named as the language&apos;s keyboards name them.</extracomment>
         <translation>Clic destro o Maiusc+F10: il menu della finestra, con il quaderno di laboratorio (Ctrl+J)</translation>
+    </message>
+</context>
+<context>
+    <name>CLabReport</name>
+    <message>
+        <source>Student:</source>
+        <translation>Studente:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Classe:</translation>
+    </message>
+</context>
+<context>
+    <name>CStudentFields</name>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Nome dello studente</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>&amp;Studente:</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ass:</source>
+        <translation>Cl&amp;asse:</translation>
+    </message>
+    <message>
+        <source>On the lab report&apos;s first page, under its title</source>
+        <translation>Nella prima pagina della relazione, sotto il titolo</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,17 @@
     </message>
 </context>
 <context>
+    <name>CJournalEdits</name>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Imię i nazwisko ucznia</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasa</translation>
+    </message>
+</context>
+<context>
     <name>CKalvexDlg</name>
     <message>
         <source>OK</source>
@@ -156,6 +167,40 @@
         <source>Right click or Shift+F10: the window menu, with the lab journal (Ctrl+J)</source>
         <extracomment>The tool tip of the picture; the keys named as the language&apos;s keyboards name them.</extracomment>
         <translation>Prawy przycisk myszy lub Shift+F10: menu okna z dziennikiem laboratoryjnym (Ctrl+J)</translation>
+    </message>
+</context>
+<context>
+    <name>CLabReport</name>
+    <message>
+        <source>Student:</source>
+        <translation>Uczeń:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Klasa:</translation>
+    </message>
+</context>
+<context>
+    <name>CStudentFields</name>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Imię i nazwisko ucznia</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasa</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>&amp;Uczeń:</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ass:</source>
+        <translation>&amp;Klasa:</translation>
+    </message>
+    <message>
+        <source>On the lab report&apos;s first page, under its title</source>
+        <translation>Na pierwszej stronie sprawozdania, pod tytułem</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,17 @@
     </message>
 </context>
 <context>
+    <name>CJournalEdits</name>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Nome do aluno</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Turma</translation>
+    </message>
+</context>
+<context>
     <name>CKalvexDlg</name>
     <message>
         <source>OK</source>
@@ -156,6 +167,40 @@
         <source>Right click or Shift+F10: the window menu, with the lab journal (Ctrl+J)</source>
         <extracomment>The tool tip of the picture; the keys named as the language&apos;s keyboards name them.</extracomment>
         <translation>Clique com o botão direito ou Shift+F10: o menu da janela, com o caderno de laboratório (Ctrl+J)</translation>
+    </message>
+</context>
+<context>
+    <name>CLabReport</name>
+    <message>
+        <source>Student:</source>
+        <translation>Aluno:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Turma:</translation>
+    </message>
+</context>
+<context>
+    <name>CStudentFields</name>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Nome do aluno</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Turma</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>&amp;Aluno:</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ass:</source>
+        <translation>&amp;Turma:</translation>
+    </message>
+    <message>
+        <source>On the lab report&apos;s first page, under its title</source>
+        <translation>Na primeira página do relatório, sob o título</translation>
     </message>
 </context>
 <context>
