@@ -1,5 +1,6 @@
 #include "JournalEdits.h"
 
+#include <QCoreApplication>
 #include <memory>
 #include <utility>
 
@@ -90,9 +91,25 @@ void CJournalEdits::NewJournal() {
     SwapDocument(tr("New journal"), {}, QString());
 }
 
-void CJournalEdits::Open(const QString& path, std::vector<CJournalRow> rows) {
+void CJournalEdits::SetStudent(CStudent student) {
+    const CStudent before = m_journal.GetStudent();
+    m_journal.SetStudent(std::move(student));
+    const CStudent after = m_journal.GetStudent();
+    if (after == before) {
+        return;
+    }
+    const QString text = after.name != before.name
+                             ? QCoreApplication::translate("CJournalEdits", "Student's name")
+                             : QCoreApplication::translate("CJournalEdits", "Class");
+    m_stack.push(new CJournalCommand(
+        text, [this, after] { m_journal.SetStudent(after); },
+        [this, before] { m_journal.SetStudent(before); }));
+}
+
+void CJournalEdits::Open(const QString& path, std::vector<CJournalRow> rows, CStudent student) {
     CJournal::CContent content;
     content.rows = std::move(rows);
+    content.student = std::move(student);
     for (const CJournalRow& row : content.rows) {
         content.nextRun = std::max(content.nextRun, row.run + 1);
     }

@@ -228,7 +228,7 @@ void CJournalFileBar::OpenFile(const QString& path) {
                                         QString::fromStdString(reading.error->Describe())));
         return;
     }
-    m_edits.Open(absolute, reading.rows);
+    m_edits.Open(absolute, reading.rows, reading.student);
     CJournalSettings::AddRecentJournal(absolute);
     m_changed();
 }

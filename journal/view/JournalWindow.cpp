@@ -38,6 +38,7 @@
 #include "ReactionTimeLabel.h"
 #include "RunTable.h"
 #include "SeriesTable.h"
+#include "StudentFields.h"
 
 namespace {
 constexpr QSize kStartSize(1180, 900);  // pixels
@@ -56,6 +57,8 @@ CJournalWindow::CJournalWindow(CJournal& journal, QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     m_pFileBar = new CJournalFileBar(m_journal, m_edits, m_prompts, [this] { Refresh(); });
     layout->addWidget(m_pFileBar);
+    m_pStudent = new CStudentFields(m_journal, m_edits);
+    layout->addWidget(m_pStudent);
     layout->addWidget(MakeSourceRow());
     m_pReactionTime = new CReactionTimeLabel(m_journal);
     layout->addWidget(m_pReactionTime);
@@ -72,6 +75,9 @@ CJournalWindow::~CJournalWindow() {
     // The undo stack tells of its steps as it lets go of them, once this window's members that
     // the status reads have gone.
     disconnect(&m_edits.Stack(), nullptr, this, nullptr);
+    // Before the edits go: the window, hidden as it goes, takes the focus from a field of the
+    // student's, which would tell them that its edit ended.
+    delete m_pStudent;
     if (isVisible()) {
         KeepPlacement();
     }
@@ -100,6 +106,7 @@ void CJournalWindow::Refresh() {
     m_nShownRows = rows;
     m_pSeriesTable->Refresh();
     m_pReactionTime->Refresh();
+    m_pStudent->Refresh();
     for (CPlotPage* page : m_plots) {
         page->Changed();
     }
@@ -170,6 +177,7 @@ void CJournalWindow::dropEvent(QDropEvent* event) {
 
 void CJournalWindow::CommitEdits() {
     m_pRunTable->CommitEdit();
+    m_pStudent->Commit();
 }
 
 void CJournalWindow::showEvent(QShowEvent* event) {
@@ -183,7 +191,7 @@ QWidget* CJournalWindow::MakeSourceRow() {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_pStopwatch = new QRadioButton(tr("&Stopwatch"));
+    m_pStopwatch = new QRadioButton(tr("Stop&watch"));
     m_pStopwatch->setObjectName(QStringLiteral("stopwatchSource"));
     m_pStopwatch->setToolTip(tr("Analyse the time shown when STOP was pressed"));
     m_pLightGate = new QRadioButton(tr("Light &gate"));
@@ -193,7 +201,7 @@ QWidget* CJournalWindow::MakeSourceRow() {
     auto* group = new QButtonGroup(row);
     group->addButton(m_pStopwatch);
     group->addButton(m_pLightGate);
-    m_pShowCalculations = new QCheckBox(tr("Show c&alculations"));
+    m_pShowCalculations = new QCheckBox(tr("S&how calculations"));
     m_pShowCalculations->setObjectName(QStringLiteral("showCalculations"));
     m_pShowCalculations->setChecked(true);
     m_pStatus = new QLabel;

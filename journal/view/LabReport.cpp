@@ -1,6 +1,7 @@
 #include "LabReport.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "PlotChart.h"
 #include "PlotPicture.h"
 #include "PlotText.h"
+#include "ReportPaper.h"
 #include "ReportPlots.h"
 #include "ReportText.h"
 #include "RunCells.h"
@@ -128,6 +130,24 @@ QString Heading(int level, const QString& text) {
     return QStringLiteral("<h%1>%2</h%1>").arg(level).arg(CReportText::Plain(text));
 }
 
+// Whose report it is, as the journal names them; nothing where it names nobody.
+QString StudentHtml(const CStudent& student) {
+    QStringList parts;
+    for (const auto& [label, text] :
+         {std::pair{QCoreApplication::translate("CLabReport", "Student:"), &student.name},
+          {QCoreApplication::translate("CLabReport", "Class:"), &student.group}}) {
+        if (!text->empty()) {
+            parts << QStringLiteral("<b>%1</b> %2")
+                         .arg(CReportText::Plain(label),
+                              // Isolated as a note is: a name in Arabic reads right to left.
+                              CReportText::Note(*text, 2 * CStudent::kMaxCharacters));
+        }
+    }
+    return parts.isEmpty()
+               ? QString()
+               : QStringLiteral("<p>%1</p>").arg(parts.join(QStringLiteral("&nbsp;&nbsp;&nbsp; ")));
+}
+
 QString TimeSourceText(TimeSource source) {
     return source == TimeSource::Stopwatch
                ? QCoreApplication::translate("CLabReport",
@@ -184,6 +204,7 @@ private:
         Html(
             Heading(1, QCoreApplication::translate(
                            "CLabReport", "Lab report: the moment of inertia of a cross pendulum")));
+        Html(StudentHtml(m_journal.GetStudent()));
         //: %1 the day, %2 the time of day the report was made.
         Html(Paragraph(
             QCoreApplication::translate("CLabReport", "Kalvex pendulum, made on %1 at %2.")
@@ -462,15 +483,15 @@ private:
             "them, and χ² per degree of freedom.")));
         for (const CPlot::Kind kind : CPlot::kKinds) {
             const CPlot& plot = m_journal.GetPlot(kind);
-            Html(Heading(3, CPlotText::Title(kind)));
+            const QString title = Heading(3, CPlotText::Title(kind));
             if (!CPlotChart::AnyDrawn(plot)) {
-                Html(Paragraph(CPlotText::TooFewPoints(kind)));
+                Html(title + Paragraph(CPlotText::TooFewPoints(kind)));
                 continue;
             }
             Flush();
             CPlotPicture picture(plot, m_series);
-            m_printer.AddPlot(CReportPlots::Record(picture));
-            Html(QStringLiteral("<p>%1</p>").arg(CPlotChart::FitHtml(plot, m_series)));
+            m_printer.AddPlot(title, CReportPlots::Record(picture),
+                              QStringLiteral("<p>%1</p>").arg(CPlotChart::FitHtml(plot, m_series)));
         }
         Flush();
     }
@@ -524,6 +545,7 @@ CLabReport::CLabReport(const CJournal& journal, const QDateTime& made)
     : m_pPrinter(std::make_unique<CReportPrinter>()) {
     m_pPrinter->SetTitle(QCoreApplication::translate("CLabReport", "Lab report, %1")
                              .arg(made.toString(Qt::ISODate)));
+    m_pPrinter->SetPaper(CReportPaper::For(QLocale()));
     CReportBuilder(journal, made, *m_pPrinter).Build();
 }
 

@@ -88,7 +88,7 @@ TEST_F(JournalViewFiles, ABrokenFileGetsOneMessageNamingItsLineAndLoadsNothing) 
     Click("openJournal");
 
     ASSERT_EQ(1, prompts.reports.size());
-    EXPECT_EQ(QStringLiteral("The journal could not be opened from %1:\nline 3, column 6 (t (s)): "
+    EXPECT_EQ(QStringLiteral("The journal could not be opened from %1:\nline 5, column 6 (t (s)): "
                              "-5 is out of its range (from 0 to the stopwatch's end)\n\n"
                              "Nothing was loaded; the journal is as it was.")
                   .arg(path),

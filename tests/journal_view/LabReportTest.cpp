@@ -212,6 +212,28 @@ TEST_F(LabReport, RunsOverSeveralPagesRepeatTheTablesHeadings) {
     EXPECT_TRUE(texts.join("").contains(QStringLiteral("120")));
 }
 
+// The student's name and class stand under the title of the first page, as plain text; a report
+// of a journal that names nobody has no such line.
+TEST_F(LabReport, NamesTheStudentAndClassUnderItsTitle) {
+    RunFive();
+    SaveReport();
+    EXPECT_FALSE(PdfText(prompts.path).contains(QStringLiteral("Student:")));
+
+    journal.SetStudent({"Ann <b>Smith</b>, \"Nan\"", "9b"});
+    SaveReport();
+    EXPECT_TRUE(PdfText(prompts.path)
+                    .simplified()
+                    .contains(QStringLiteral("cross pendulum Student: Ann <b>Smith</b>, \"Nan\" "
+                                             "Class: 9b Kalvex pendulum, made on")))
+        << "under the title, before the date";
+    const std::vector<Line> lines = FirstPageLines(prompts.path);
+    const auto student = std::find_if(lines.begin(), lines.end(), [](const Line& l) {
+        return Holds(l, QStringLiteral("Student:"));
+    });
+    ASSERT_NE(lines.end(), student);
+    EXPECT_TRUE(Holds(*(student - 1), QStringLiteral("pendulum"))) << "the line under the title";
+}
+
 TEST_F(LabReport, NeedsRunsAndSaysWhyItWasNotWritten) {
     EXPECT_FALSE(Child<QAbstractButton>("saveReport").isEnabled()) << "an empty journal";
     Run(kHeavy, 3940);
