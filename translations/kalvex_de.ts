@@ -74,6 +74,14 @@
         <extracomment>A step that Undo takes back: the journal&apos;s file %1 opened.</extracomment>
         <translation>%1 öffnen</translation>
     </message>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
 </context>
 <context>
     <name>CJournalExports</name>
@@ -323,6 +331,14 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>CJournalLink</name>
+    <message>
+        <source>Lab &amp;journal...</source>
+        <extracomment>The laboratory&apos;s window menu entry that shows the lab journal&apos;s window; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>Labor&amp;journal...</translation>
+    </message>
+</context>
+<context>
     <name>CJournalPrompts</name>
     <message>
         <source>Lab journal</source>
@@ -354,10 +370,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Laborjournal - %1</translation>
     </message>
     <message>
-        <source>&amp;Stopwatch</source>
-        <translation>&amp;Stoppuhr</translation>
-    </message>
-    <message>
         <source>Analyse the time shown when STOP was pressed</source>
         <translation>Die Zeit auswerten, die beim Drücken von STOP angezeigt wurde</translation>
     </message>
@@ -368,10 +380,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Analyse the time at which the cargo first reached the height marker</source>
         <translation>Die Zeit auswerten, zu der die Last die Höhenmarke zuerst erreichte</translation>
-    </message>
-    <message>
-        <source>Show c&amp;alculations</source>
-        <translation>&amp;Rechnungen zeigen</translation>
     </message>
     <message>
         <source>Time for the analysis:</source>
@@ -553,6 +561,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The reason was not kept: with it the journal&apos;s notes and reasons would hold more than the %1 characters that they can hold in all.</source>
         <translation>Der Grund wurde nicht übernommen: Mit ihm enthielten die Notizen und Gründe des Journals mehr als die %1 Zeichen, die sie insgesamt fassen können.</translation>
+    </message>
+    <message>
+        <source>Stop&amp;watch</source>
+        <translation>&amp;Stoppuhr</translation>
+    </message>
+    <message>
+        <source>S&amp;how calculations</source>
+        <translation>&amp;Rechnungen zeigen</translation>
     </message>
 </context>
 <context>
@@ -824,6 +840,28 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Lab report, %1</source>
         <translation>Laborbericht, %1</translation>
     </message>
+    <message>
+        <source>Student:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Klasse:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs</source>
+        <translation>
+            <numerusform>%n Lauf</numerusform>
+            <numerusform>%n Läufe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n series</source>
+        <translation>
+            <numerusform>%n Messreihe</numerusform>
+            <numerusform>%n Messreihen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CNoteEditorDelegate</name>
@@ -961,6 +999,25 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>CReportText</name>
+    <message numerus="yes">
+        <source>… (%n characters in all)</source>
+        <extracomment>After the first characters of a long note in the lab report.</extracomment>
+        <translation>
+            <numerusform>… (insgesamt %n Zeichen)</numerusform>
+            <numerusform>… (insgesamt %n Zeichen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… (%n runs)</source>
+        <extracomment>After the first numbers of a long list of runs.</extracomment>
+        <translation>
+            <numerusform>… (%n Lauf)</numerusform>
+            <numerusform>… (%n Läufe)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CRunCells</name>
     <message>
         <source>taken in, not reached</source>
@@ -1007,6 +1064,29 @@ Please type the file&apos;s own name.</source>
         <translation>„%1“ ist ein Namensmuster (* und ? stehen für beliebige Zeichen), nicht der Name einer Datei.
 
 Bitte geben Sie den Namen der Datei selbst ein.</translation>
+    </message>
+</context>
+<context>
+    <name>CStudentFields</name>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ass:</source>
+        <translation>&amp;Klasse:</translation>
+    </message>
+    <message>
+        <source>On the lab report&apos;s first page, under its title</source>
+        <translation>Auf der ersten Seite des Laborberichts, unter seinem Titel</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,14 @@
         <extracomment>A step that Undo takes back: the journal&apos;s file %1 opened.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Nombre del alumno</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
 </context>
 <context>
     <name>CJournalExports</name>
@@ -313,6 +321,14 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>CJournalLink</name>
+    <message>
+        <source>Lab &amp;journal...</source>
+        <extracomment>The laboratory&apos;s window menu entry that shows the lab journal&apos;s window; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CJournalPrompts</name>
     <message>
         <source>Lab journal</source>
@@ -344,10 +360,6 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Stopwatch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Analyse the time shown when STOP was pressed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -357,10 +369,6 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Analyse the time at which the cargo first reached the height marker</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show c&amp;alculations</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -541,6 +549,14 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The reason was not kept: with it the journal&apos;s notes and reasons would hold more than the %1 characters that they can hold in all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop&amp;watch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;how calculations</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -813,6 +829,28 @@ Do you want to replace it?</source>
         <source>Lab report, %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Student:</source>
+        <translation>Alumno:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Clase:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n series</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CNoteEditorDelegate</name>
@@ -950,6 +988,25 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>CReportText</name>
+    <message numerus="yes">
+        <source>… (%n characters in all)</source>
+        <extracomment>After the first characters of a long note in the lab report.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… (%n runs)</source>
+        <extracomment>After the first numbers of a long list of runs.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CRunCells</name>
     <message>
         <source>taken in, not reached</source>
@@ -990,6 +1047,29 @@ Please choose a name without one.</source>
 
 Please type the file&apos;s own name.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CStudentFields</name>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Nombre del alumno</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>&amp;Alumno:</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ass:</source>
+        <translation>C&amp;lase:</translation>
+    </message>
+    <message>
+        <source>On the lab report&apos;s first page, under its title</source>
+        <translation>En la primera página del informe, bajo su título</translation>
     </message>
 </context>
 <context>

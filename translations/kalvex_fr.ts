@@ -74,6 +74,14 @@
         <extracomment>A step that Undo takes back: the journal&apos;s file %1 opened.</extracomment>
         <translation>Ouvrir %1</translation>
     </message>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Nom de l&apos;élève</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
 </context>
 <context>
     <name>CJournalExports</name>
@@ -323,6 +331,14 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>CJournalLink</name>
+    <message>
+        <source>Lab &amp;journal...</source>
+        <extracomment>The laboratory&apos;s window menu entry that shows the lab journal&apos;s window; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Journal de laboratoire...</translation>
+    </message>
+</context>
+<context>
     <name>CJournalPrompts</name>
     <message>
         <source>Lab journal</source>
@@ -354,10 +370,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Journal de laboratoire - %1</translation>
     </message>
     <message>
-        <source>&amp;Stopwatch</source>
-        <translation>&amp;Chronomètre</translation>
-    </message>
-    <message>
         <source>Analyse the time shown when STOP was pressed</source>
         <translation>Analyser le temps affiché à l&apos;appui sur STOP</translation>
     </message>
@@ -368,10 +380,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Analyse the time at which the cargo first reached the height marker</source>
         <translation>Analyser l&apos;instant où la charge a atteint pour la première fois le repère de hauteur</translation>
-    </message>
-    <message>
-        <source>Show c&amp;alculations</source>
-        <translation>Afficher les c&amp;alculs</translation>
     </message>
     <message>
         <source>Time for the analysis:</source>
@@ -553,6 +561,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The reason was not kept: with it the journal&apos;s notes and reasons would hold more than the %1 characters that they can hold in all.</source>
         <translation>La raison n&apos;a pas été gardée : avec elle, les notes et raisons du journal dépasseraient les %1 caractères qu&apos;elles peuvent contenir en tout.</translation>
+    </message>
+    <message>
+        <source>Stop&amp;watch</source>
+        <translation>&amp;Chronomètre</translation>
+    </message>
+    <message>
+        <source>S&amp;how calculations</source>
+        <translation>Affic&amp;her les calculs</translation>
     </message>
 </context>
 <context>
@@ -824,6 +840,28 @@ Voulez-vous le remplacer ?</translation>
         <source>Lab report, %1</source>
         <translation>Compte rendu, %1</translation>
     </message>
+    <message>
+        <source>Student:</source>
+        <translation>Élève :</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Classe :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs</source>
+        <translation>
+            <numerusform>%n essai</numerusform>
+            <numerusform>%n essais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n series</source>
+        <translation>
+            <numerusform>%n série</numerusform>
+            <numerusform>%n séries</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CNoteEditorDelegate</name>
@@ -961,6 +999,25 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>CReportText</name>
+    <message numerus="yes">
+        <source>… (%n characters in all)</source>
+        <extracomment>After the first characters of a long note in the lab report.</extracomment>
+        <translation>
+            <numerusform>… (%n caractère en tout)</numerusform>
+            <numerusform>… (%n caractères en tout)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… (%n runs)</source>
+        <extracomment>After the first numbers of a long list of runs.</extracomment>
+        <translation>
+            <numerusform>… (%n essai)</numerusform>
+            <numerusform>… (%n essais)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CRunCells</name>
     <message>
         <source>taken in, not reached</source>
@@ -1007,6 +1064,29 @@ Please type the file&apos;s own name.</source>
         <translation>« %1 » est un modèle de noms (* et ? remplacent des lettres quelconques), pas le nom d&apos;un fichier.
 
 Veuillez taper le nom même du fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>CStudentFields</name>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Nom de l&apos;élève</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>Élè&amp;ve :</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ass:</source>
+        <translation>Cl&amp;asse :</translation>
+    </message>
+    <message>
+        <source>On the lab report&apos;s first page, under its title</source>
+        <translation>Sur la première page du compte rendu, sous son titre</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,14 @@
         <extracomment>A step that Undo takes back: the journal&apos;s file %1 opened.</extracomment>
         <translation>l&apos;apertura di %1</translation>
     </message>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Nome dello studente</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
 </context>
 <context>
     <name>CJournalExports</name>
@@ -323,6 +331,14 @@ Sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>CJournalLink</name>
+    <message>
+        <source>Lab &amp;journal...</source>
+        <extracomment>The laboratory&apos;s window menu entry that shows the lab journal&apos;s window; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Quaderno di laboratorio...</translation>
+    </message>
+</context>
+<context>
     <name>CJournalPrompts</name>
     <message>
         <source>Lab journal</source>
@@ -354,10 +370,6 @@ Sostituirlo?</translation>
         <translation>Quaderno di laboratorio - %1</translation>
     </message>
     <message>
-        <source>&amp;Stopwatch</source>
-        <translation>&amp;Cronometro</translation>
-    </message>
-    <message>
         <source>Analyse the time shown when STOP was pressed</source>
         <translation>Analizza il tempo mostrato quando è stato premuto ARRESTO</translation>
     </message>
@@ -368,10 +380,6 @@ Sostituirlo?</translation>
     <message>
         <source>Analyse the time at which the cargo first reached the height marker</source>
         <translation>Analizza l&apos;istante in cui i pesi hanno raggiunto per la prima volta l&apos;indicatore d&apos;altezza</translation>
-    </message>
-    <message>
-        <source>Show c&amp;alculations</source>
-        <translation>&amp;Mostra calcoli</translation>
     </message>
     <message>
         <source>Time for the analysis:</source>
@@ -553,6 +561,14 @@ Sostituirlo?</translation>
     <message>
         <source>The reason was not kept: with it the journal&apos;s notes and reasons would hold more than the %1 characters that they can hold in all.</source>
         <translation>Il motivo non è stato conservato: con esso le note e i motivi del quaderno supererebbero i %1 caratteri che possono contenere in tutto.</translation>
+    </message>
+    <message>
+        <source>Stop&amp;watch</source>
+        <translation>&amp;Cronometro</translation>
+    </message>
+    <message>
+        <source>S&amp;how calculations</source>
+        <translation>&amp;Mostra calcoli</translation>
     </message>
 </context>
 <context>
@@ -824,6 +840,28 @@ Sostituirlo?</translation>
         <source>Lab report, %1</source>
         <translation>Relazione di laboratorio, %1</translation>
     </message>
+    <message>
+        <source>Student:</source>
+        <translation>Studente:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Classe:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs</source>
+        <translation>
+            <numerusform>%n prova</numerusform>
+            <numerusform>%n prove</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n series</source>
+        <translation>
+            <numerusform>%n serie</numerusform>
+            <numerusform>%n serie</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CNoteEditorDelegate</name>
@@ -961,6 +999,25 @@ Sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>CReportText</name>
+    <message numerus="yes">
+        <source>… (%n characters in all)</source>
+        <extracomment>After the first characters of a long note in the lab report.</extracomment>
+        <translation>
+            <numerusform>… (%n carattere in tutto)</numerusform>
+            <numerusform>… (%n caratteri in tutto)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… (%n runs)</source>
+        <extracomment>After the first numbers of a long list of runs.</extracomment>
+        <translation>
+            <numerusform>… (%n prova)</numerusform>
+            <numerusform>… (%n prove)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CRunCells</name>
     <message>
         <source>taken in, not reached</source>
@@ -1007,6 +1064,29 @@ Please type the file&apos;s own name.</source>
         <translation>«%1» è un modello di nomi (* e ? stanno per lettere qualsiasi), non il nome di un file.
 
 Digitare il nome effettivo del file.</translation>
+    </message>
+</context>
+<context>
+    <name>CStudentFields</name>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Nome dello studente</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>&amp;Studente:</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ass:</source>
+        <translation>Cl&amp;asse:</translation>
+    </message>
+    <message>
+        <source>On the lab report&apos;s first page, under its title</source>
+        <translation>Nella prima pagina della relazione, sotto il titolo</translation>
     </message>
 </context>
 <context>

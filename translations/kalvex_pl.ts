@@ -75,6 +75,14 @@
         <extracomment>A step that Undo takes back: the journal&apos;s file %1 opened.</extracomment>
         <translation>otwarcie %1</translation>
     </message>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Imię i nazwisko ucznia</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasa</translation>
+    </message>
 </context>
 <context>
     <name>CJournalExports</name>
@@ -329,6 +337,14 @@ Czy zastąpić ten plik?</translation>
     </message>
 </context>
 <context>
+    <name>CJournalLink</name>
+    <message>
+        <source>Lab &amp;journal...</source>
+        <extracomment>The laboratory&apos;s window menu entry that shows the lab journal&apos;s window; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Dziennik laboratoryjny...</translation>
+    </message>
+</context>
+<context>
     <name>CJournalPrompts</name>
     <message>
         <source>Lab journal</source>
@@ -360,10 +376,6 @@ Czy zastąpić ten plik?</translation>
         <translation>Dziennik laboratoryjny - %1</translation>
     </message>
     <message>
-        <source>&amp;Stopwatch</source>
-        <translation>&amp;Stoper</translation>
-    </message>
-    <message>
         <source>Analyse the time shown when STOP was pressed</source>
         <translation>Analiza czasu pokazanego w chwili naciśnięcia STOP</translation>
     </message>
@@ -374,10 +386,6 @@ Czy zastąpić ten plik?</translation>
     <message>
         <source>Analyse the time at which the cargo first reached the height marker</source>
         <translation>Analiza czasu, w którym obciążnik po raz pierwszy dotarł do znacznika wysokości</translation>
-    </message>
-    <message>
-        <source>Show c&amp;alculations</source>
-        <translation>Pokaż oblic&amp;zenia</translation>
     </message>
     <message>
         <source>Time for the analysis:</source>
@@ -561,6 +569,14 @@ Czy zastąpić ten plik?</translation>
     <message>
         <source>The reason was not kept: with it the journal&apos;s notes and reasons would hold more than the %1 characters that they can hold in all.</source>
         <translation>Powodu nie zachowano: razem z nim uwagi i powody w dzienniku przekroczyłyby łączny limit %1 znaków.</translation>
+    </message>
+    <message>
+        <source>Stop&amp;watch</source>
+        <translation>&amp;Stoper</translation>
+    </message>
+    <message>
+        <source>S&amp;how calculations</source>
+        <translation>Pokaż oblic&amp;zenia</translation>
     </message>
 </context>
 <context>
@@ -832,6 +848,30 @@ Czy zastąpić ten plik?</translation>
         <source>Lab report, %1</source>
         <translation>Sprawozdanie, %1</translation>
     </message>
+    <message>
+        <source>Student:</source>
+        <translation>Uczeń:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Klasa:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs</source>
+        <translation>
+            <numerusform>%n pomiar</numerusform>
+            <numerusform>%n pomiary</numerusform>
+            <numerusform>%n pomiarów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n series</source>
+        <translation>
+            <numerusform>%n seria</numerusform>
+            <numerusform>%n serie</numerusform>
+            <numerusform>%n serii</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CNoteEditorDelegate</name>
@@ -969,6 +1009,27 @@ Czy zastąpić ten plik?</translation>
     </message>
 </context>
 <context>
+    <name>CReportText</name>
+    <message numerus="yes">
+        <source>… (%n characters in all)</source>
+        <extracomment>After the first characters of a long note in the lab report.</extracomment>
+        <translation>
+            <numerusform>… (łącznie %n znak)</numerusform>
+            <numerusform>… (łącznie %n znaki)</numerusform>
+            <numerusform>… (łącznie %n znaków)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… (%n runs)</source>
+        <extracomment>After the first numbers of a long list of runs.</extracomment>
+        <translation>
+            <numerusform>… (%n pomiar)</numerusform>
+            <numerusform>… (%n pomiary)</numerusform>
+            <numerusform>… (%n pomiarów)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CRunCells</name>
     <message>
         <source>taken in, not reached</source>
@@ -1015,6 +1076,29 @@ Please type the file&apos;s own name.</source>
         <translation>„%1” to wzorzec nazw (* i ? zastępują dowolne znaki), a nie nazwa pliku.
 
 Proszę wpisać właściwą nazwę pliku.</translation>
+    </message>
+</context>
+<context>
+    <name>CStudentFields</name>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Imię i nazwisko ucznia</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasa</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>&amp;Uczeń:</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ass:</source>
+        <translation>&amp;Klasa:</translation>
+    </message>
+    <message>
+        <source>On the lab report&apos;s first page, under its title</source>
+        <translation>Na pierwszej stronie sprawozdania, pod tytułem</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,14 @@
         <extracomment>A step that Undo takes back: the journal&apos;s file %1 opened.</extracomment>
         <translation>Abrir %1</translation>
     </message>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Nome do aluno</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Turma</translation>
+    </message>
 </context>
 <context>
     <name>CJournalExports</name>
@@ -323,6 +331,14 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>CJournalLink</name>
+    <message>
+        <source>Lab &amp;journal...</source>
+        <extracomment>The laboratory&apos;s window menu entry that shows the lab journal&apos;s window; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>&amp;Caderno de laboratório...</translation>
+    </message>
+</context>
+<context>
     <name>CJournalPrompts</name>
     <message>
         <source>Lab journal</source>
@@ -354,10 +370,6 @@ Deseja substituí-lo?</translation>
         <translation>Caderno de laboratório - %1</translation>
     </message>
     <message>
-        <source>&amp;Stopwatch</source>
-        <translation>Cr&amp;onômetro</translation>
-    </message>
-    <message>
         <source>Analyse the time shown when STOP was pressed</source>
         <translation>Analisar o tempo mostrado quando PARAR foi pressionado</translation>
     </message>
@@ -368,10 +380,6 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Analyse the time at which the cargo first reached the height marker</source>
         <translation>Analisar o instante em que as massas chegaram pela primeira vez ao marcador de altura</translation>
-    </message>
-    <message>
-        <source>Show c&amp;alculations</source>
-        <translation>&amp;Mostrar cálculos</translation>
     </message>
     <message>
         <source>Time for the analysis:</source>
@@ -553,6 +561,14 @@ Deseja substituí-lo?</translation>
     <message>
         <source>The reason was not kept: with it the journal&apos;s notes and reasons would hold more than the %1 characters that they can hold in all.</source>
         <translation>O motivo não foi guardado: com ele, as observações e os motivos do caderno passariam dos %1 caracteres que eles podem ter ao todo.</translation>
+    </message>
+    <message>
+        <source>Stop&amp;watch</source>
+        <translation>Cr&amp;onômetro</translation>
+    </message>
+    <message>
+        <source>S&amp;how calculations</source>
+        <translation>&amp;Mostrar cálculos</translation>
     </message>
 </context>
 <context>
@@ -824,6 +840,28 @@ Deseja substituí-lo?</translation>
         <source>Lab report, %1</source>
         <translation>Relatório de laboratório, %1</translation>
     </message>
+    <message>
+        <source>Student:</source>
+        <translation>Aluno:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Turma:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs</source>
+        <translation>
+            <numerusform>%n medição</numerusform>
+            <numerusform>%n medições</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n series</source>
+        <translation>
+            <numerusform>%n série</numerusform>
+            <numerusform>%n séries</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CNoteEditorDelegate</name>
@@ -961,6 +999,25 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>CReportText</name>
+    <message numerus="yes">
+        <source>… (%n characters in all)</source>
+        <extracomment>After the first characters of a long note in the lab report.</extracomment>
+        <translation>
+            <numerusform>… (%n caractere no total)</numerusform>
+            <numerusform>… (%n caracteres no total)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… (%n runs)</source>
+        <extracomment>After the first numbers of a long list of runs.</extracomment>
+        <translation>
+            <numerusform>… (%n medição)</numerusform>
+            <numerusform>… (%n medições)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CRunCells</name>
     <message>
         <source>taken in, not reached</source>
@@ -1007,6 +1064,29 @@ Please type the file&apos;s own name.</source>
         <translation>“%1” é um padrão de nomes (* e ? representam quaisquer letras), não o nome de um arquivo.
 
 Digite o nome do próprio arquivo.</translation>
+    </message>
+</context>
+<context>
+    <name>CStudentFields</name>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Nome do aluno</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Turma</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>&amp;Aluno:</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ass:</source>
+        <translation>&amp;Turma:</translation>
+    </message>
+    <message>
+        <source>On the lab report&apos;s first page, under its title</source>
+        <translation>Na primeira página do relatório, sob o título</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,14 @@
         <extracomment>A step that Undo takes back: the journal&apos;s file %1 opened.</extracomment>
         <translation>Открыть %1</translation>
     </message>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Имя ученика</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Класс</translation>
+    </message>
 </context>
 <context>
     <name>CJournalExports</name>
@@ -329,6 +337,14 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>CJournalLink</name>
+    <message>
+        <source>Lab &amp;journal...</source>
+        <extracomment>The laboratory&apos;s window menu entry that shows the lab journal&apos;s window; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>Лабораторный &amp;журнал...</translation>
+    </message>
+</context>
+<context>
     <name>CJournalPrompts</name>
     <message>
         <source>Lab journal</source>
@@ -360,10 +376,6 @@ Do you want to replace it?</source>
         <translation>Лабораторный журнал - %1</translation>
     </message>
     <message>
-        <source>&amp;Stopwatch</source>
-        <translation>&amp;Секундомер</translation>
-    </message>
-    <message>
         <source>Analyse the time shown when STOP was pressed</source>
         <translation>Обрабатывать время, показанное при нажатии STOP</translation>
     </message>
@@ -374,10 +386,6 @@ Do you want to replace it?</source>
     <message>
         <source>Analyse the time at which the cargo first reached the height marker</source>
         <translation>Обрабатывать момент, когда груз впервые достиг метки высоты</translation>
-    </message>
-    <message>
-        <source>Show c&amp;alculations</source>
-        <translation>Показать &amp;вычисления</translation>
     </message>
     <message>
         <source>Time for the analysis:</source>
@@ -561,6 +569,14 @@ Do you want to replace it?</source>
     <message>
         <source>The reason was not kept: with it the journal&apos;s notes and reasons would hold more than the %1 characters that they can hold in all.</source>
         <translation>Причина не сохранена: с ней заметки и причины журнала превысили бы %1 символов, которые они могут вместить в сумме.</translation>
+    </message>
+    <message>
+        <source>Stop&amp;watch</source>
+        <translation>&amp;Секундомер</translation>
+    </message>
+    <message>
+        <source>S&amp;how calculations</source>
+        <translation>Показать &amp;вычисления</translation>
     </message>
 </context>
 <context>
@@ -832,6 +848,30 @@ Do you want to replace it?</source>
         <source>Lab report, %1</source>
         <translation>Лабораторный отчёт, %1</translation>
     </message>
+    <message>
+        <source>Student:</source>
+        <translation>Ученик:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Класс:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs</source>
+        <translation>
+            <numerusform>%n опыт</numerusform>
+            <numerusform>%n опыта</numerusform>
+            <numerusform>%n опытов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n series</source>
+        <translation>
+            <numerusform>%n серия</numerusform>
+            <numerusform>%n серии</numerusform>
+            <numerusform>%n серий</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CNoteEditorDelegate</name>
@@ -969,6 +1009,27 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>CReportText</name>
+    <message numerus="yes">
+        <source>… (%n characters in all)</source>
+        <extracomment>After the first characters of a long note in the lab report.</extracomment>
+        <translation>
+            <numerusform>… (всего %n символ)</numerusform>
+            <numerusform>… (всего %n символа)</numerusform>
+            <numerusform>… (всего %n символов)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… (%n runs)</source>
+        <extracomment>After the first numbers of a long list of runs.</extracomment>
+        <translation>
+            <numerusform>… (%n опыт)</numerusform>
+            <numerusform>… (%n опыта)</numerusform>
+            <numerusform>… (%n опытов)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CRunCells</name>
     <message>
         <source>taken in, not reached</source>
@@ -1015,6 +1076,29 @@ Please type the file&apos;s own name.</source>
         <translation>«%1» — это шаблон имён (* и ? заменяют любые буквы), а не имя файла.
 
 Введите само имя файла.</translation>
+    </message>
+</context>
+<context>
+    <name>CStudentFields</name>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Имя ученика</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>&amp;Ученик:</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ass:</source>
+        <translation>&amp;Класс:</translation>
+    </message>
+    <message>
+        <source>On the lab report&apos;s first page, under its title</source>
+        <translation>На первой странице отчёта, под заголовком</translation>
     </message>
 </context>
 <context>

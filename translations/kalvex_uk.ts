@@ -75,6 +75,14 @@
         <extracomment>A step that Undo takes back: the journal&apos;s file %1 opened.</extracomment>
         <translation>Відкрити %1</translation>
     </message>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Ім&apos;я учня</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Клас</translation>
+    </message>
 </context>
 <context>
     <name>CJournalExports</name>
@@ -329,6 +337,14 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>CJournalLink</name>
+    <message>
+        <source>Lab &amp;journal...</source>
+        <extracomment>The laboratory&apos;s window menu entry that shows the lab journal&apos;s window; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>Лабораторний &amp;журнал...</translation>
+    </message>
+</context>
+<context>
     <name>CJournalPrompts</name>
     <message>
         <source>Lab journal</source>
@@ -360,10 +376,6 @@ Do you want to replace it?</source>
         <translation>Лабораторний журнал - %1</translation>
     </message>
     <message>
-        <source>&amp;Stopwatch</source>
-        <translation>Секундо&amp;мір</translation>
-    </message>
-    <message>
         <source>Analyse the time shown when STOP was pressed</source>
         <translation>Обробляти час, показаний у момент натискання СТОП</translation>
     </message>
@@ -374,10 +386,6 @@ Do you want to replace it?</source>
     <message>
         <source>Analyse the time at which the cargo first reached the height marker</source>
         <translation>Обробляти момент, коли вантаж уперше досяг мітки висоти</translation>
-    </message>
-    <message>
-        <source>Show c&amp;alculations</source>
-        <translation>Показати &amp;обчислення</translation>
     </message>
     <message>
         <source>Time for the analysis:</source>
@@ -561,6 +569,14 @@ Do you want to replace it?</source>
     <message>
         <source>The reason was not kept: with it the journal&apos;s notes and reasons would hold more than the %1 characters that they can hold in all.</source>
         <translation>Причину не збережено: з нею примітки й причини журналу разом перевищили б межу в %1 символів.</translation>
+    </message>
+    <message>
+        <source>Stop&amp;watch</source>
+        <translation>Секундо&amp;мір</translation>
+    </message>
+    <message>
+        <source>S&amp;how calculations</source>
+        <translation>Показати &amp;обчислення</translation>
     </message>
 </context>
 <context>
@@ -832,6 +848,30 @@ Do you want to replace it?</source>
         <source>Lab report, %1</source>
         <translation>Звіт про лабораторну роботу, %1</translation>
     </message>
+    <message>
+        <source>Student:</source>
+        <translation>Учень:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Клас:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs</source>
+        <translation>
+            <numerusform>%n дослід</numerusform>
+            <numerusform>%n досліди</numerusform>
+            <numerusform>%n дослідів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n series</source>
+        <translation>
+            <numerusform>%n серія</numerusform>
+            <numerusform>%n серії</numerusform>
+            <numerusform>%n серій</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CNoteEditorDelegate</name>
@@ -969,6 +1009,27 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>CReportText</name>
+    <message numerus="yes">
+        <source>… (%n characters in all)</source>
+        <extracomment>After the first characters of a long note in the lab report.</extracomment>
+        <translation>
+            <numerusform>… (усього %n символ)</numerusform>
+            <numerusform>… (усього %n символи)</numerusform>
+            <numerusform>… (усього %n символів)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… (%n runs)</source>
+        <extracomment>After the first numbers of a long list of runs.</extracomment>
+        <translation>
+            <numerusform>… (%n дослід)</numerusform>
+            <numerusform>… (%n досліди)</numerusform>
+            <numerusform>… (%n дослідів)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CRunCells</name>
     <message>
         <source>taken in, not reached</source>
@@ -1015,6 +1076,29 @@ Please type the file&apos;s own name.</source>
         <translation>«%1» — це шаблон імен (* і ? позначають будь-які літери), а не ім’я файлу.
 
 Введіть саме ім’я файлу.</translation>
+    </message>
+</context>
+<context>
+    <name>CStudentFields</name>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Ім&apos;я учня</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Клас</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>&amp;Учень:</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ass:</source>
+        <translation>&amp;Клас:</translation>
+    </message>
+    <message>
+        <source>On the lab report&apos;s first page, under its title</source>
+        <translation>На першій сторінці звіту, під заголовком</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,14 @@
         <extracomment>A step that Undo takes back: the journal&apos;s file %1 opened.</extracomment>
         <translation>打开 %1</translation>
     </message>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>学生姓名</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>班级</translation>
+    </message>
 </context>
 <context>
     <name>CJournalExports</name>
@@ -317,6 +325,14 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>CJournalLink</name>
+    <message>
+        <source>Lab &amp;journal...</source>
+        <extracomment>The laboratory&apos;s window menu entry that shows the lab journal&apos;s window; &amp; marks the Alt key&apos;s letter.</extracomment>
+        <translation>实验日志(&amp;J)...</translation>
+    </message>
+</context>
+<context>
     <name>CJournalPrompts</name>
     <message>
         <source>Lab journal</source>
@@ -348,10 +364,6 @@ Do you want to replace it?</source>
         <translation>实验日志 - %1</translation>
     </message>
     <message>
-        <source>&amp;Stopwatch</source>
-        <translation>秒表(&amp;S)</translation>
-    </message>
-    <message>
         <source>Analyse the time shown when STOP was pressed</source>
         <translation>分析按下 STOP 时显示的时间</translation>
     </message>
@@ -362,10 +374,6 @@ Do you want to replace it?</source>
     <message>
         <source>Analyse the time at which the cargo first reached the height marker</source>
         <translation>分析重物首次到达高度标记的时刻</translation>
-    </message>
-    <message>
-        <source>Show c&amp;alculations</source>
-        <translation>显示计算(&amp;A)</translation>
     </message>
     <message>
         <source>Time for the analysis:</source>
@@ -545,6 +553,14 @@ Do you want to replace it?</source>
     <message>
         <source>The reason was not kept: with it the journal&apos;s notes and reasons would hold more than the %1 characters that they can hold in all.</source>
         <translation>理由未保存：加上它，日志的备注和理由总共将超过可容纳的 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>Stop&amp;watch</source>
+        <translation>秒表(&amp;W)</translation>
+    </message>
+    <message>
+        <source>S&amp;how calculations</source>
+        <translation>显示计算(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -816,6 +832,26 @@ Do you want to replace it?</source>
         <source>Lab report, %1</source>
         <translation>实验报告，%1</translation>
     </message>
+    <message>
+        <source>Student:</source>
+        <translation>学生：</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>班级：</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs</source>
+        <translation>
+            <numerusform>%n 次实验</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n series</source>
+        <translation>
+            <numerusform>%n 个系列</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CNoteEditorDelegate</name>
@@ -953,6 +989,23 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>CReportText</name>
+    <message numerus="yes">
+        <source>… (%n characters in all)</source>
+        <extracomment>After the first characters of a long note in the lab report.</extracomment>
+        <translation>
+            <numerusform>…（共 %n 个字符）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… (%n runs)</source>
+        <extracomment>After the first numbers of a long list of runs.</extracomment>
+        <translation>
+            <numerusform>…（共 %n 次实验）</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CRunCells</name>
     <message>
         <source>taken in, not reached</source>
@@ -999,6 +1052,29 @@ Please type the file&apos;s own name.</source>
         <translation>“%1”是名称模式（* 和 ? 代表任意字符），不是文件名。
 
 请输入文件本身的名称。</translation>
+    </message>
+</context>
+<context>
+    <name>CStudentFields</name>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>学生姓名</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>班级</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>学生(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ass:</source>
+        <translation>班级(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>On the lab report&apos;s first page, under its title</source>
+        <translation>在实验报告第一页的标题下方</translation>
     </message>
 </context>
 <context>
