@@ -74,11 +74,17 @@ const std::vector<CJournalRow>& RowsOf(Mix mix, int runs) {
     return rows;
 }
 
-// The journal of the benchmark's size and mix, less the runs that the benchmark adds.
+// The journal of the benchmark's size and mix, less the runs that the benchmark adds; its series
+// and plots read once, as the window would have shown them, so that a benchmark of a run does not
+// take in their first making.
 struct CBenchJournal {
     explicit CBenchJournal(const benchmark::State& state, int added = 0)
         : mix(static_cast<Mix>(state.range(1))) {
         journal.Replace(RowsOf(mix, static_cast<int>(state.range(0)) - added));
+        benchmark::DoNotOptimize(journal.GetSeries().data());
+        for (const CPlot::Kind kind : CPlot::kKinds) {
+            benchmark::DoNotOptimize(journal.GetPlot(kind).GetLines().data());
+        }
     }
 
     Mix mix;
