@@ -22,9 +22,10 @@
 // a stopwatch time with its gate changes the runs' time uncertainty, and with it every series'
 // uncertainties, every point and every fit; a series placed changes the fit of its line on each
 // plot. GetSeries brings the series up to date (a few operations each when the time
-// uncertainty changed), GetPlot that one plot (its points and fits, without an allocation), so
-// runs added between two reads cost one update, and a plot nobody looks at costs nothing. What
-// a read gives is what the analysis of the same rows from scratch (Rebuild) gives.
+// uncertainty changed), GetPlot that one plot (the new points placed and their lines fitted, or
+// every point and line when the uncertainties changed; made anew only after Rebuild), so runs
+// added between two reads cost one update, and a plot nobody looks at costs nothing. What a read
+// gives is what the analysis of the same rows from scratch gives.
 //
 // Not thread-safe, reads included (they update): the journal's thread only.
 class CAnalysis {
