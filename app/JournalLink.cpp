@@ -10,6 +10,7 @@
 #include "JournalStore.h"
 #include "JournalWindowHolder.h"
 #include "Menu.h"
+#include "TranslatedText.h"
 #include "WinApp.h"
 
 namespace {
@@ -149,7 +150,8 @@ void CJournalLink::Attach(CDialog& dialog) {
     });
     if (CMenu* menu = dialog.GetSystemMenu(FALSE); menu != nullptr) {
         // After a tab the menu shows the entry's shortcut, as the classic menus do.
-        menu->AppendMenu(MF_STRING, IDM_JOURNAL, std::string(kMenuText) + '\t' + kShortcut);
+        menu->AppendMenu(MF_STRING, IDM_JOURNAL,
+                         TranslateToUtf8("CJournalLink", kMenuText) + '\t' + kShortcut);
     }
     dialog.AddShortcut(kShortcut, WM_SYSCOMMAND, IDM_JOURNAL);
 }

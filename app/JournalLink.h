@@ -25,6 +25,7 @@
 #include "JournalLock.h"
 #include "Messages.h"
 #include "RunReading.h"
+#include "Translatable.h"
 
 class CDevice;
 class CDialog;
@@ -41,7 +42,9 @@ static_assert(IDM_JOURNAL < SC_FIRST_SYSTEM_COMMAND, "system commands start at 0
 
 class CJournalLink {
 public:
-    static constexpr const char* kMenuText = "Lab &journal...";
+    //: The laboratory's window menu entry that shows the lab journal's window; & marks the
+    //: Alt key's letter.
+    static constexpr const char* kMenuText = Translatable("CJournalLink", "Lab &journal...");
     static constexpr const char* kShortcut = "Ctrl+J";
 
     CJournalLink();

@@ -1,10 +1,10 @@
 // What a run costs the user-interface thread when the journal is big: a school year of runs, as
 // many distinct set-ups (a class that tries everything) or as many repeats of a few (a class
 // that repeats one experiment). Each benchmark takes a journal of 10^3, 10^4 or 10^5 runs and
-// measures one step a student takes: a run added with its series, the shown window following
-// a run (its tables, the plot shown and the repaint), the time source toggled in the window, and
-// the window opened. The window is shown on Qt's offscreen platform, with the user's folders in
-// a scratch folder.
+// measures one step a student takes: a run added with its series (or alone, or with the plots),
+// the shown window following a run (its tables, the plot shown and the repaint), the time source
+// toggled in the window, and the window opened. The window is shown on Qt's offscreen platform,
+// with the user's folders in a scratch folder.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -21,6 +21,7 @@
 #include "Journal.h"
 #include "JournalFormat.h"
 #include "JournalWindow.h"
+#include "Plot.h"
 #include "QtBenchmarkMain.h"
 
 namespace {
@@ -73,11 +74,17 @@ const std::vector<CJournalRow>& RowsOf(Mix mix, int runs) {
     return rows;
 }
 
-// The journal of the benchmark's size and mix, less the runs that the benchmark adds.
+// The journal of the benchmark's size and mix, less the runs that the benchmark adds; its series
+// and plots read once, as the window would have shown them, so that a benchmark of a run does not
+// take in their first making.
 struct CBenchJournal {
     explicit CBenchJournal(const benchmark::State& state, int added = 0)
         : mix(static_cast<Mix>(state.range(1))) {
         journal.Replace(RowsOf(mix, static_cast<int>(state.range(0)) - added));
+        benchmark::DoNotOptimize(journal.GetSeries().data());
+        for (const CPlot::Kind kind : CPlot::kKinds) {
+            benchmark::DoNotOptimize(journal.GetPlot(kind).GetLines().data());
+        }
     }
 
     Mix mix;
@@ -105,13 +112,36 @@ void Settle() {
     }
 }
 
-// The journal's own work for a run: its row and its series.
+// The journal's own work for a run: its row and its series, read as the table of series reads
+// them.
 void BM_AddRun(benchmark::State& state) {
     CBenchJournal big(state, static_cast<int>(state.max_iterations));
     for (auto _ : state) {
         AddRun(big.journal, big.mix);
         const auto& series = big.journal.GetSeries();
         benchmark::DoNotOptimize(series.data());
+    }
+    CheckRecorded(state, big.journal);
+}
+
+// A run that nothing reads, as while the journal's window is closed: what the series and plots
+// need beyond the run's own series waits for the next read.
+void BM_AddRunUnread(benchmark::State& state) {
+    CBenchJournal big(state, static_cast<int>(state.max_iterations));
+    for (auto _ : state) {
+        AddRun(big.journal, big.mix);
+    }
+    CheckRecorded(state, big.journal);
+}
+
+// A run and the plots read after it, as the window's plot pages read them.
+void BM_AddRunAndPlots(benchmark::State& state) {
+    CBenchJournal big(state, static_cast<int>(state.max_iterations));
+    for (auto _ : state) {
+        AddRun(big.journal, big.mix);
+        for (const CPlot::Kind kind : CPlot::kKinds) {
+            benchmark::DoNotOptimize(big.journal.GetPlot(kind).GetLines().data());
+        }
     }
     CheckRecorded(state, big.journal);
 }
@@ -185,6 +215,8 @@ void Sizes(benchmark::internal::Benchmark* benchmark, int iterations, int larges
 }
 
 BENCHMARK(BM_AddRun)->Apply([](auto* b) { Sizes(b, 20, CJournalFormat::kMaxRuns); });
+BENCHMARK(BM_AddRunUnread)->Apply([](auto* b) { Sizes(b, 20, CJournalFormat::kMaxRuns); });
+BENCHMARK(BM_AddRunAndPlots)->Apply([](auto* b) { Sizes(b, 20, CJournalFormat::kMaxRuns); });
 BENCHMARK(BM_RefreshWindow)->Apply([](auto* b) { Sizes(b, 10, CJournalFormat::kMaxRuns); });
 BENCHMARK(BM_ToggleTimeSource)->Apply([](auto* b) { Sizes(b, 2, 100000); });
 BENCHMARK(BM_OpenWindow)->Apply([](auto* b) { Sizes(b, 2, 100000); });

@@ -8,27 +8,19 @@ std::size_t IndexOf(CPlot::Kind kind) {
     return static_cast<std::size_t>(std::find(CPlot::kKinds.begin(), CPlot::kKinds.end(), kind) -
                                     CPlot::kKinds.begin());
 }
-
-template <std::size_t... I>
-std::array<CPlot, sizeof...(I)> EmptyPlots(std::index_sequence<I...>) {
-    return {CPlot(CPlot::kKinds[I])...};
-}
 }  // namespace
 
 CAnalysis::CAnalysis(TimeSource source)
     : m_index(source, CUncertainty::Time(source, m_delay)),
-      m_plots(EmptyPlots(std::make_index_sequence<CPlot::kKinds.size()>())) {}
+      m_plots([]<std::size_t... I>(std::index_sequence<I...>) {
+          return std::array<CPendingPlot, sizeof...(I)>{CPendingPlot(CPlot::kKinds[I])...};
+      }(std::make_index_sequence<CPlot::kKinds.size()>())) {}
 
 void CAnalysis::Add(const CJournalRow& row) {
     m_delay.Add(row);
-    const bool changed = m_index.SetTimeUncertainty(GetTimeUncertainty());
-    const std::optional<std::size_t> index = m_index.Add(row);
-    for (CPlot& plot : m_plots) {
-        if (changed) {
-            plot.Refresh(m_index.GetSeries());
-        }
-        if (index) {
-            plot.Place(*index, m_index.GetSeries()[*index]);
+    if (const std::optional<std::size_t> index = m_index.Add(row)) {
+        for (CPendingPlot& pending : m_plots) {
+            pending.placed.push_back(*index);
         }
     }
 }
@@ -37,15 +29,49 @@ void CAnalysis::Rebuild(std::span<const CJournalRow> rows) {
     m_delay = CStopwatchDelay::Of(rows);
     m_index.SetTimeUncertainty(GetTimeUncertainty());
     m_index.Rebuild(rows);
-    for (CPlot& plot : m_plots) {
-        plot = CPlot::Build(plot.GetKind(), m_index.GetSeries());
+    for (CPendingPlot& pending : m_plots) {
+        pending.placed.clear();
+        pending.rebuild = true;
     }
+}
+
+const std::vector<CSeries>& CAnalysis::GetSeries() const {
+    UpdateSeries();
+    return m_index.GetSeries();
+}
+
+const CPlot& CAnalysis::GetPlot(CPlot::Kind kind) const {
+    CPendingPlot& pending = m_plots[IndexOf(kind)];
+    UpdatePlot(pending);
+    return pending.plot;
 }
 
 CTimeUncertainty CAnalysis::GetTimeUncertainty() const {
     return CUncertainty::Time(m_index.GetSource(), m_delay);
 }
 
-const CPlot& CAnalysis::GetPlot(CPlot::Kind kind) const {
-    return m_plots[IndexOf(kind)];
+void CAnalysis::UpdateSeries() const {
+    if (m_index.SetTimeUncertainty(GetTimeUncertainty())) {
+        for (CPendingPlot& pending : m_plots) {
+            pending.refresh = true;
+        }
+    }
+}
+
+void CAnalysis::UpdatePlot(CPendingPlot& pending) const {
+    UpdateSeries();
+    const std::vector<CSeries>& series = m_index.GetSeries();
+    if (pending.rebuild) {
+        pending.plot = CPlot::Build(pending.plot.GetKind(), series);
+    } else {
+        for (const std::size_t index : pending.placed) {
+            pending.plot.Place(index, series[index]);
+        }
+        if (pending.refresh) {
+            pending.plot.Refresh(series);
+        }
+    }
+    pending.placed.clear();
+    pending.refresh = false;
+    pending.rebuild = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -13,12 +14,20 @@
 #include "Uncertainty.h"
 
 // The analysis of a journal's rows with the times of one source: the series of repeats and the
-// linearised plots of them, kept up to date a row at a time, and the stopwatch's delay against
-// the light gate, which gives a stopwatch time its uncertainty (Uncertainty.h). A row added costs
-// the mean over the repeats of its series and, on each plot, the fit of the line that series is
-// on, whatever else the journal holds; a row that changes the runs' time uncertainty (a stopwatch
-// time with its gate) costs a few operations more for each series and point, and no allocation.
-// Not thread-safe: the journal's thread only.
+// linearised plots of them, and the stopwatch's delay against the light gate, which gives a
+// stopwatch time its uncertainty (Uncertainty.h).
+//
+// A row added costs its delay and the mean over the repeats of its series, whatever else the
+// journal holds. What a row changes beyond its series is left to the next read that needs it:
+// a stopwatch time with its gate changes the runs' time uncertainty, and with it every series'
+// uncertainties, every point and every fit; a series placed changes the fit of its line on each
+// plot. GetSeries brings the series up to date (a few operations each when the time
+// uncertainty changed), GetPlot that one plot (the new points placed and their lines fitted, or
+// every point and line when the uncertainties changed; made anew only after Rebuild), so runs
+// added between two reads cost one update, and a plot nobody looks at costs nothing. What a read
+// gives is what the analysis of the same rows from scratch gives.
+//
+// Not thread-safe, reads included (they update): the journal's thread only.
 class CAnalysis {
 public:
     explicit CAnalysis(TimeSource source);
@@ -28,14 +37,29 @@ public:
     // The analysis of `rows` instead of these.
     void Rebuild(std::span<const CJournalRow> rows);
 
-    const std::vector<CSeries>& GetSeries() const { return m_index.GetSeries(); }
+    const std::vector<CSeries>& GetSeries() const;
     const CPlot& GetPlot(CPlot::Kind kind) const;
     const CStopwatchDelay& GetStopwatchDelay() const { return m_delay; }
     // The uncertainty of a run's time from this analysis's source.
     CTimeUncertainty GetTimeUncertainty() const;
 
 private:
+    // A plot and what it has not yet taken in.
+    struct CPendingPlot {
+        explicit CPendingPlot(CPlot::Kind kind) : plot(kind) {}
+
+        CPlot plot;
+        std::vector<std::size_t> placed;  // series new or changed since, in the order of change
+        bool refresh = false;             // every series' uncertainties changed since
+        bool rebuild = false;             // the series were made anew since
+    };
+
+    // The series' uncertainties follow the runs' time uncertainty; every plot is told if they
+    // changed.
+    void UpdateSeries() const;
+    void UpdatePlot(CPendingPlot& pending) const;
+
     CStopwatchDelay m_delay;
-    CSeriesIndex m_index;
-    std::array<CPlot, CPlot::kKinds.size()> m_plots;  // in the order of CPlot::kKinds
+    mutable CSeriesIndex m_index;
+    mutable std::array<CPendingPlot, CPlot::kKinds.size()> m_plots;  // in the order of kKinds
 };

@@ -122,9 +122,10 @@ bool CJournal::SetNote(std::size_t index, std::string note) {
 }
 
 CJournal::CContent CJournal::Swap(CContent content) {
-    CContent previous{std::move(m_rows), m_nNextRun, m_bExported};
+    CContent previous{std::move(m_rows), m_nNextRun, m_bExported, std::move(m_student)};
     m_rows = std::move(content.rows);
     m_nNextRun = content.nextRun;
+    m_student = std::move(content.student);
     Reanalyse();
     m_bExported = content.exported;
     Notify();
@@ -175,8 +176,9 @@ bool CJournal::SetChoice(std::size_t index, CRowChoice choice) {
     return true;
 }
 
-void CJournal::Replace(std::vector<CJournalRow> rows) {
+void CJournal::Replace(std::vector<CJournalRow> rows, CStudent student) {
     m_rows = std::move(rows);
+    m_student = Cleaned(std::move(student));
     m_nNextRun = 1;
     for (const CJournalRow& row : m_rows) {
         m_nNextRun = std::max(m_nNextRun, row.run + 1);
@@ -187,16 +189,32 @@ void CJournal::Replace(std::vector<CJournalRow> rows) {
     Notify();
 }
 
+CStudent CJournal::Cleaned(CStudent student) {
+    student.name = CStudent::Cleaned(student.name);
+    student.group = CStudent::Cleaned(student.group);
+    return student;
+}
+
+void CJournal::SetStudent(CStudent student) {
+    student = Cleaned(std::move(student));
+    if (student != m_student) {
+        m_student = std::move(student);
+        Changed();
+    }
+}
+
 std::string CJournal::Csv(CCsvDialect dialect) const {
-    return CTableText::Csv(m_rows, m_timeSource, dialect);
+    return CTableText::Csv(m_rows, m_timeSource, dialect, m_student);
 }
 
 std::function<std::string()> CJournal::CsvMaker() const {
-    return [rows = m_rows, source = m_timeSource] { return CTableText::Csv(rows, source); };
+    return [rows = m_rows, source = m_timeSource, student = m_student] {
+        return CTableText::Csv(rows, source, CCsvDialect::Standard(), student);
+    };
 }
 
-std::string CJournal::TabSeparated() const {
-    return CTableText::TabSeparated(m_rows, m_timeSource);
+std::string CJournal::TabSeparated(char decimal) const {
+    return CTableText::TabSeparated(m_rows, m_timeSource, decimal);
 }
 
 void CJournal::MarkExported() {

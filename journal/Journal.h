@@ -16,6 +16,7 @@
 #include "Plot.h"
 #include "RunTracker.h"
 #include "Series.h"
+#include "Student.h"
 #include "TimeSource.h"
 
 // The lab journal: a row for every run that STOP ends, whether it counts, its light gate, and
@@ -77,12 +78,13 @@ public:
     // Empties the table; the next run is number 1 again. A run in progress is still recorded.
     void Clear();
 
-    // What the journal holds as a document: its rows, the number of its next run and whether
-    // they are in a file of the student's (HasUnexportedRows).
+    // What the journal holds as a document: its rows, the number of its next run, whether they
+    // are in a file of the student's (HasUnexportedRows), and whose work it is.
     struct CContent {
         std::vector<CJournalRow> rows;
         int nextRun = 1;
         bool exported = true;
+        CStudent student;
     };
     // Puts `content` in place of the journal's, which it returns: one swap opens another
     // document, the same swap again brings the first back as it was. A run in progress is still
@@ -107,17 +109,24 @@ public:
     // when all the journal's notes would hold more than CNoteText::kMaxCharactersInAll.
     bool SetNote(std::size_t index, std::string note);
     // The rows of a journal's file instead of these, within the file's bounds as its reader gives
-    // them; the next run is numbered after the highest. A run in progress is still recorded. The
-    // rows are as they are in their file, so nothing counts as changed since the last export
-    // until the next change (HasUnexportedRows).
-    void Replace(std::vector<CJournalRow> rows);
+    // them, and the file's student (cleaned as SetStudent cleans it); the next run is numbered
+    // after the highest. A run in progress is still recorded. The rows are as they are in their
+    // file, so nothing counts as changed since the last export until the next change
+    // (HasUnexportedRows).
+    void Replace(std::vector<CJournalRow> rows, CStudent student = {});
+
+    // Whose work the journal is: empty in a new journal, a file's own in one opened from it.
+    const CStudent& GetStudent() const { return m_student; }
+    // Each field cleaned as CStudent::Cleaned cleans it; a change, unless it changes nothing.
+    void SetStudent(CStudent student);
 
     // Called after every change; nullptr for none.
     void SetChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
 
     // The journal's file (TableText.h), in the standard dialect unless told otherwise.
     std::string Csv(CCsvDialect dialect = CCsvDialect::Standard()) const;
-    std::string TabSeparated() const;
+    // `decimal` separates a number's fraction: the point, or the comma of the user's locale.
+    std::string TabSeparated(char decimal = '.') const;
     // Csv() as the journal is now, made when the result is called, on any thread: it holds a copy
     // of the rows, so that the text of a big journal can be built away from the window.
     std::function<std::string()> CsvMaker() const;
@@ -135,6 +144,8 @@ private:
     void Reanalyse();
     // Only blanks, or nothing: no reason.
     static bool IsBlank(std::string_view text);
+    // Each field as CStudent::Cleaned makes it.
+    static CStudent Cleaned(CStudent student);
     // The student's characters in a row: its note's and its reason's for leaving it out.
     static std::size_t StudentCharacters(const CJournalRow& row);
     // A change of what is in the table since the last export, then Notify.
@@ -152,6 +163,7 @@ private:
     std::uint64_t m_nEdition = NewEdition();
     int m_nNextRun = 1;  // at most CJournalFormat::kMaxRun + 1: past the last number a run has
     TimeSource m_timeSource = TimeSource::Stopwatch;
+    CStudent m_student;
     // Nothing changed since the last export, or since the rows came from a file or the start.
     bool m_bExported = true;
     std::function<void()> m_onChange;

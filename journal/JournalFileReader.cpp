@@ -364,6 +364,47 @@ CJournalLayout CheckFormatLine(const CCsvRecord& record) {
            CReadError::Quoted(field) + " is not the format's version (\"" + version + "\")");
 }
 
+// The text of a student's line labelled `key`, as CStudent takes it.
+std::string StudentField(CCsvReader& reader, std::string_view key, const char* what) {
+    const CCsvRecord record = NextRecord(reader, Format::kStudentLines);
+    if (record.fields.size() != Format::kStudentLines) {
+        Refuse(record.line, 0,
+               "the line of " + std::string(what) + " has " + std::to_string(record.fields.size()) +
+                   (record.fields.size() == 1 ? " field" : " fields") + " instead of 2: \"" +
+                   std::string(key) + "\" and " + what);
+    }
+    if (record.fields[0] != key) {
+        Refuse(record.line, 1,
+               CReadError::Quoted(record.fields[0]) + " where \"" + std::string(key) +
+                   "\" belongs, before " + what);
+    }
+    std::string text = CFormulaGuard::Unguarded(record.fields[1]);
+    if (const std::size_t characters = CNoteText::Characters(text);
+        characters > CStudent::kMaxCharacters) {
+        Refuse(record.line, 2,
+               std::string(what) + " has " + std::to_string(characters) +
+                   " characters, more than the " + std::to_string(CStudent::kMaxCharacters) +
+                   " it can have");
+    }
+    if (const std::optional<std::size_t> at = CStudent::FirstFault(text)) {
+        const std::size_t character =
+            CNoteText::Characters(std::string_view(text).substr(0, *at)) + 1;
+        Refuse(record.line, 2,
+               std::string(what) +
+                   " holds a control character, a tab or a line break, or is not UTF-8 text, at "
+                   "its character " +
+                   std::to_string(character));
+    }
+    return text;
+}
+
+CStudent ReadStudent(CCsvReader& reader) {
+    CStudent student;
+    student.name = StudentField(reader, Format::kStudentKey, "the student's name");
+    student.group = StudentField(reader, Format::kClassKey, "the class");
+    return student;
+}
+
 void CheckHeadings(const CCsvRecord& record, const CJournalLayout& layout) {
     for (std::size_t i = 0; i < layout.Count(); ++i) {
         if (i >= record.fields.size()) {
@@ -379,9 +420,12 @@ void CheckHeadings(const CCsvRecord& record, const CJournalLayout& layout) {
     }
 }
 
-std::vector<CJournalRow> ReadRows(std::string_view text, CCsvDialect dialect) {
+std::vector<CJournalRow> ReadRows(std::string_view text, CCsvDialect dialect, CStudent& student) {
     CCsvReader reader(text, dialect.separator);
     const CJournalLayout layout = CheckFormatLine(NextRecord(reader, kFormatLineFields));
+    if (layout.HasStudent()) {
+        student = ReadStudent(reader);
+    }
     const std::size_t columns = layout.Count();
     const CCsvRecord headings = NextRecord(reader, columns);
     if (headings.fields.empty()) {
@@ -434,9 +478,10 @@ CJournalFileReading CJournalFileReader::Read(std::string_view bytes) {
     }
     try {
         reading.dialect = DialectOf(bytes);
-        reading.rows = ReadRows(bytes, reading.dialect);
+        reading.rows = ReadRows(bytes, reading.dialect, reading.student);
     } catch (const CFault& fault) {
         reading.rows.clear();
+        reading.student = {};
         reading.error = fault.error;
     }
     return reading;

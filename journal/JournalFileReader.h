@@ -7,10 +7,12 @@
 #include "CsvDialect.h"
 #include "JournalRow.h"
 #include "ReadError.h"
+#include "Student.h"
 
-// What a journal's file held: all its rows, or the first fault and none of them.
+// What a journal's file held: all its rows and its student, or the first fault and none of them.
 struct CJournalFileReading {
     std::vector<CJournalRow> rows;
+    CStudent student;  // empty before version 3, which had none
     std::optional<CReadError> error;
     CCsvDialect dialect;  // as the file's first line has it
 };

@@ -214,10 +214,10 @@ void CJournalStore::Restore(CJournal& journal) {
         SetAside(reading.error->Describe());
         return;
     }
-    if (!reading.rows.empty()) {
+    if (!reading.rows.empty() || reading.student != CStudent{}) {
         m_keeping.restoredRuns = reading.rows.size();
         m_keeping.restoredFrom = ChangeTime(m_keeping.file);
-        journal.Replace(reading.rows);
+        journal.Replace(reading.rows, reading.student);
     }
 }
 
@@ -279,7 +279,7 @@ bool CJournalStore::Open(const std::filesystem::path& document, CJournal& journa
     MoveTo(document, false);
     m_keeping.restoredRuns = reading.rows.size();
     m_keeping.restoredFrom = ChangeTime(document);
-    journal.Replace(reading.rows);
+    journal.Replace(reading.rows, reading.student);
     return true;
 }
 
@@ -336,7 +336,7 @@ void CJournalStore::SetEarlierRunsAside() {
         return;
     }
     const CJournalFileReading reading = CJournalFile::Load(m_keeping.file);
-    if (!reading.error && reading.rows.empty()) {
+    if (!reading.error && reading.rows.empty() && reading.student == CStudent{}) {
         return;
     }
     const auto moved = MoveToFreeAsideName(m_keeping.file, m_keeping.file.parent_path(),

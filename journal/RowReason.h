@@ -24,5 +24,6 @@ inline constexpr std::array kRowReasons{RowReason::None,         RowReason::NoCa
                                         RowReason::CargoChanged, RowReason::Restarted,
                                         RowReason::ContinuedRun, RowReason::NotReached};
 
-// The text shown and exported for a reason; empty for RowReason::None.
+// The reason's token, in English, as the journal's file holds it in every language; the window
+// shows its translation in the context "RowReason". Empty for RowReason::None.
 std::string_view ReasonText(RowReason reason);

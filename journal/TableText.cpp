@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "FormulaGuard.h"
@@ -106,13 +107,18 @@ void AppendLine(std::string& text, const Fields& fields, char separator, std::st
 }  // namespace
 
 std::string CTableText::Csv(std::span<const CJournalRow> rows, TimeSource source,
-                            CCsvDialect dialect) {
+                            CCsvDialect dialect, const CStudent& student) {
     const auto encode = [&](const std::string& field) {
         return CsvField(field, dialect.separator);
     };
     const CTimeUncertainty time = CUncertainty::Time(source, CStopwatchDelay::Of(rows));
     std::string text;
     AppendLine(text, FormatLine(), dialect.separator, "\r\n", encode);
+    for (const auto& [key, value] :
+         {std::pair{Format::kStudentKey, &student.name}, {Format::kClassKey, &student.group}}) {
+        AppendLine(text, {std::string(key), CFormulaGuard::Guarded(*value)}, dialect.separator,
+                   "\r\n", encode);
+    }
     AppendLine(text, Headings(), dialect.separator, "\r\n", encode);
     for (const CJournalRow& row : rows) {
         AppendLine(text, RowFields(row, source, time, dialect.decimal), dialect.separator, "\r\n",
@@ -121,12 +127,13 @@ std::string CTableText::Csv(std::span<const CJournalRow> rows, TimeSource source
     return text;
 }
 
-std::string CTableText::TabSeparated(std::span<const CJournalRow> rows, TimeSource source) {
+std::string CTableText::TabSeparated(std::span<const CJournalRow> rows, TimeSource source,
+                                     char decimal) {
     const CTimeUncertainty time = CUncertainty::Time(source, CStopwatchDelay::Of(rows));
     std::string text;
     AppendLine(text, Headings(), '\t', "\n", &TabField);
     for (const CJournalRow& row : rows) {
-        AppendLine(text, RowFields(row, source, time, '.'), '\t', "\n", &TabField);
+        AppendLine(text, RowFields(row, source, time, decimal), '\t', "\n", &TabField);
     }
     return text;
 }

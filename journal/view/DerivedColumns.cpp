@@ -16,30 +16,45 @@ struct CColumn {
 };
 
 constexpr std::array<CColumn, CDerivedColumns::kCount - 1> kColumns = {{
-    {"a (m/s²)",
-     "Acceleration of the cargo: a = 2h / t², ± u(a) = a · √((u(h) / h)² + (2 · u(t) / t)²)",
-     "From the mean time: a = 2h / t², ± u(a) = a · √((u(h) / h)² + (2 · u(t) / t)²)",
+    {QT_TRANSLATE_NOOP("CTableCells", "a (m/s²)"),
+     QT_TRANSLATE_NOOP(
+         "CTableCells",
+         "Acceleration of the cargo: a = 2h / t², ± u(a) = a · √((u(h) / h)² + (2 · u(t) / t)²)"),
+     QT_TRANSLATE_NOOP(
+         "CTableCells",
+         "From the mean time: a = 2h / t², ± u(a) = a · √((u(h) / h)² + (2 · u(t) / t)²)"),
      &CDerived::acceleration, &CDerivedUncertainty::acceleration},
-    {"ε (rad/s²)", "Angular acceleration of the cross: ε = a / r, ± u(ε) = u(a) / r",
-     "ε = a / r, ± u(ε) = u(a) / r", &CDerived::angularAcceleration,
-     &CDerivedUncertainty::angularAcceleration},
-    {"M (N·m)", "Torque of the thread: M = m·r·(g − a), g = {g} m/s², ± u(M) = m·r·u(a)",
-     "M = m·r·(g − a), g = {g} m/s², ± u(M) = m·r·u(a)", &CDerived::torque,
-     &CDerivedUncertainty::torque},
-    {"I (kg·m²)", "Moment of inertia from the run: I = M / ε, ± u(I) = m·r²·g·u(a) / a²",
-     "I = M / ε, ± u(I) = m·r²·g·u(a) / a²", &CDerived::inertia, &CDerivedUncertainty::inertia},
-    {"I theory (kg·m²)", "I theory = 4·m0·R² + I0 = {4m0} kg · R² + {I0} kg·m², exact",
-     "I theory = 4·m0·R² + I0 = {4m0} kg · R² + {I0} kg·m², exact", &CDerived::inertiaTheory,
-     nullptr},
-    {"difference (%)", "(I − I theory) / I theory · 100, ± u(I) / I theory · 100",
-     "(I − I theory) / I theory · 100, ± u(I) / I theory · 100", &CDerived::differencePercent,
-     &CDerivedUncertainty::differencePercent},
+    {QT_TRANSLATE_NOOP("CTableCells", "ε (rad/s²)"),
+     QT_TRANSLATE_NOOP("CTableCells",
+                       "Angular acceleration of the cross: ε = a / r, ± u(ε) = u(a) / r"),
+     QT_TRANSLATE_NOOP("CTableCells", "ε = a / r, ± u(ε) = u(a) / r"),
+     &CDerived::angularAcceleration, &CDerivedUncertainty::angularAcceleration},
+    {QT_TRANSLATE_NOOP("CTableCells", "M (N·m)"),
+     QT_TRANSLATE_NOOP("CTableCells",
+                       "Torque of the thread: M = m·r·(g − a), g = {g} m/s², ± u(M) = m·r·u(a)"),
+     QT_TRANSLATE_NOOP("CTableCells", "M = m·r·(g − a), g = {g} m/s², ± u(M) = m·r·u(a)"),
+     &CDerived::torque, &CDerivedUncertainty::torque},
+    {QT_TRANSLATE_NOOP("CTableCells", "I (kg·m²)"),
+     QT_TRANSLATE_NOOP("CTableCells",
+                       "Moment of inertia from the run: I = M / ε, ± u(I) = m·r²·g·u(a) / a²"),
+     QT_TRANSLATE_NOOP("CTableCells", "I = M / ε, ± u(I) = m·r²·g·u(a) / a²"), &CDerived::inertia,
+     &CDerivedUncertainty::inertia},
+    {QT_TRANSLATE_NOOP("CTableCells", "I theory (kg·m²)"),
+     QT_TRANSLATE_NOOP("CTableCells",
+                       "I theory = 4·m0·R² + I0 = {4m0} kg · R² + {I0} kg·m², exact"),
+     QT_TRANSLATE_NOOP("CTableCells",
+                       "I theory = 4·m0·R² + I0 = {4m0} kg · R² + {I0} kg·m², exact"),
+     &CDerived::inertiaTheory, nullptr},
+    {QT_TRANSLATE_NOOP("CTableCells", "difference (%)"),
+     QT_TRANSLATE_NOOP("CTableCells", "(I − I theory) / I theory · 100, ± u(I) / I theory · 100"),
+     QT_TRANSLATE_NOOP("CTableCells", "(I − I theory) / I theory · 100, ± u(I) / I theory · 100"),
+     &CDerived::differencePercent, &CDerivedUncertainty::differencePercent},
 }};
 
 constexpr int kDifference = 5;  // shown as a percentage
 constexpr int kAgreement = CDerivedColumns::kCount - 1;
-constexpr const char* kAgreementToolTip =
-    "(I − I theory) / u(I): I agrees with theory within 2 u and differs beyond";
+constexpr const char* kAgreementToolTip = QT_TRANSLATE_NOOP(
+    "CTableCells", "(I − I theory) / u(I): I agrees with theory within 2 u and differs beyond");
 
 std::optional<CAgreement> AgreementOf(const std::optional<CDerived>& derived,
                                       const std::optional<CDerivedUncertainty>& uncertainty) {
@@ -56,7 +71,8 @@ std::vector<CTableCells::Heading> CDerivedColumns::Headings(Of of) {
         headings.push_back(
             {column.heading, of == Of::Run ? column.runToolTip : column.seriesToolTip});
     }
-    headings.push_back({"I vs theory", kAgreementToolTip});
+    //: The column of whether a run's or a series' I agrees with theory.
+    headings.push_back({QT_TRANSLATE_NOOP("CTableCells", "I vs theory"), kAgreementToolTip});
     return headings;
 }
 

@@ -1,5 +1,6 @@
 #include "JournalEdits.h"
 
+#include <QCoreApplication>
 #include <memory>
 #include <utility>
 
@@ -30,8 +31,8 @@ void CJournalEdits::DeleteRows(std::vector<std::size_t> indices) {
         return;
     }
     const QString text = removed->size() == 1
-                             ? QStringLiteral("Delete run %1").arg(removed->front().second.run)
-                             : QStringLiteral("Delete %1 runs").arg(removed->size());
+                             ? tr("Delete run %1").arg(removed->front().second.run)
+                             : tr("Delete %n runs", nullptr, static_cast<int>(removed->size()));
     m_stack.push(new CJournalCommand(
         text, [this, indices, removed] { *removed = m_journal.DeleteRows(indices); },
         [this, removed] { m_journal.InsertRows(*removed); }));
@@ -48,7 +49,7 @@ bool CJournalEdits::SetNote(std::size_t index, std::string note) {
     const std::string after = m_journal.GetRows()[index].note;
     if (after != before) {
         m_stack.push(new CJournalCommand(
-            QStringLiteral("Note on run %1").arg(RunText(m_journal, index)),
+            tr("Note on run %1").arg(RunText(m_journal, index)),
             [this, index, after] { m_journal.SetNote(index, after); },
             [this, index, before] { m_journal.SetNote(index, before); }));
     }
@@ -56,12 +57,12 @@ bool CJournalEdits::SetNote(std::size_t index, std::string note) {
 }
 
 bool CJournalEdits::LeaveOut(std::size_t index, std::string why) {
-    return ChangeChoice(index, QStringLiteral("Leave out run %1"),
+    return ChangeChoice(index, tr("Leave out run %1"),
                         [&] { return m_journal.LeaveOut(index, std::move(why)); });
 }
 
 void CJournalEdits::TakeBack(std::size_t index) {
-    ChangeChoice(index, QStringLiteral("Take back run %1"), [&] {
+    ChangeChoice(index, tr("Take back run %1"), [&] {
         m_journal.TakeBack(index);
         return true;
     });
@@ -87,16 +88,33 @@ bool CJournalEdits::ChangeChoice(std::size_t index, const QString& text,
 }
 
 void CJournalEdits::NewJournal() {
-    SwapDocument(QStringLiteral("New journal"), {}, QString());
+    SwapDocument(tr("New journal"), {}, QString());
 }
 
-void CJournalEdits::Open(const QString& path, std::vector<CJournalRow> rows) {
+void CJournalEdits::SetStudent(CStudent student) {
+    const CStudent before = m_journal.GetStudent();
+    m_journal.SetStudent(std::move(student));
+    const CStudent after = m_journal.GetStudent();
+    if (after == before) {
+        return;
+    }
+    const QString text = after.name != before.name
+                             ? QCoreApplication::translate("CJournalEdits", "Student's name")
+                             : QCoreApplication::translate("CJournalEdits", "Class");
+    m_stack.push(new CJournalCommand(
+        text, [this, after] { m_journal.SetStudent(after); },
+        [this, before] { m_journal.SetStudent(before); }));
+}
+
+void CJournalEdits::Open(const QString& path, std::vector<CJournalRow> rows, CStudent student) {
     CJournal::CContent content;
     content.rows = std::move(rows);
+    content.student = std::move(student);
     for (const CJournalRow& row : content.rows) {
         content.nextRun = std::max(content.nextRun, row.run + 1);
     }
-    SwapDocument(QStringLiteral("Open %1").arg(path), std::move(content), path);
+    //: A step that Undo takes back: the journal's file %1 opened.
+    SwapDocument(tr("Open %1").arg(path), std::move(content), path);
 }
 
 // Each way is the same swap: the document that the step put aside comes back, and the one in its

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QUndoStack>
 #include <cstddef>
@@ -11,10 +12,10 @@
 #include "Journal.h"
 
 // The student's changes of the journal, each a step of its undo stack: rows deleted, a note,
-// a run left out or taken back, a new journal and a journal opened from a file. Runs that STOP
-// records are no step of it: they are the laboratory's, never taken back by an undo, and every
-// step stays right with them (rows go back to their places before the runs recorded since, and
-// a document swapped back has its own runs).
+// a run left out or taken back, the student's name or class, a new journal and a journal opened
+// from a file. Runs that STOP records are no step of it: they are the laboratory's, never taken
+// back by an undo, and every step stays right with them (rows go back to their places before the
+// runs recorded since, and a document swapped back has its own runs).
 //
 // The journal is a document: it is on the kept journal (an empty path) or on a file of the
 // student's. A new journal and one opened from a file move it, and their undo moves it back,
@@ -23,6 +24,8 @@
 //
 // User-interface thread only.
 class CJournalEdits {
+    Q_DECLARE_TR_FUNCTIONS(CJournalEdits)
+
 public:
     // The journal is on `path` from now on (empty: the kept journal); `saved`: it was just saved
     // there whole (CJournalStore::MoveTo).
@@ -48,8 +51,11 @@ public:
     void TakeBack(std::size_t index);
     // An empty journal on the kept journal, in place of this one.
     void NewJournal();
-    // The rows of `path`, read already, in place of the journal's, on that file.
-    void Open(const QString& path, std::vector<CJournalRow> rows);
+    // The rows and the student of `path`, read already, in place of the journal's, on that file.
+    void Open(const QString& path, std::vector<CJournalRow> rows, CStudent student = {});
+    // The student's name and class as one finished edit left them (CJournal::SetStudent): one
+    // step, unless it changed nothing.
+    void SetStudent(CStudent student);
 
 private:
     // The student's choice of the row at `index` changed by `change` (false: refused), as the

@@ -26,19 +26,17 @@ CJournalExports::CJournalExports(const CJournal& journal, const CJournalPrompts&
     : QWidget(parent),
       m_journal(journal),
       m_prompts(prompts),
-      m_pSaveReport(
-          MakeCommandButton(QStringLiteral("Save &report as PDF..."), QStringLiteral("saveReport"),
-                            QStringLiteral("Save the lab report: the set-ups, the tables of runs "
-                                           "and series, the plots with their fits and the "
-                                           "formulas, as a PDF document"))),
-      m_pSavePlot(
-          MakeCommandButton(QStringLiteral("Save &plot as..."), QStringLiteral("savePlot"),
-                            QStringLiteral("Save the plot shown as a PNG image of %1 x %2 pixels "
-                                           "or as an SVG drawing")
-                                .arg(CPlotExport::kImageSize.width())
-                                .arg(CPlotExport::kImageSize.height()))),
-      m_pCopyPlot(MakeCommandButton(QStringLiteral("Copy plo&t"), QStringLiteral("copyPlot"),
-                                    QStringLiteral("Copy the plot shown as an image"))) {
+      m_pSaveReport(MakeCommandButton(tr("Save &report as PDF..."), QStringLiteral("saveReport"),
+                                      tr("Save the lab report: the set-ups, the tables of runs "
+                                         "and series, the plots with their fits and the "
+                                         "formulas, as a PDF document"))),
+      m_pSavePlot(MakeCommandButton(tr("Save &plot as..."), QStringLiteral("savePlot"),
+                                    tr("Save the plot shown as a PNG image of %1 x %2 pixels "
+                                       "or as an SVG drawing")
+                                        .arg(CPlotExport::kImageSize.width())
+                                        .arg(CPlotExport::kImageSize.height()))),
+      m_pCopyPlot(MakeCommandButton(tr("Copy plo&t"), QStringLiteral("copyPlot"),
+                                    tr("Copy the plot shown as an image"))) {
     setObjectName(QStringLiteral("journalExports"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -65,9 +63,9 @@ void CJournalExports::SaveReport() {
     if (m_journal.GetRows().empty() || m_pReport) {
         return;
     }
-    const QString path = m_prompts.savePath(this, QStringLiteral("Save the lab report as PDF"),
-                                            QStringLiteral("lab-report.pdf"),
-                                            QStringLiteral("PDF documents (*.pdf)"));
+    const QString path =
+        m_prompts.savePath(this, tr("Save the lab report as PDF"), QStringLiteral("lab-report.pdf"),
+                           tr("PDF documents (*.pdf)"));
     if (path.isEmpty()) {
         return;
     }
@@ -85,12 +83,11 @@ void CJournalExports::StartReport(const QString& path) {
 
     m_pReportProgress = new QProgressDialog(this);
     m_pReportProgress->setObjectName(QStringLiteral("reportProgress"));
-    m_pReportProgress->setWindowTitle(QStringLiteral("Lab report"));
+    m_pReportProgress->setWindowTitle(tr("Lab report"));
     // The path is the student's: plain text, never Qt's rich-text guess.
     auto* label = new QLabel;
     label->setTextFormat(Qt::PlainText);
-    label->setText(
-        QStringLiteral("Writing the lab report to %1...").arg(QDir::toNativeSeparators(path)));
+    label->setText(tr("Writing the lab report to %1...").arg(QDir::toNativeSeparators(path)));
     m_pReportProgress->setLabel(label);
     m_pReportProgress->setWindowModality(Qt::NonModal);
     m_pReportProgress->setRange(0, kProgressSteps);
@@ -122,7 +119,7 @@ void CJournalExports::ReportEnded(const QString& path, bool written,
     m_pReport = nullptr;
     m_pSaveReport->setEnabled(m_bHasRows);
     if (!written && failure) {
-        Report(QStringLiteral("The report"), path, *failure);
+        Report(tr("The report"), path, *failure);
     }
 }
 
@@ -130,9 +127,8 @@ void CJournalExports::SavePlot() {
     if (!m_plot) {
         return;
     }
-    const QString path =
-        m_prompts.savePath(this, QStringLiteral("Save the plot"), CPlotText::FileName(*m_plot),
-                           QStringLiteral("PNG images (*.png);;SVG drawings (*.svg)"));
+    const QString path = m_prompts.savePath(this, tr("Save the plot"), CPlotText::FileName(*m_plot),
+                                            tr("PNG images (*.png);;SVG drawings (*.svg)"));
     if (path.isEmpty()) {
         return;
     }
@@ -140,7 +136,7 @@ void CJournalExports::SavePlot() {
     CPlotPicture picture(CPlot::Build(*m_plot, series), series);
     if (const std::optional<QString> reason =
             CPlotExport::Save(picture, path, CPlotText::Title(*m_plot))) {
-        Report(QStringLiteral("The plot"), path, *reason);
+        Report(tr("The plot"), path, *reason);
     }
 }
 
@@ -154,6 +150,7 @@ void CJournalExports::CopyPlot() {
 }
 
 void CJournalExports::Report(const QString& what, const QString& path, const QString& reason) {
-    m_prompts.report(this, QStringLiteral("%1 could not be written to %2:\n%3")
-                               .arg(what, QDir::toNativeSeparators(path), reason));
+    m_prompts.report(
+        this,
+        tr("%1 could not be written to %2:\n%3").arg(what, QDir::toNativeSeparators(path), reason));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QTimer>
 #include <QWidget>
@@ -22,6 +23,8 @@ class QPushButton;
 // dialog whose Cancel stops it and leaves no file; the window goes on meanwhile, and the report
 // is of the journal as it was when the student chose the file.
 class CJournalExports : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(CJournalExports)
+
 public:
     // `journal` and `prompts` are the window's, which must outlive this row; `prompts` is read at
     // each command, so that the window may replace them.

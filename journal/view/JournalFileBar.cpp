@@ -1,12 +1,12 @@
 #include "JournalFileBar.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <chrono>
@@ -18,27 +18,38 @@
 #include "JournalFile.h"
 #include "JournalPrompts.h"
 #include "JournalSettings.h"
+#include "ValueText.h"
 
 namespace {
 
 // The desktop knows a journal by its double ending (its MIME type); the journal reads any CSV
 // that it wrote, whatever its name.
-const QString kFilter =
-    QStringLiteral("Lab journals (*.kalvex.csv);;CSV files (*.csv);;All files (*)");
-const QString kSuggested = QStringLiteral("journal.kalvex.csv");
-
-QString Runs(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 run") : QStringLiteral("%1 runs").arg(count);
+QString Filter() {
+    //: File dialog's filters: the patterns in parentheses stay as they are.
+    return QCoreApplication::translate(
+        "CJournalFileBar", "Lab journals (*.kalvex.csv);;CSV files (*.csv);;All files (*)");
 }
+const QString kSuggested = QStringLiteral("journal.kalvex.csv");
 
 QString Native(const std::filesystem::path& path) {
     return QDir::toNativeSeparators(QString::fromStdString(path.string()));
 }
 
-QString When(std::chrono::system_clock::time_point time) {
-    const QDateTime local =
-        QDateTime::fromSecsSinceEpoch(std::chrono::system_clock::to_time_t(time));
-    return QLocale().toString(local, QStringLiteral("d MMMM yyyy 'at' HH:mm"));
+// The day and the time of day, each as the user's locale writes it, for a sentence that puts
+// them where its language wants them.
+QString Day(const QDateTime& local) {
+    return CValueText::Day(local.date());
+}
+QString TimeOfDay(const QDateTime& local) {
+    return CValueText::TimeOfDay(local.time());
+}
+QDateTime Local(std::chrono::system_clock::time_point time) {
+    return QDateTime::fromSecsSinceEpoch(std::chrono::system_clock::to_time_t(time));
+}
+// A count of the journal's runs, as a translation's plural takes it: the journal holds at most
+// CJournalFormat::kMaxRuns.
+int Count(std::size_t count) {
+    return static_cast<int>(count);
 }
 
 }  // namespace
@@ -53,22 +64,21 @@ CJournalFileBar::CJournalFileBar(CJournal& journal, CJournalEdits& edits,
       m_changed(std::move(changed)) {
     setObjectName(QStringLiteral("journalFiles"));
     m_pNew = MakeCommandButton(
-        QStringLiteral("&New journal"), QStringLiteral("newJournal"),
-        QStringLiteral("Start an empty journal, kept in the data folder; the file this one is on "
-                       "stays as it is (Ctrl+N)"));
+        tr("&New journal"), QStringLiteral("newJournal"),
+        tr("Start an empty journal, kept in the data folder; the file this one is on "
+           "stays as it is (Ctrl+N)"));
     m_pOpen = MakeCommandButton(
-        QStringLiteral("&Open journal..."), QStringLiteral("openJournal"),
-        QStringLiteral("Work on a journal's file from now on, in place of this journal (Ctrl+O)"));
-    m_pRecent =
-        MakeCommandButton(QStringLiteral("Recent &journals"), QStringLiteral("recentJournals"),
-                          QStringLiteral("The journals you opened or saved last"));
+        tr("&Open journal..."), QStringLiteral("openJournal"),
+        tr("Work on a journal's file from now on, in place of this journal (Ctrl+O)"));
+    m_pRecent = MakeCommandButton(tr("Recent &journals"), QStringLiteral("recentJournals"),
+                                  tr("The journals you opened or saved last"));
     m_pRecentMenu = new QMenu(m_pRecent);
     m_pRecent->setMenu(m_pRecentMenu);
     connect(m_pRecentMenu, &QMenu::aboutToShow, this, [this] { ShowRecent(); });
     m_pSaveAs = MakeCommandButton(
-        QStringLiteral("Sa&ve journal as..."), QStringLiteral("saveJournalAs"),
-        QStringLiteral("Save the journal in a file of your own and work on that file from now "
-                       "on: every change is saved there (Ctrl+S)"));
+        tr("Sa&ve journal as..."), QStringLiteral("saveJournalAs"),
+        tr("Save the journal in a file of your own and work on that file from now "
+           "on: every change is saved there (Ctrl+S)"));
     m_pNotice = new QLabel;
     m_pNotice->setObjectName(QStringLiteral("keepingNotice"));
     // It quotes file names and a refused file's fields: plain text, never Qt's guess at markup,
@@ -111,56 +121,62 @@ bool CJournalFileBar::HasProblem(const CJournalKeeping& keeping) {
 QString CJournalFileBar::KeepingText(const CJournalKeeping& keeping) {
     QStringList lines;
     if (keeping.unreadable && !keeping.setAside.empty()) {
-        lines << QStringLiteral(
-                     "The kept journal could not be read (%1); it was set aside "
-                     "unchanged as %2.")
+        lines << tr("The kept journal could not be read (%1); it was set aside "
+                    "unchanged as %2.")
                      .arg(QString::fromStdString(*keeping.unreadable), Native(keeping.setAside));
     } else if (keeping.unreadable) {
-        lines << QStringLiteral("The kept journal %1 could not be read (%2); it was left as it is.")
+        lines << tr("The kept journal %1 could not be read (%2); it was left as it is.")
                      .arg(Native(keeping.file), QString::fromStdString(*keeping.unreadable));
     }
     if (keeping.lostBecause) {
-        lines << QStringLiteral(
-                     "The journal %1 could not be read (%2); it was left as it is, and the "
-                     "kept journal came back instead.")
+        lines << tr("The journal %1 could not be read (%2); it was left as it is, and the "
+                    "kept journal came back instead.")
                      .arg(Native(keeping.lostDocument),
                           QString::fromStdString(*keeping.lostBecause));
     }
     if (!keeping.earlierSetAside.empty()) {
-        lines << QStringLiteral(
-                     "The runs that the kept journal held, in no file of yours, were set aside "
-                     "unchanged as %1.")
+        lines << tr("The runs that the kept journal held, in no file of yours, were set aside "
+                    "unchanged as %1.")
                      .arg(Native(keeping.earlierSetAside));
     }
     if (keeping.unavailable && keeping.readOnly && keeping.restoredRuns > 0) {
-        lines << QStringLiteral(
-                     "This journal is read from %1, not kept there: %2. Its changes and new "
-                     "runs are in memory only; save them with Save journal as... before "
-                     "closing.")
+        lines << tr("This journal is read from %1, not kept there: %2. Its changes and new "
+                    "runs are in memory only; save them with Save journal as... before "
+                    "closing.")
                      .arg(Native(keeping.file), QString::fromStdString(*keeping.unavailable));
     } else if (keeping.unavailable) {
-        lines << QStringLiteral(
-                     "This journal is not kept: %1. Its runs are in memory only; "
-                     "save them with Save journal as... before closing.")
+        lines << tr("This journal is not kept: %1. Its runs are in memory only; "
+                    "save them with Save journal as... before closing.")
                      .arg(QString::fromStdString(*keeping.unavailable));
     } else if (keeping.writeFailure) {
-        lines << QStringLiteral(
-                     "The journal could not be kept in %1: %2. Its runs are safe in "
-                     "memory while the program runs, and each change tries again; "
-                     "Save journal as... writes them elsewhere.")
+        lines << tr("The journal could not be kept in %1: %2. Its runs are safe in "
+                    "memory while the program runs, and each change tries again; "
+                    "Save journal as... writes them elsewhere.")
                      .arg(Native(keeping.document.empty() ? keeping.file : keeping.document),
                           QString::fromStdString(*keeping.writeFailure));
     }
     if (keeping.restoredRuns > 0) {
-        QString line = QStringLiteral("%1 came back").arg(Runs(keeping.restoredRuns));
+        const int runs = Count(keeping.restoredRuns);
         if (keeping.restoredFrom && !keeping.document.empty()) {
-            line += QStringLiteral(" from %1 as saved on %2")
-                        .arg(Native(keeping.document), When(*keeping.restoredFrom));
+            const QDateTime saved = Local(*keeping.restoredFrom);
+            //: %1 the file, %2 the day, %3 the time of day.
+            lines << (runs == 1
+                          ? tr("1 run came back from %1 as saved on %2 at %3.")
+                          //: %1 the file, %2 the day, %3 the time of day.
+                          : tr("%n runs came back from %1 as saved on %2 at %3.", nullptr, runs))
+                         .arg(Native(keeping.document), Day(saved), TimeOfDay(saved));
         } else if (keeping.restoredFrom) {
-            line +=
-                QStringLiteral(" from the journal as kept on %1").arg(When(*keeping.restoredFrom));
+            const QDateTime kept = Local(*keeping.restoredFrom);
+            //: The journal kept in the program's data folder; %1 the day, %2 the time of day.
+            lines << (runs == 1 ? tr("1 run came back from the journal as kept on %1 at %2.")
+                                //: The journal kept in the program's data folder; %1 the day, %2
+                                //: the time of day.
+                                : tr("%n runs came back from the journal as kept on %1 at %2.",
+                                     nullptr, runs))
+                         .arg(Day(kept), TimeOfDay(kept));
+        } else {
+            lines << (runs == 1 ? tr("1 run came back.") : tr("%n runs came back.", nullptr, runs));
         }
-        lines << line + QLatin1Char('.');
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -179,11 +195,13 @@ void CJournalFileBar::NewJournal() {
     const std::size_t count = m_journal.GetRows().size();
     if (GetFile().isEmpty() && m_journal.HasUnexportedRows()) {
         const QString question =
-            QStringLiteral(
-                "Start a new, empty journal? The %1 of this one are in no file of "
-                "yours: the kept journal in the data folder is emptied (Undo brings "
-                "them back while the laboratory runs).")
-                .arg(Runs(count));
+            count == 1 ? tr("Start a new, empty journal? The 1 run of this one is in no file of "
+                            "yours: the kept journal in the data folder is emptied (Undo brings "
+                            "it back while the laboratory runs).")
+                       : tr("Start a new, empty journal? The %n runs of this one are in no file "
+                            "of yours: the kept journal in the data folder is emptied (Undo "
+                            "brings them back while the laboratory runs).",
+                            nullptr, Count(count));
         if (!m_prompts.confirm(this, question)) {
             return;
         }
@@ -193,7 +211,7 @@ void CJournalFileBar::NewJournal() {
 }
 
 void CJournalFileBar::OpenJournal() {
-    const QString path = m_prompts.openPath(this, QStringLiteral("Open a lab journal"), kFilter);
+    const QString path = m_prompts.openPath(this, tr("Open a lab journal"), Filter());
     if (!path.isEmpty()) {
         OpenFile(path);
     }
@@ -204,13 +222,13 @@ void CJournalFileBar::OpenFile(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const CJournalFileReading reading = CJournalFile::Load(CExportFile::ToPath(absolute));
     if (reading.error) {
-        m_prompts.report(this, QStringLiteral("The journal could not be opened from %1:\n%2\n\n"
-                                              "Nothing was loaded; the journal is as it was.")
+        m_prompts.report(this, tr("The journal could not be opened from %1:\n%2\n\n"
+                                  "Nothing was loaded; the journal is as it was.")
                                    .arg(QDir::toNativeSeparators(absolute),
                                         QString::fromStdString(reading.error->Describe())));
         return;
     }
-    m_edits.Open(absolute, reading.rows);
+    m_edits.Open(absolute, reading.rows, reading.student);
     CJournalSettings::AddRecentJournal(absolute);
     m_changed();
 }
@@ -235,21 +253,19 @@ void CJournalFileBar::ShowRecent() {
         connect(action, &QAction::triggered, this, [this, path] { OpenFile(path); });
     }
     if (recent.isEmpty()) {
-        m_pRecentMenu->addAction(QStringLiteral("No journal opened or saved yet"))
-            ->setEnabled(false);
+        m_pRecentMenu->addAction(tr("No journal opened or saved yet"))->setEnabled(false);
     }
 }
 
 QString CJournalFileBar::SaveWithPrompts(CJournal& journal, const CJournalPrompts& prompts,
                                          QWidget* parent, const QString& suggested) {
-    const QString path =
-        prompts.savePath(parent, QStringLiteral("Save the journal as"), suggested, kFilter);
+    const QString path = prompts.savePath(parent, tr("Save the journal as"), suggested, Filter());
     if (path.isEmpty()) {
         return {};
     }
     if (const std::optional<QString> reason =
             CExportFile::Write(path, QByteArray::fromStdString(journal.Csv()))) {
-        prompts.report(parent, QStringLiteral("The journal could not be saved as %1:\n%2")
+        prompts.report(parent, tr("The journal could not be saved as %1:\n%2")
                                    .arg(QDir::toNativeSeparators(path), *reason));
         return {};
     }
@@ -260,11 +276,12 @@ QString CJournalFileBar::SaveWithPrompts(CJournal& journal, const CJournalPrompt
 CJournalFileBar::EBeforeClosing CJournalFileBar::OfferToSave(CJournal& journal,
                                                              const CJournalPrompts& prompts,
                                                              QWidget* parent, const QString& why) {
-    const QString question = QStringLiteral("Save the %1 to a file before the laboratory closes?")
-                                 .arg(Runs(journal.GetRows().size()));
+    const int runs = Count(journal.GetRows().size());
+    const QString question =
+        runs == 1 ? tr("Save the 1 run to a file before the laboratory closes?")
+                  : tr("Save the %n runs to a file before the laboratory closes?", nullptr, runs);
     const QString detail =
-        QStringLiteral("They could not be kept in the data folder: %1. Discard loses them.")
-            .arg(why);
+        tr("They could not be kept in the data folder: %1. Discard loses them.").arg(why);
     switch (prompts.beforeClosing(parent, question, detail)) {
         case EClosingAnswer::Save:
             return SaveWithPrompts(journal, prompts, parent, kSuggested).isEmpty()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -25,6 +26,8 @@ struct CJournalPrompts;
 //
 // User-interface thread only.
 class CJournalFileBar : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(CJournalFileBar)
+
 public:
     // `journal` and `prompts` are not owned and must outlive the bar; `changed` is called after
     // the bar replaced or saved the journal, for the window to show it anew.

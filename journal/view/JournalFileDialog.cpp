@@ -141,15 +141,15 @@ bool CJournalFileDialog::Takes(const QFileInfo& file) {
     const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
     if (acceptMode() == AcceptOpen) {
         if (!file.exists()) {
-            Warn(QStringLiteral("%1\nFile not found.\nPlease verify the correct file name was "
-                                "given.")
+            Warn(tr("%1\nFile not found.\nPlease verify the correct file name was "
+                    "given.")
                      .arg(shown));
         }
         return file.exists();
     }
     if (!QFileInfo(file.absolutePath()).isDir()) {
-        Warn(QStringLiteral("%1\nThe folder %2 does not exist.\nPlease choose a folder that "
-                            "does.")
+        Warn(tr("%1\nThe folder %2 does not exist.\nPlease choose a folder that "
+                "does.")
                  .arg(shown, QDir::toNativeSeparators(file.absolutePath())));
         return false;
     }
@@ -157,7 +157,7 @@ bool CJournalFileDialog::Takes(const QFileInfo& file) {
         return true;
     }
     QMessageBox box(QMessageBox::Warning, windowTitle(),
-                    QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(shown),
+                    tr("%1 already exists.\nDo you want to replace it?").arg(shown),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     box.setTextFormat(Qt::PlainText);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <optional>
 
@@ -25,6 +26,8 @@ class QLineEdit;
 //
 // User-interface thread only.
 class CJournalFileDialog : public QFileDialog {
+    Q_DECLARE_TR_FUNCTIONS(CJournalFileDialog)
+
 public:
     CJournalFileDialog(QWidget* parent, const QString& title, const QString& folder,
                        const QString& filter, AcceptMode mode);

@@ -13,7 +13,10 @@
 #include "SaveFileDialog.h"
 
 namespace {
-const QString kTitle = QStringLiteral("Lab journal");
+// The title of the journal's file dialogs and message boxes.
+QString Title() {
+    return QCoreApplication::translate("CJournalPrompts", "Lab journal");
+}
 
 // The file dialogs open where the student saved or opened a file last, also after a restart;
 // in the home folder the first time, or when that folder has gone.
@@ -56,7 +59,7 @@ QString AskOpenPath(QWidget* parent, const QString& title, const QString& filter
 // The texts hold file names and quote files' fields: plain text, never Qt's guess at rich text,
 // which would lay out (and load the images of) whatever markup a file holds.
 bool AskConfirm(QWidget* parent, const QString& question) {
-    QMessageBox box(QMessageBox::Question, kTitle, question, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::Question, Title(), question, QMessageBox::Yes | QMessageBox::No,
                     parent);
     box.setDefaultButton(QMessageBox::No);
     box.setTextFormat(Qt::PlainText);
@@ -64,14 +67,14 @@ bool AskConfirm(QWidget* parent, const QString& question) {
 }
 
 void Report(QWidget* parent, const QString& message) {
-    QMessageBox box(QMessageBox::Warning, kTitle, message, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, Title(), message, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 std::optional<QString> AskReason(QWidget* parent, const QString& question) {
     QInputDialog dialog(parent);
-    dialog.setWindowTitle(kTitle);
+    dialog.setWindowTitle(Title());
     dialog.setLabelText(question);
     dialog.setInputMode(QInputDialog::TextInput);
     if (dialog.exec() != QDialog::Accepted) {
@@ -86,8 +89,10 @@ EClosingAnswer AskBeforeClosing(QWidget* parent, const QString& question, const 
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
                     question + QStringLiteral("\n\n") + detail, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
-    QPushButton* save = box.addButton(QStringLiteral("&Save..."), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* save = box.addButton(QCoreApplication::translate("CJournalPrompts", "&Save..."),
+                                      QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QCoreApplication::translate("CJournalPrompts", "&Discard"),
+                                         QMessageBox::DestructiveRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(save);
     box.exec();

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +23,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "CommandButton.h"
 #include "ExportFile.h"
@@ -35,6 +38,7 @@
 #include "ReactionTimeLabel.h"
 #include "RunTable.h"
 #include "SeriesTable.h"
+#include "StudentFields.h"
 
 namespace {
 constexpr QSize kStartSize(1180, 900);  // pixels
@@ -53,6 +57,8 @@ CJournalWindow::CJournalWindow(CJournal& journal, QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     m_pFileBar = new CJournalFileBar(m_journal, m_edits, m_prompts, [this] { Refresh(); });
     layout->addWidget(m_pFileBar);
+    m_pStudent = new CStudentFields(m_journal, m_edits);
+    layout->addWidget(m_pStudent);
     layout->addWidget(MakeSourceRow());
     m_pReactionTime = new CReactionTimeLabel(m_journal);
     layout->addWidget(m_pReactionTime);
@@ -69,6 +75,9 @@ CJournalWindow::~CJournalWindow() {
     // The undo stack tells of its steps as it lets go of them, once this window's members that
     // the status reads have gone.
     disconnect(&m_edits.Stack(), nullptr, this, nullptr);
+    // Before the edits go: the window, hidden as it goes, takes the focus from a field of the
+    // student's, which would tell them that its edit ended.
+    delete m_pStudent;
     if (isVisible()) {
         KeepPlacement();
     }
@@ -97,6 +106,7 @@ void CJournalWindow::Refresh() {
     m_nShownRows = rows;
     m_pSeriesTable->Refresh();
     m_pReactionTime->Refresh();
+    m_pStudent->Refresh();
     for (CPlotPage* page : m_plots) {
         page->Changed();
     }
@@ -137,9 +147,11 @@ void CJournalWindow::UpdateTitle() {
     const QString& document = m_edits.Document();
     QString file = QFileInfo(document).fileName();
     if (document.isEmpty()) {
-        file = m_keeping.unavailable ? QStringLiteral("not kept") : QStringLiteral("kept journal");
+        //: In the window's title, in place of a file's name.
+        file = m_keeping.unavailable ? tr("not kept") : tr("kept journal");
     }
-    setWindowTitle(QStringLiteral("Lab journal - %1").arg(file));
+    //: The window's title; %1 the journal's file name.
+    setWindowTitle(tr("Lab journal - %1").arg(file));
     setWindowFilePath(document);
 }
 
@@ -165,6 +177,7 @@ void CJournalWindow::dropEvent(QDropEvent* event) {
 
 void CJournalWindow::CommitEdits() {
     m_pRunTable->CommitEdit();
+    m_pStudent->Commit();
 }
 
 void CJournalWindow::showEvent(QShowEvent* event) {
@@ -178,17 +191,17 @@ QWidget* CJournalWindow::MakeSourceRow() {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_pStopwatch = new QRadioButton(QStringLiteral("&Stopwatch"));
+    m_pStopwatch = new QRadioButton(tr("Stop&watch"));
     m_pStopwatch->setObjectName(QStringLiteral("stopwatchSource"));
-    m_pStopwatch->setToolTip(QStringLiteral("Analyse the time shown when STOP was pressed"));
-    m_pLightGate = new QRadioButton(QStringLiteral("Light &gate"));
+    m_pStopwatch->setToolTip(tr("Analyse the time shown when STOP was pressed"));
+    m_pLightGate = new QRadioButton(tr("Light &gate"));
     m_pLightGate->setObjectName(QStringLiteral("lightGateSource"));
     m_pLightGate->setToolTip(
-        QStringLiteral("Analyse the time at which the cargo first reached the height marker"));
+        tr("Analyse the time at which the cargo first reached the height marker"));
     auto* group = new QButtonGroup(row);
     group->addButton(m_pStopwatch);
     group->addButton(m_pLightGate);
-    m_pShowCalculations = new QCheckBox(QStringLiteral("Show c&alculations"));
+    m_pShowCalculations = new QCheckBox(tr("S&how calculations"));
     m_pShowCalculations->setObjectName(QStringLiteral("showCalculations"));
     m_pShowCalculations->setChecked(true);
     m_pStatus = new QLabel;
@@ -198,7 +211,7 @@ QWidget* CJournalWindow::MakeSourceRow() {
     m_pStatus->setWordWrap(true);
     m_pStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    layout->addWidget(new QLabel(QStringLiteral("Time for the analysis:")));
+    layout->addWidget(new QLabel(tr("Time for the analysis:")));
     layout->addWidget(m_pStopwatch);
     layout->addWidget(m_pLightGate);
     layout->addSpacing(24);
@@ -212,9 +225,9 @@ QWidget* CJournalWindow::MakeTables() {
     m_pSplitter = splitter;
     m_pRunTable = new CRunTable(m_journal, [this](std::size_t row, std::string note) {
         if (!m_edits.SetNote(row, std::move(note))) {
-            m_prompts.report(this, QStringLiteral("The note was not kept: with it the journal's "
-                                                  "notes would hold more than the %1 "
-                                                  "characters that they can hold in all.")
+            m_prompts.report(this, tr("The note was not kept: with it the journal's "
+                                      "notes would hold more than the %1 "
+                                      "characters that they can hold in all.")
                                        .arg(CNoteText::kMaxCharactersInAll));
         }
         UpdateStatus();
@@ -226,9 +239,9 @@ QWidget* CJournalWindow::MakeTables() {
         m_plots[i] = new CPlotPage(CPlot::kKinds[i], m_journal);
         m_pPlotTabs->addTab(m_plots[i], CPlotText::Title(CPlot::kKinds[i]));
     }
-    splitter->addWidget(Section(QStringLiteral("Runs"), m_pRunTable, MakeEditRow()));
-    splitter->addWidget(Section(QStringLiteral("Series of repeats"), m_pSeriesTable));
-    splitter->addWidget(Section(QStringLiteral("Plots"), m_pPlotTabs));
+    splitter->addWidget(Section(tr("Runs"), m_pRunTable, MakeEditRow()));
+    splitter->addWidget(Section(tr("Series of repeats"), m_pSeriesTable));
+    splitter->addWidget(Section(tr("Plots"), m_pPlotTabs));
     splitter->setSizes({kRunsHeight, kSeriesHeight, kPlotsHeight});
     splitter->setStretchFactor(0, kRunsHeight);
     splitter->setStretchFactor(1, kSeriesHeight);
@@ -239,14 +252,12 @@ QWidget* CJournalWindow::MakeTables() {
 }
 
 QWidget* CJournalWindow::MakeButtonRow() {
-    m_pExport = MakeCommandButton(QStringLiteral("E&xport CSV..."), QStringLiteral("exportCsv"),
-                                  QStringLiteral("Save the table of runs as a CSV file"));
-    m_pCopy =
-        MakeCommandButton(QStringLiteral("&Copy"), QStringLiteral("copy"),
-                          QStringLiteral("Copy the table of runs as tab-separated text (Ctrl+C)"));
-    m_pAbout =
-        MakeCommandButton(QStringLiteral("About and l&icence"), QStringLiteral("aboutAndLicence"),
-                          QStringLiteral("The program's version and licence, in the handbook"));
+    m_pExport = MakeCommandButton(tr("E&xport CSV..."), QStringLiteral("exportCsv"),
+                                  tr("Save the table of runs as a CSV file"));
+    m_pCopy = MakeCommandButton(tr("&Copy"), QStringLiteral("copy"),
+                                tr("Copy the table of runs as tab-separated text (Ctrl+C)"));
+    m_pAbout = MakeCommandButton(tr("About and l&icence"), QStringLiteral("aboutAndLicence"),
+                                 tr("The program's version and licence, in the handbook"));
     m_pAbout->setVisible(false);
     m_pExports = new CJournalExports(m_journal, m_prompts);
     auto* row = new QWidget;
@@ -263,20 +274,19 @@ QWidget* CJournalWindow::MakeButtonRow() {
 
 // Below the table of runs, whose rows they change.
 QWidget* CJournalWindow::MakeEditRow() {
-    m_pDelete =
-        MakeCommandButton(QStringLiteral("&Delete selected rows"), QStringLiteral("deleteRows"),
-                          QStringLiteral("Remove the selected runs from the journal (Delete)"));
-    m_pLeaveOut = MakeCommandButton(
-        QStringLiteral("&Leave out..."), QStringLiteral("leaveOut"),
-        QStringLiteral("Leave the selected runs out of the analysis, for a reason you give"));
-    m_pTakeBack = MakeCommandButton(
-        QStringLiteral("Ta&ke back"), QStringLiteral("takeBack"),
-        QStringLiteral("Let the selected runs count again: those you left out, and those "
-                       "stopped before the cargo reached the marker"));
-    m_pUndo = MakeCommandButton(QStringLiteral("&Undo"), QStringLiteral("undo"),
-                                QStringLiteral("Take back the last change (Ctrl+Z)"));
-    m_pRedo = MakeCommandButton(QStringLiteral("R&edo"), QStringLiteral("redo"),
-                                QStringLiteral("Make the change taken back again (Ctrl+Shift+Z)"));
+    m_pDelete = MakeCommandButton(tr("&Delete selected rows"), QStringLiteral("deleteRows"),
+                                  tr("Remove the selected runs from the journal (Delete)"));
+    m_pLeaveOut =
+        MakeCommandButton(tr("&Leave out..."), QStringLiteral("leaveOut"),
+                          tr("Leave the selected runs out of the analysis, for a reason you give"));
+    m_pTakeBack =
+        MakeCommandButton(tr("Ta&ke back"), QStringLiteral("takeBack"),
+                          tr("Let the selected runs count again: those you left out, and those "
+                             "stopped before the cargo reached the marker"));
+    m_pUndo = MakeCommandButton(tr("&Undo"), QStringLiteral("undo"),
+                                tr("Take back the last change (Ctrl+Z)"));
+    m_pRedo = MakeCommandButton(tr("R&edo"), QStringLiteral("redo"),
+                                tr("Make the change taken back again (Ctrl+Shift+Z)"));
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -392,37 +402,37 @@ void CJournalWindow::SyncTimeSource() {
 
 void CJournalWindow::UpdateStatus() {
     const std::vector<CJournalRow>& rows = m_journal.GetRows();
-    const QString runs =
-        rows.size() == 1 ? QStringLiteral("1 run") : QStringLiteral("%1 runs").arg(rows.size());
     if (rows.empty() && m_edits.Document().isEmpty()) {
-        m_pStatus->setText(QStringLiteral("No runs yet: each STOP in the laboratory adds one."));
+        m_pStatus->setText(tr("No runs yet: each STOP in the laboratory adds one."));
         return;
     }
-    const QString counted =
-        rows.empty() ? QStringLiteral("No runs yet")
-                     : QStringLiteral("%1, %2 valid").arg(runs).arg(m_journal.CountValid());
-    m_pStatus->setText(counted + QStringLiteral("; ") + WhereSaved());
+    const QString counted = rows.empty() ? tr("No runs yet")
+                            : rows.size() == 1
+                                ? tr("1 run, %1 valid").arg(m_journal.CountValid())
+                                //: The runs of the journal and how many of them count.
+                                : tr("%n runs, %1 valid", nullptr, static_cast<int>(rows.size()))
+                                      .arg(m_journal.CountValid());
+    //: The window's status line: how many runs, then where their changes are saved.
+    m_pStatus->setText(tr("%1; %2").arg(counted, WhereSaved()));
 }
 
 // What the student may count on: where the journal's changes are, as its keeper last told.
 QString CJournalWindow::WhereSaved() const {
     const QString& document = m_edits.Document();
     if (m_bKept && m_keeping.unavailable) {
-        return QStringLiteral("in memory only, not kept");
+        return tr("in memory only, not kept");
     }
     if (m_bKept && m_keeping.writeFailure) {
-        return QStringLiteral("the last change is not saved (see above)");
+        return tr("the last change is not saved (see above)");
     }
     if (!document.isEmpty()) {
-        return QStringLiteral("every change is saved in %1").arg(QFileInfo(document).fileName());
+        return tr("every change is saved in %1").arg(QFileInfo(document).fileName());
     }
     if (!m_bKept) {
-        return m_journal.HasUnexportedRows() ? QStringLiteral("changed since the last export")
-                                             : QStringLiteral("exported");
+        return m_journal.HasUnexportedRows() ? tr("changed since the last export") : tr("exported");
     }
-    return m_journal.HasUnexportedRows()
-               ? QStringLiteral("kept in the data folder, in no file of yours")
-               : QStringLiteral("kept in the data folder");
+    return m_journal.HasUnexportedRows() ? tr("kept in the data folder, in no file of yours")
+                                         : tr("kept in the data folder");
 }
 
 void CJournalWindow::UpdateCommands() {
@@ -440,8 +450,9 @@ void CJournalWindow::UpdateCommands() {
     m_pTakeBack->setEnabled(any(&CJournalRow::MayTakeBack));
     m_pUndo->setEnabled(m_edits.Stack().canUndo());
     m_pRedo->setEnabled(m_edits.Stack().canRedo());
-    m_pUndo->setToolTip(QStringLiteral("Undo %1 (Ctrl+Z)").arg(m_edits.Stack().undoText()));
-    m_pRedo->setToolTip(QStringLiteral("Redo %1 (Ctrl+Shift+Z)").arg(m_edits.Stack().redoText()));
+    //: %1 the step to be undone, as "Delete run 3".
+    m_pUndo->setToolTip(tr("Undo %1 (Ctrl+Z)").arg(m_edits.Stack().undoText()));
+    m_pRedo->setToolTip(tr("Redo %1 (Ctrl+Shift+Z)").arg(m_edits.Stack().redoText()));
     UpdateTitle();
     const CPlotPage* plot = CurrentPlot();
     m_pExports->Update(hasRows, plot != nullptr && plot->HasChart() ? std::optional(plot->GetKind())
@@ -455,22 +466,29 @@ CPlotPage* CJournalWindow::CurrentPlot() const {
                : nullptr;
 }
 
-// The first kind is the journal's own file; the second is for spreadsheets whose locale writes
-// decimal commas.
+// One kind is the journal's own file, the other for spreadsheets whose locale writes decimal
+// commas; the user's locale's comes first, so that the dialog starts with it.
 void CJournalWindow::ExportCsv() {
-    const CSaveChoice choice = m_prompts.saveChoosing(
-        this, QStringLiteral("Export the journal as CSV"), QStringLiteral("journal.csv"),
-        {QStringLiteral("CSV, decimal point (*.csv)"),
-         QStringLiteral("CSV for decimal-comma spreadsheets, semicolons (*.csv)")});
+    std::vector<std::pair<QString, CCsvDialect>> kinds = {
+        //: A file dialog's filter: the pattern in parentheses stays as it is.
+        {tr("CSV, decimal point (*.csv)"), CCsvDialect::Standard()},
+        //: A file dialog's filter: the pattern in parentheses stays as it is.
+        {tr("CSV for decimal-comma spreadsheets, semicolons (*.csv)"),
+         CCsvDialect::DecimalComma()}};
+    if (QLocale().decimalPoint() == QStringLiteral(",")) {
+        std::swap(kinds[0], kinds[1]);
+    }
+    const CSaveChoice choice =
+        m_prompts.saveChoosing(this, tr("Export the journal as CSV"), QStringLiteral("journal.csv"),
+                               {kinds[0].first, kinds[1].first});
     if (choice.path.isEmpty()) {
         return;
     }
-    const CCsvDialect dialect =
-        choice.kind == 1 ? CCsvDialect::DecimalComma() : CCsvDialect::Standard();
+    const CCsvDialect dialect = kinds[choice.kind == 1 ? 1 : 0].second;
     const std::string csv = m_journal.Csv(dialect);
     if (const std::optional<QString> reason =
             CExportFile::Write(choice.path, QByteArray::fromStdString(csv))) {
-        m_prompts.report(this, QStringLiteral("The journal could not be written to %1:\n%2")
+        m_prompts.report(this, tr("The journal could not be written to %1:\n%2")
                                    .arg(QDir::toNativeSeparators(choice.path), *reason));
         return;
     }
@@ -480,7 +498,10 @@ void CJournalWindow::ExportCsv() {
 
 void CJournalWindow::CopyTable() {
     if (!m_journal.GetRows().empty()) {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(m_journal.TabSeparated()));
+        // For a spreadsheet or a text in the user's locale: its decimal separator.
+        const char decimal = QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(m_journal.TabSeparated(decimal)));
     }
 }
 
@@ -504,20 +525,20 @@ void CJournalWindow::LeaveOutSelectedRows() {
     if (counted.empty()) {
         return;
     }
-    const QString question =
-        counted.size() == 1
-            ? QStringLiteral("Why is run %1 left out of the analysis?")
-                  .arg(m_journal.GetRows()[counted.front()].run)
-            : QStringLiteral("Why are these %1 runs left out of the analysis?").arg(counted.size());
+    const QString question = counted.size() == 1
+                                 ? tr("Why is run %1 left out of the analysis?")
+                                       .arg(m_journal.GetRows()[counted.front()].run)
+                                 : tr("Why are these %n runs left out of the analysis?", nullptr,
+                                      static_cast<int>(counted.size()));
     const std::optional<QString> why = m_prompts.reason(this, question);
     if (!why || why->trimmed().isEmpty()) {
         return;
     }
     for (const std::size_t i : counted) {
         if (!m_edits.LeaveOut(i, why->toStdString())) {
-            m_prompts.report(this, QStringLiteral("The reason was not kept: with it the journal's "
-                                                  "notes and reasons would hold more than the %1 "
-                                                  "characters that they can hold in all.")
+            m_prompts.report(this, tr("The reason was not kept: with it the journal's "
+                                      "notes and reasons would hold more than the %1 "
+                                      "characters that they can hold in all.")
                                        .arg(CNoteText::kMaxCharactersInAll));
             break;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <array>
 #include <cstddef>
@@ -19,6 +20,7 @@ class CPlotPage;
 class CReactionTimeLabel;
 class CRunTable;
 class CSeriesTable;
+class CStudentFields;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -27,16 +29,18 @@ class QSplitter;
 class QTabWidget;
 
 // The lab journal's window, "Lab journal" and the name of the file the journal is on: the
-// journal's own files and how it is kept (JournalFileBar.h), the table of runs with the values
-// derived from each, the table of repeats, the linearised plots, and the export of the table as
-// CSV (with the point or, for decimal-comma spreadsheets, the comma) and as tab-separated text
-// for the clipboard; the lab report and the plots' pictures are exported by its row of
-// CJournalExports. Every change of the student's can be undone and done again (JournalEdits.h):
-// Undo and Redo, Ctrl+Z and Ctrl+Shift+Z.
+// journal's own files and how it is kept (JournalFileBar.h), whose work it is (StudentFields.h),
+// the table of runs with the values derived from each, the table of repeats, the linearised
+// plots, and the export of the table as CSV (with the point or, for decimal-comma spreadsheets,
+// the comma) and as tab-separated text for the clipboard; the lab report and the plots' pictures
+// are exported by its row of CJournalExports. Every change of the student's can be undone and done
+// again (JournalEdits.h): Undo and Redo, Ctrl+Z and Ctrl+Shift+Z.
 //
 // User-interface thread only, as the journal it shows. Nothing here blocks or takes a lock;
 // closing the window only hides it, and the rows stay in the journal.
 class CJournalWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(CJournalWindow)
+
 public:
     // `journal` is not owned and must outlive the window. Give the laboratory's dialog as
     // `owner`: the window is then a top-level window of its own that belongs to the dialog, is
@@ -55,7 +59,8 @@ public:
     void ShowAndRaise();
     // Shows how the journal is kept in the user's data folder.
     void ShowKeeping(const CJournalKeeping& keeping);
-    // Before the program ends: a note being typed goes into the journal as it stands.
+    // Before the program ends: a note, a name or a class being typed goes into the journal as it
+    // stands.
     void CommitEdits();
     // Replaces the file dialogs and message boxes (CJournalPrompts::Standard() by default).
     void SetPrompts(CJournalPrompts prompts) { m_prompts = std::move(prompts); }
@@ -110,6 +115,7 @@ private:
     CJournalPrompts m_prompts = CJournalPrompts::Standard();
     // Child widgets, owned by the window.
     CJournalFileBar* m_pFileBar = nullptr;
+    CStudentFields* m_pStudent = nullptr;
     QRadioButton* m_pStopwatch = nullptr;
     QRadioButton* m_pLightGate = nullptr;
     QCheckBox* m_pShowCalculations = nullptr;

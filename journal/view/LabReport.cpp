@@ -1,5 +1,6 @@
 #include "LabReport.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "PlotChart.h"
 #include "PlotPicture.h"
 #include "PlotText.h"
+#include "ReportPaper.h"
 #include "ReportPlots.h"
 #include "ReportText.h"
 #include "RunCells.h"
@@ -128,17 +130,39 @@ QString Heading(int level, const QString& text) {
     return QStringLiteral("<h%1>%2</h%1>").arg(level).arg(CReportText::Plain(text));
 }
 
+// Whose report it is, as the journal names them; nothing where it names nobody.
+QString StudentHtml(const CStudent& student) {
+    QStringList parts;
+    for (const auto& [label, text] :
+         {std::pair{QCoreApplication::translate("CLabReport", "Student:"), &student.name},
+          {QCoreApplication::translate("CLabReport", "Class:"), &student.group}}) {
+        if (!text->empty()) {
+            parts << QStringLiteral("<b>%1</b> %2")
+                         .arg(CReportText::Plain(label),
+                              // Isolated as a note is: a name in Arabic reads right to left.
+                              CReportText::Note(*text, 2 * CStudent::kMaxCharacters));
+        }
+    }
+    return parts.isEmpty()
+               ? QString()
+               : QStringLiteral("<p>%1</p>").arg(parts.join(QStringLiteral("&nbsp;&nbsp;&nbsp; ")));
+}
+
 QString TimeSourceText(TimeSource source) {
     return source == TimeSource::Stopwatch
-               ? QStringLiteral("the stopwatch's times, read at STOP (t)")
-               : QStringLiteral(
+               ? QCoreApplication::translate("CLabReport",
+                                             "the stopwatch's times, read at STOP (t)")
+               : QCoreApplication::translate(
+                     "CLabReport",
                      "the light gate's times, when the cargo first reached the "
                      "height marker (light gate t)");
 }
 
-QString Counted(std::size_t count, const char* one, const char* many) {
-    return count == 1 ? QStringLiteral("1 %1").arg(QString::fromUtf8(one))
-                      : QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(many));
+// lupdate skips a count written as a cast: the counts are named first.
+QString Runs(std::size_t count) {
+    const int runs = static_cast<int>(count);
+    return count == 1 ? QCoreApplication::translate("CLabReport", "1 run")
+                      : QCoreApplication::translate("CLabReport", "%n runs", nullptr, runs);
 }
 
 // The report's parts, built section by section.
@@ -176,20 +200,30 @@ private:
 
     void AddTitle() {
         const std::size_t rows = m_journal.GetRows().size();
-        Html(Heading(1, QStringLiteral("Lab report: the moment of inertia of a cross pendulum")));
+        const int series = static_cast<int>(m_series.size());
+        Html(
+            Heading(1, QCoreApplication::translate(
+                           "CLabReport", "Lab report: the moment of inertia of a cross pendulum")));
+        Html(StudentHtml(m_journal.GetStudent()));
+        //: %1 the day, %2 the time of day the report was made.
         Html(Paragraph(
-            QStringLiteral("Kalvex pendulum, made on %1.")
-                .arg(QLocale::c().toString(m_made, QStringLiteral("d MMMM yyyy, HH:mm")))));
-        Html(Paragraph(QStringLiteral("%1, %2 valid, in %3. The analysis takes %4.")
-                           .arg(Counted(rows, "run", "runs"))
-                           .arg(m_journal.CountValid())
-                           .arg(Counted(m_series.size(), "series", "series"),
-                                TimeSourceText(m_journal.GetTimeSource()))));
-        Html(Paragraph(QStringLiteral("The apparatus: g = %1 m/s², the four rod weights together "
-                                      "4·m0 = %2 kg, the cross without them I0 = %3 kg·m².")
-                           .arg(CValueText::Shown(CDevice::kGravity),
-                                CValueText::Shown(CDevice::kRodWeightsMass),
-                                CValueText::Shown(CDevice::kCrossInertia))));
+            QCoreApplication::translate("CLabReport", "Kalvex pendulum, made on %1 at %2.")
+                .arg(CValueText::Day(m_made.date()), CValueText::TimeOfDay(m_made.time()))));
+        //: %1 the runs, as "12 runs"; %2 how many of them count; %3 the series, as "3 series";
+        //: %4 the times that the analysis takes.
+        Html(Paragraph(
+            QCoreApplication::translate("CLabReport", "%1, %2 valid, in %3. The analysis takes %4.")
+                .arg(Runs(rows))
+                .arg(m_journal.CountValid())
+                .arg(QCoreApplication::translate("CLabReport", "%n series", nullptr, series),
+                     TimeSourceText(m_journal.GetTimeSource()))));
+        Html(Paragraph(
+            QCoreApplication::translate("CLabReport",
+                                        "The apparatus: g = %1 m/s², the four rod weights together "
+                                        "4·m0 = %2 kg, the cross without them I0 = %3 kg·m².")
+                .arg(CValueText::Shown(CDevice::kGravity),
+                     CValueText::Shown(CDevice::kRodWeightsMass),
+                     CValueText::Shown(CDevice::kCrossInertia))));
         Html(Paragraph(UncertaintiesText()));
         Flush();
     }
@@ -199,13 +233,16 @@ private:
         const CStopwatchDelay& delay = m_journal.GetStopwatchDelay();
         const QString stopwatch =
             delay.Count() >= CUncertainty::kReactionRuns
-                ? QStringLiteral("the spread of the stopwatch against the light gate over %1")
-                      .arg(Counted(delay.Count(), "run", "runs"))
-                : QStringLiteral(
+                ? QCoreApplication::translate(
+                      "CLabReport", "the spread of the stopwatch against the light gate over %1")
+                      .arg(Runs(delay.Count()))
+                : QCoreApplication::translate(
+                      "CLabReport",
                       "the typical spread of a stop by eye, until %1 runs have both "
                       "times")
                       .arg(CUncertainty::kReactionRuns);
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "CLabReport",
                    "Every measured number is given ± its standard uncertainty u, and the values "
                    "derived from it by first-order propagation (section 6). u(h) = %1 m: the "
                    "marker is set by whole centimetres. u(t) = %2 s for a stopwatch time, %3. "
@@ -214,21 +251,22 @@ private:
                    "4·m0 and I0 are exact. A value \"agrees\" with theory within %6 u of it and "
                    "\"differs\" beyond.")
             .arg(CValueText::Shown(CUncertainty::kHeight),
-                 QString::number(m_journal.GetTimeUncertainty(TimeSource::Stopwatch).OfRun(), 'g',
-                                 2),
-                 stopwatch, QString::number(CUncertainty::StepReading(), 'g', 2),
+                 CValueText::Rough(m_journal.GetTimeUncertainty(TimeSource::Stopwatch).OfRun()),
+                 stopwatch, CValueText::Rough(CUncertainty::StepReading()),
                  CValueText::Shown(CUncertainty::GateBias()))
             .arg(CAgreement::kWithin);
     }
 
     void AddSetUps() {
-        Html(Heading(2, QStringLiteral("1. The set-up of each series")));
+        Html(Heading(2, QCoreApplication::translate("CLabReport", "1. The set-up of each series")));
         if (m_series.empty()) {
-            Html(Paragraph(QStringLiteral("No series: no run counts for the analysis.")));
+            Html(Paragraph(QCoreApplication::translate(
+                "CLabReport", "No series: no run counts for the analysis.")));
             Flush();
             return;
         }
-        Html(Paragraph(QStringLiteral(
+        Html(Paragraph(QCoreApplication::translate(
+            "CLabReport",
             "A series holds the valid runs with equal cargo mass m, pulley radius r, distance R "
             "of the rod weights and height h.")));
         AddSeriesLeftOut();
@@ -241,16 +279,18 @@ private:
                     m_series[static_cast<std::size_t>(row)].runs, CLabReport::kListedRuns));
             },
             true};
-        Html(TableHtml({Numbered(QStringLiteral("series")), runs, ColumnOf(t, S::kCount),
-                        ColumnOf(t, S::kMass), ColumnOf(t, S::kPulleyRadius),
-                        ColumnOf(t, S::kWeightRadius), ReadingColumnOf(t, S::kHeight)},
-                       m_seriesRows));
+        Html(
+            TableHtml({Numbered(QCoreApplication::translate("CLabReport", "series")), runs,
+                       ColumnOf(t, S::kCount), ColumnOf(t, S::kMass), ColumnOf(t, S::kPulleyRadius),
+                       ColumnOf(t, S::kWeightRadius), ReadingColumnOf(t, S::kHeight)},
+                      m_seriesRows));
         Flush();
     }
 
     void AddRuns() {
-        Html(Heading(2, QStringLiteral("2. The runs")));
-        Html(Paragraph(QStringLiteral(
+        Html(Heading(2, QCoreApplication::translate("CLabReport", "2. The runs")));
+        Html(Paragraph(QCoreApplication::translate(
+            "CLabReport",
             "Every run that STOP ended, in the order of recording. A run counts when it started at "
             "rest at the 0 mark and nothing was changed on the way; the others are grey, with the "
             "reason, and left out of the series and the plots.")));
@@ -266,19 +306,21 @@ private:
                               },
                               true};
         Html(Paragraph(
-            QStringLiteral("Each run's readings have the same standard uncertainties: u(h) = %1 "
-                           "m, u(t) = %2 s for the stopwatch and %3 s for the light gate.")
+            QCoreApplication::translate(
+                "CLabReport",
+                "Each run's readings have the same standard uncertainties: u(h) = %1 "
+                "m, u(t) = %2 s for the stopwatch and %3 s for the light gate.")
                 .arg(CValueText::Shown(CUncertainty::kHeight),
-                     QString::number(m_journal.GetTimeUncertainty(TimeSource::Stopwatch).OfRun(),
-                                     'g', 2),
-                     QString::number(CUncertainty::StepReading(), 'g', 2))));
+                     CValueText::Rough(m_journal.GetTimeUncertainty(TimeSource::Stopwatch).OfRun()),
+                     CValueText::Rough(CUncertainty::StepReading()))));
         Html(TableHtml({ColumnOf(t, R::kRun), ColumnOf(t, R::kMass), ColumnOf(t, R::kPulleyRadius),
                         ColumnOf(t, R::kWeightRadius), ReadingColumnOf(t, R::kHeight),
                         ReadingColumnOf(t, R::kTime), ReadingColumnOf(t, R::kGateTime),
                         ColumnOf(t, R::kValidity, true), note},
                        m_runRows, muted));
         Flush();
-        Html(Heading(3, QStringLiteral("The values derived from each run")));
+        Html(Heading(
+            3, QCoreApplication::translate("CLabReport", "The values derived from each run")));
         std::vector<CColumn> derived = {ColumnOf(t, R::kRun)};
         for (int column = R::kFirstDerived; column <= R::kLastDerived; ++column) {
             derived.push_back(StackedColumnOf(t, column));
@@ -292,30 +334,35 @@ private:
         const std::size_t rows = m_journal.GetRows().size();
         if (m_runRows.count < static_cast<int>(rows)) {
             Html(Paragraph(
-                QStringLiteral("The journal holds %1 runs: these tables list the last %2, runs %3 "
-                               "to %4, and leave out the first %5. The journal's CSV file "
-                               "(\"Export CSV...\") holds every run, and the series and the plots "
-                               "below take every valid run.")
-                    .arg(rows)
+                QCoreApplication::translate(
+                    "CLabReport",
+                    "The journal holds %1 runs: these tables list the last %2, runs %3 "
+                    "to %4, and leave out the first %5. The journal's CSV file "
+                    "(\"Export CSV...\") holds every run, and the series and the plots "
+                    "below take every valid run.")
+                    .arg(static_cast<qulonglong>(rows))
                     .arg(m_runRows.count)
                     .arg(m_journal.GetRows()[static_cast<std::size_t>(m_runRows.first)].run)
                     .arg(m_journal.GetRows().back().run)
                     .arg(m_runRows.first)));
         }
-        Html(Paragraph(QStringLiteral("A note of more than %1 characters shows its first ones "
-                                      "and its length; the journal and its CSV file keep it "
-                                      "whole.")
-                           .arg(CLabReport::kMaxNoteCharacters)));
+        Html(Paragraph(
+            QCoreApplication::translate("CLabReport",
+                                        "A note of more than %1 characters shows its first ones "
+                                        "and its length; the journal and its CSV file keep it "
+                                        "whole.")
+                .arg(CLabReport::kMaxNoteCharacters)));
     }
 
     // What the tables of series leave out, and where it is whole.
     void AddSeriesLeftOut() {
         if (m_seriesRows.count < static_cast<int>(m_series.size())) {
             Html(Paragraph(
-                QStringLiteral("The journal's runs form %1 series: these tables list "
-                               "the first %2 and leave out %3, which the journal "
-                               "window's table of series of repeats lists; the plots "
-                               "take every series.")
+                QCoreApplication::translate("CLabReport",
+                                            "The journal's runs form %1 series: these tables list "
+                                            "the first %2 and leave out %3, which the journal "
+                                            "window's table of series of repeats lists; the plots "
+                                            "take every series.")
                     .arg(m_series.size())
                     .arg(m_seriesRows.count)
                     .arg(m_series.size() - static_cast<std::size_t>(m_seriesRows.count))));
@@ -323,24 +370,29 @@ private:
     }
 
     void AddSeries() {
-        Html(Heading(2, QStringLiteral("3. The series: means and deviations")));
+        Html(Heading(
+            2, QCoreApplication::translate("CLabReport", "3. The series: means and deviations")));
         if (m_series.empty()) {
-            Html(Paragraph(QStringLiteral("No series.")));
+            Html(Paragraph(QCoreApplication::translate("CLabReport", "No series.")));
             Flush();
             return;
         }
-        Html(Paragraph(QStringLiteral(
+        Html(Paragraph(QCoreApplication::translate(
+            "CLabReport",
             "The mean time of each series ± its standard uncertainty and the sample standard "
             "deviation of its times, and the values derived from the mean time ± theirs.")));
         AddSeriesLeftOut();
         using S = CSeriesCells;
         const CTableCells& t = m_seriesTable;
-        Html(TableHtml({Numbered(QStringLiteral("series")), ColumnOf(t, S::kCount),
-                        ColumnOf(t, S::kMeanTime), ColumnOf(t, S::kTimeDeviation)},
-                       m_seriesRows));
+        Html(TableHtml(
+            {Numbered(QCoreApplication::translate("CLabReport", "series")), ColumnOf(t, S::kCount),
+             ColumnOf(t, S::kMeanTime), ColumnOf(t, S::kTimeDeviation)},
+            m_seriesRows));
         Flush();
-        Html(Heading(3, QStringLiteral("The values derived from each series' mean time")));
-        std::vector<CColumn> derived = {Numbered(QStringLiteral("series"))};
+        Html(Heading(3, QCoreApplication::translate(
+                            "CLabReport", "The values derived from each series' mean time")));
+        std::vector<CColumn> derived = {
+            Numbered(QCoreApplication::translate("CLabReport", "series"))};
         for (int column = S::kFirstDerived; column <= S::kLastDerived; ++column) {
             derived.push_back(StackedColumnOf(t, column));
         }
@@ -349,7 +401,8 @@ private:
     }
 
     void AddReactionTime() {
-        Html(Heading(2, QStringLiteral("4. The stopwatch against the light gate")));
+        Html(Heading(2, QCoreApplication::translate("CLabReport",
+                                                    "4. The stopwatch against the light gate")));
         const CStopwatchDelay& delay = m_journal.GetStopwatchDelay();
         Html(Paragraph(
             CUncertaintyText::Delay(delay, m_journal.GetTimeUncertainty(TimeSource::Stopwatch))));
@@ -357,18 +410,21 @@ private:
             Flush();
             return;
         }
-        QString meaning = QStringLiteral(
+        QString meaning = QCoreApplication::translate(
+            "CLabReport",
             "The delay of each run is its stopwatch time less its light gate time. Its spread is "
             "the u(t) of each stopwatch time, which a series' mean reduces. Its mean is a bias "
             "that no repeat removes: a late stop makes t long, a small and I large, by about "
             "2 × delay / t.");
         if (const QString effect = DelayEffect(*delay.Mean()); !effect.isEmpty()) {
-            meaning += QStringLiteral(" ") + effect;
+            meaning += QLatin1Char(' ') + effect;
         }
         if (m_journal.GetTimeSource() == TimeSource::LightGate) {
-            meaning += QStringLiteral(
-                " This analysis takes the light gate's times, which the "
-                "delay does not touch.");
+            meaning +=
+                QLatin1Char(' ') +
+                QCoreApplication::translate("CLabReport",
+                                            "This analysis takes the light gate's times, which the "
+                                            "delay does not touch.");
         }
         Html(Paragraph(meaning));
         Flush();
@@ -402,7 +458,8 @@ private:
         if (!low || !high) {
             return {};
         }
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "CLabReport",
                    "Here it moves I by %1 % for the series of the shortest mean time (%2 s) and by "
                    "%3 % for that of the longest (%4 s), were the analysis the stopwatch's: the "
                    "short falls most, which lifts the intercept of I against R².")
@@ -412,8 +469,11 @@ private:
 
     void AddPlots() {
         // On a page of their own, so that a plot's title never ends a page of tables.
-        Html(QStringLiteral("<h2 style=\"page-break-before: always\">5. The plots</h2>"));
-        Html(Paragraph(QStringLiteral(
+        Html(QStringLiteral("<h2 style=\"page-break-before: always\">%1</h2>")
+                 .arg(CReportText::Plain(
+                     QCoreApplication::translate("CLabReport", "5. The plots"))));
+        Html(Paragraph(QCoreApplication::translate(
+            "CLabReport",
             "Each point is a series, with error bars of ± its standard uncertainty (a bar "
             "smaller than the point hides behind it; on ε against M one slanted bar, as both "
             "come from one a). The points of series that share the settings a plot holds fixed "
@@ -423,41 +483,47 @@ private:
             "them, and χ² per degree of freedom.")));
         for (const CPlot::Kind kind : CPlot::kKinds) {
             const CPlot& plot = m_journal.GetPlot(kind);
-            Html(Heading(3, CPlotText::Title(kind)));
+            const QString title = Heading(3, CPlotText::Title(kind));
             if (!CPlotChart::AnyDrawn(plot)) {
-                Html(Paragraph(CPlotText::TooFewPoints(kind)));
+                Html(title + Paragraph(CPlotText::TooFewPoints(kind)));
                 continue;
             }
             Flush();
             CPlotPicture picture(plot, m_series);
-            m_printer.AddPlot(CReportPlots::Record(picture));
-            Html(QStringLiteral("<p>%1</p>").arg(CPlotChart::FitHtml(plot, m_series)));
+            m_printer.AddPlot(title, CReportPlots::Record(picture),
+                              QStringLiteral("<p>%1</p>").arg(CPlotChart::FitHtml(plot, m_series)));
         }
         Flush();
     }
 
     void AddFormulas() {
-        Html(Heading(2, QStringLiteral("6. The formulas")));
+        Html(Heading(2, QCoreApplication::translate("CLabReport", "6. The formulas")));
         QStringList items;
         for (int column = CRunCells::kFirstDerived; column <= CRunCells::kLastDerived; ++column) {
             items << QStringLiteral("<b>%1</b>: %2")
                          .arg(CReportText::Plain(m_runs.HeadingText(column)),
                               CReportText::Plain(m_runs.HeadingToolTip(column)));
         }
-        items << QStringLiteral(
+        //: Rich text: keep the tags <b> and </b> around the quantities' names.
+        items << QCoreApplication::translate(
+            "CLabReport",
             "<b>mean t</b> of a series of n runs: (t1 + … + tn) / n; its <b>std. dev. t</b>: "
             "s = √(Σ (ti − mean t)² / (n − 1)), from 2 runs; its <b>u(mean t)</b>: √((s² + "
             "u(t)²) / n) for the stopwatch, whose u(t) differs from run to run, and √(s² / n + "
             "u(t)²) for the light gate, whose step every repeat has alike. A series' derived "
             "values come from its mean time.");
-        items << QStringLiteral(
+        //: Rich text: keep the tags <b> and </b>.
+        items << QCoreApplication::translate(
+            "CLabReport",
             "<b>Fitted line</b> y = slope · x + intercept through n points, each weighed by w = "
             "1 / u², u² = u(y)² + slope² · u(x)² − 2 · slope · ρ · u(x) · u(y) (ρ = −1 for ε "
             "and M, which come from one a; 0 otherwise), the slope found by iterating: with the "
             "weighted means x̄ and ȳ, slope = Σ w (x − x̄)(y − ȳ) / Σ w (x − x̄)², intercept = ȳ "
             "− slope · x̄; u(slope) = 1 / √(Σ w (x − x̄)²), u(intercept) = √(1 / Σ w + x̄² / Σ w "
             "(x − x̄)²); χ²/ν = Σ w (y − intercept − slope · x)² / (n − 2), from 3 points.");
-        items << QStringLiteral(
+        //: Rich text: keep the tags <b> and </b>.
+        items << QCoreApplication::translate(
+            "CLabReport",
             "<b>Against theory</b>: (value − theory) / u, where u is the value's standard "
             "uncertainty: it agrees within 2 u and differs beyond.");
         Html(QStringLiteral("<ul><li>%1</li></ul>").arg(items.join(QStringLiteral("</li><li>"))));
@@ -477,7 +543,9 @@ private:
 
 CLabReport::CLabReport(const CJournal& journal, const QDateTime& made)
     : m_pPrinter(std::make_unique<CReportPrinter>()) {
-    m_pPrinter->SetTitle(QStringLiteral("Lab report, %1").arg(made.toString(Qt::ISODate)));
+    m_pPrinter->SetTitle(QCoreApplication::translate("CLabReport", "Lab report, %1")
+                             .arg(made.toString(Qt::ISODate)));
+    m_pPrinter->SetPaper(CReportPaper::For(QLocale()));
     CReportBuilder(journal, made, *m_pPrinter).Build();
 }
 

@@ -9,16 +9,17 @@
 #include "Journal.h"
 #include "ReportPrinter.h"
 
-// The lab report of a journal as one PDF document of A4 pages, for a student to hand in: when it
-// was made, which time the analysis takes and which uncertainties the numbers carry; the set-up
-// of each series; the table of runs with their validity and the values derived from each, each
-// ± its standard uncertainty and against theory; the series with their mean times, deviations and
-// derived values, likewise; the stopwatch's delay against the light gate and what it does to I;
-// each plot drawn as vectors with its error bars and weighted fits, their equations, the slopes'
-// and intercepts' uncertainties, whether the theory lies within 2 u and χ²/ν; and the formulas
-// used. Tables that run over a page repeat their
-// headings; the pages are numbered. Its text is real text, so that a reader can search and copy
-// it; every text from the journal (a note above all) is shown as the plain text it is.
+// The lab report of a journal as one PDF document, for a student to hand in, on the paper of the
+// locale's territory (ReportPaper.h): whose it is (the student's name and class), when it was made,
+// which time the analysis takes and which uncertainties the numbers carry; the set-up of each
+// series; the table of runs with their validity and the values derived from each, each ± its
+// standard uncertainty and against theory; the series with their mean times, deviations and derived
+// values, likewise; the stopwatch's delay against the light gate and what it does to I; each plot
+// drawn as vectors with its error bars and weighted fits, their equations, the slopes' and
+// intercepts' uncertainties, whether the theory lies within 2 u and χ²/ν; and the formulas used.
+// Tables that run over a page repeat their headings; the pages are numbered. Its text is real text,
+// so that a reader can search and copy it; every text from the journal (a note above all) is shown
+// as the plain text it is.
 //
 // However big the journal, the document stays one that a student hands in and that is laid out
 // in seconds: its tables list the last kMaxRunRows runs and the first kMaxSeriesRows series, a

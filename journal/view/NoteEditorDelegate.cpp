@@ -33,8 +33,7 @@ QWidget* CNoteEditorDelegate::createEditor(QWidget* parent, const QStyleOptionVi
     if (auto* line = qobject_cast<QLineEdit*>(editor); line != nullptr) {
         line->setMaxLength(std::numeric_limits<int>::max());
         line->setValidator(new CNoteLengthValidator(line));
-        line->setToolTip(
-            QStringLiteral("A note holds at most %1 characters").arg(CNoteText::kMaxCharacters));
+        line->setToolTip(tr("A note holds at most %1 characters").arg(CNoteText::kMaxCharacters));
     }
     return editor;
 }

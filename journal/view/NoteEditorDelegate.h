@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStyledItemDelegate>
 
 // The editor of a note in the table of runs: a line edit that holds the whole note, however long
@@ -10,6 +11,8 @@
 //
 // User-interface thread only.
 class CNoteEditorDelegate : public QStyledItemDelegate {
+    Q_DECLARE_TR_FUNCTIONS(CNoteEditorDelegate)
+
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 

@@ -224,7 +224,8 @@ QString Swatch(const QColor& colour, const QString& name) {
 QStringList LeftOut(const CPlot& plot, const std::vector<CShownLine>& shown) {
     QStringList words;
     if (shown.size() < plot.GetLines().size()) {
-        words << QStringLiteral(
+        words << QCoreApplication::translate(
+                     "CPlotChart",
                      "The chart shows %1 of the plot's %2 lines, those with a fit first.")
                      .arg(shown.size())
                      .arg(plot.GetLines().size());
@@ -232,7 +233,8 @@ QStringList LeftOut(const CPlot& plot, const std::vector<CShownLine>& shown) {
     if (std::any_of(shown.begin(), shown.end(), [](const CShownLine& s) {
             return s.line->points.size() > CPlotChart::kMaxPointsPerLine;
         })) {
-        words << QStringLiteral(
+        words << QCoreApplication::translate(
+                     "CPlotChart",
                      "A line of more than %1 points shows %1 of them, spread over it; its fit is "
                      "of them all.")
                      .arg(CPlotChart::kMaxPointsPerLine);
@@ -264,6 +266,8 @@ QColor CPlotChart::Colour(std::size_t index) {
 
 void CPlotChart::Prepare(QChart& chart) {
     chart.setAnimationOptions(QChart::NoAnimation);
+    // The axes' numbers in the user's locale (QLocale's default), as the tables write theirs.
+    chart.setLocalizeNumbers(true);
     chart.legend()->hide();
     chart.setBackgroundRoundness(0.0);
     chart.setMargins(QMargins(4, 4, 12, 4));
@@ -334,12 +338,14 @@ QString CPlotChart::FitHtml(const CPlot& plot, std::span<const CSeries> series) 
     }
     QStringList lines = drawn;
     if (!onePoint.isEmpty()) {
-        lines << QStringLiteral("One point, no line: ") + onePoint.join(QStringLiteral(", "));
+        //: %1 the series whose settings make a line of one point.
+        lines << tr("One point, no line: %1").arg(onePoint.join(QStringLiteral(", ")));
     }
     if (!tooClose.isEmpty()) {
-        lines << QStringLiteral("Points too close together in %1 for a line: ")
-                         .arg(CPlotText::XAxis(kind).toHtmlEscaped()) +
-                     tooClose.join(QStringLiteral(", "));
+        //: %1 the plot's x axis, %2 the lines whose points are too close together in it.
+        lines << tr("Points too close together in %1 for a line: %2")
+                     .arg(CPlotText::XAxis(kind).toHtmlEscaped(),
+                          tooClose.join(QStringLiteral(", ")));
     }
     for (const QString& words : LeftOut(plot, shown)) {
         lines << words.toHtmlEscaped();

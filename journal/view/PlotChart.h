@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 #include <cstddef>
 #include <span>
@@ -22,6 +23,8 @@ class QPalette;
 // all its points); the words say what was left out. So a chart costs a bounded time to draw.
 // User-interface thread only.
 class CPlotChart {
+    Q_DECLARE_TR_FUNCTIONS(CPlotChart)
+
 public:
     enum class LineState {
         Drawn,     // points and the fitted line

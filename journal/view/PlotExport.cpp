@@ -31,7 +31,7 @@ QByteArray CPlotExport::Svg(CPlotPicture& picture, const QString& title) {
     svg.setResolution(kSvgDpi);
     svg.setViewBox(QRect(QPoint(0, 0), CPlotPicture::kLayoutSize));
     svg.setTitle(title);
-    svg.setDescription(QStringLiteral("A plot of the Kalvex pendulum's lab journal"));
+    svg.setDescription(tr("A plot of the Kalvex pendulum's lab journal"));
     QPainter painter(&svg);
     picture.Paint(painter, QRectF(QPointF(0, 0), QSizeF(CPlotPicture::kLayoutSize)));
     painter.end();
@@ -46,7 +46,7 @@ std::optional<QString> CPlotExport::Save(CPlotPicture& picture, const QString& p
     if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
         return CExportFile::WritePng(path, Image(picture));
     }
-    return QStringLiteral(
+    return tr(
         "A plot is saved as a PNG image (.png) or an SVG drawing (.svg): "
         "give the name one of these endings.");
 }

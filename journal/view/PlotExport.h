@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -12,6 +13,8 @@ class CPlotPicture;
 // window: a PNG image of kImageSize pixels, and an SVG drawing of the picture's own size in
 // which the lines, points and words stay vectors and text. User-interface thread only.
 class CPlotExport {
+    Q_DECLARE_TR_FUNCTIONS(CPlotExport)
+
 public:
     static constexpr QSize kImageSize{1600, 1000};  // pixels, twice the picture's layout
 

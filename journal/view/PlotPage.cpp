@@ -63,7 +63,7 @@ CPlotPage::CPlotPage(CPlot::Kind kind, const CJournal& journal, QWidget* parent)
 
 void CPlotPage::PrepareFitText() {
     m_pFitText->setObjectName(QStringLiteral("fitText"));
-    m_pFitText->setAccessibleName(QStringLiteral("Fitted lines"));
+    m_pFitText->setAccessibleName(tr("Fitted lines"));
     // Rich text of the page's own making, with the names and numbers in it escaped.
     m_pFitText->setAcceptRichText(false);
     m_pFitText->setReadOnly(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "DeferredCall.h"
@@ -20,6 +21,8 @@ class QTextEdit;
 // is shown, once for any number of changes in a turn of the event loop. It follows the window's
 // palette, dark or light, also when the desktop changes it. User-interface thread only.
 class CPlotPage : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(CPlotPage)
+
 public:
     // `journal` must outlive the page.
     CPlotPage(CPlot::Kind kind, const CJournal& journal, QWidget* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "PlotText.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "Device.h"
@@ -28,17 +29,25 @@ QString Quantity(const QString& axisTitle) {
 // How well the points lie on the line, or what is still missing for the words to say so.
 QString Goodness(const CLineFit& fit) {
     if (!fit.weighted) {
-        return fit.slopeError ? QStringLiteral("; unweighted: a point has no uncertainty")
-                              : QStringLiteral(" (standard errors from 3 points on)");
+        //: Follows a fit's slope and intercept, after "; ".
+        return fit.slopeError ? QStringLiteral("; ") +
+                                    QCoreApplication::translate(
+                                        "CPlotText", "unweighted: a point has no uncertainty")
+                              //: Follows a fit's slope and intercept, in parentheses.
+                              : QStringLiteral(" (%1)").arg(QCoreApplication::translate(
+                                    "CPlotText", "standard errors from 3 points on"));
     }
     if (!fit.chiSquarePerDegree) {
-        return QStringLiteral("; χ²/ν from 3 points on");
+        //: Follows a fit's slope and intercept: χ²/ν is chi-squared per degree of freedom.
+        return QStringLiteral("; ") +
+               QCoreApplication::translate("CPlotText", "χ²/ν from 3 points on");
     }
-    return QStringLiteral("; χ²/ν = %1").arg(QString::number(*fit.chiSquarePerDegree, 'g', 2));
+    return QStringLiteral("; χ²/ν = %1").arg(CValueText::Rough(*fit.chiSquarePerDegree));
 }
 
 QString InertiaFit(const CLineFit& fit) {
-    return QStringLiteral("slope %1 kg, %2; intercept %3 kg·m², %4")
+    //: %1 the slope, %2 how it compares with theory, %3 the intercept, %4 how it compares.
+    return QCoreApplication::translate("CPlotText", "slope %1 kg, %2; intercept %3 kg·m², %4")
                .arg(CValueText::WithError(fit.slope, fit.slopeError),
                     CUncertaintyText::Theory(QStringLiteral("4·m0"), CDevice::kRodWeightsMass,
                                              QStringLiteral("kg"), fit.slope, fit.slopeError),
@@ -52,19 +61,22 @@ QString InertiaFit(const CLineFit& fit) {
 QString TorqueFit(const CLineFit& fit, const CSeries& series) {
     const QString inertia =
         fit.slope > 0.0 ? CValueText::Derived(1.0 / fit.slope) : QStringLiteral("—");
-    return QStringLiteral("slope 1/I = %1 1/(kg·m²), %2, so I = %3 kg·m²; intercept %4 rad/s²")
-               .arg(CValueText::WithError(fit.slope, fit.slopeError),
-                    CUncertaintyText::Theory(
-                        QStringLiteral("1/I theory"), 1.0 / CDevice::InertiaAt(series.weightRadius),
-                        QStringLiteral("1/(kg·m²)"), fit.slope, fit.slopeError),
-                    inertia, CValueText::WithError(fit.intercept, fit.interceptError)) +
+    return QCoreApplication::translate(
+               "CPlotText", "slope 1/I = %1 1/(kg·m²), %2, so I = %3 kg·m²; intercept %4 rad/s²")
+               .arg(
+                   CValueText::WithError(fit.slope, fit.slopeError),
+                   CUncertaintyText::Theory(QCoreApplication::translate("CPlotText", "1/I theory"),
+                                            1.0 / CDevice::InertiaAt(series.weightRadius),
+                                            QStringLiteral("1/(kg·m²)"), fit.slope, fit.slopeError),
+                   inertia, CValueText::WithError(fit.intercept, fit.interceptError)) +
            Goodness(fit);
 }
 
 QString HeightFit(const CLineFit& fit, const CSeries& series) {
-    return QStringLiteral("slope a/2 = %1 m/s², %2, so a = %3 m/s²; intercept %4 m")
+    return QCoreApplication::translate("CPlotText",
+                                       "slope a/2 = %1 m/s², %2, so a = %3 m/s²; intercept %4 m")
                .arg(CValueText::WithError(fit.slope, fit.slopeError),
-                    CUncertaintyText::Theory(QStringLiteral("a/2 theory"),
+                    CUncertaintyText::Theory(QCoreApplication::translate("CPlotText", "a/2 theory"),
                                              AccelerationTheory(series) / 2.0,
                                              QStringLiteral("m/s²"), fit.slope, fit.slopeError),
                     CValueText::Derived(2.0 * fit.slope),
@@ -76,11 +88,12 @@ QString HeightFit(const CLineFit& fit, const CSeries& series) {
 QString CPlotText::Title(Kind kind) {
     switch (kind) {
         case Kind::InertiaOverRadiusSquared:
-            return QStringLiteral("I against R²");
+            //: A plot's title: I on the y axis, R² on the x axis.
+            return tr("I against R²");
         case Kind::AngularAccelerationOverTorque:
-            return QStringLiteral("ε against M");
+            return tr("ε against M");
         case Kind::HeightOverTimeSquared:
-            return QStringLiteral("h against t²");
+            return tr("h against t²");
     }
     return {};
 }
@@ -143,18 +156,22 @@ QString CPlotText::Fit(Kind kind, const CLineFit& fit, const CSeries& series) {
 }
 
 QString CPlotText::TooFewPoints(Kind kind) {
-    const QString need = QStringLiteral(
-        "Too few points for this plot. Each point is a series of valid runs with equal m, r, R "
-        "and h; a line needs at least two points ");
     switch (kind) {
         case Kind::InertiaOverRadiusSquared:
-            return need + QStringLiteral("at different R with the same m, r and h.");
+            return tr(
+                "Too few points for this plot. Each point is a series of valid runs with "
+                "equal m, r, R and h; a line needs at least two points at different R with "
+                "the same m, r and h.");
         case Kind::AngularAccelerationOverTorque:
-            return need + QStringLiteral(
-                              "at different torques (another cargo or pulley) with "
-                              "the same R.");
+            return tr(
+                "Too few points for this plot. Each point is a series of valid runs with "
+                "equal m, r, R and h; a line needs at least two points at different "
+                "torques (another cargo or pulley) with the same R.");
         case Kind::HeightOverTimeSquared:
-            return need + QStringLiteral("at different heights with the same m, r and R.");
+            return tr(
+                "Too few points for this plot. Each point is a series of valid runs with "
+                "equal m, r, R and h; a line needs at least two points at different "
+                "heights with the same m, r and R.");
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "LineFit.h"
@@ -10,6 +11,8 @@
 // fixed, and its fit with the standard uncertainties, whether what theory expects lies within 2 u
 // of it, and χ² per degree of freedom.
 class CPlotText {
+    Q_DECLARE_TR_FUNCTIONS(CPlotText)
+
 public:
     static QString Title(CPlot::Kind kind);
     static QString XAxis(CPlot::Kind kind);

@@ -9,10 +9,10 @@ CReactionTimeLabel::CReactionTimeLabel(const CJournal& journal, QWidget* parent)
     // Wrapped, so that the sentence never makes the window wider than a small screen.
     setWordWrap(true);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    setToolTip(QStringLiteral(
-        "Your delay is t − light gate t of each valid run that has both. Its mean is a bias: it "
-        "makes every stopwatch time long, a small and I large. Its spread is u(t) of one "
-        "stopwatch time. The handbook (F1) explains both."));
+    setToolTip(
+        tr("Your delay is t − light gate t of each valid run that has both. Its mean is a bias: it "
+           "makes every stopwatch time long, a small and I large. Its spread is u(t) of one "
+           "stopwatch time. The handbook (F1) explains both."));
     Refresh();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "Journal.h"
@@ -8,6 +9,8 @@
 // the valid runs that have both times, and the u(t) of a stopwatch time that follows
 // (CUncertaintyText::Delay), as plain text. User-interface thread only.
 class CReactionTimeLabel : public QLabel {
+    Q_DECLARE_TR_FUNCTIONS(CReactionTimeLabel)
+
 public:
     // `journal` must outlive the label.
     explicit CReactionTimeLabel(const CJournal& journal, QWidget* parent = nullptr);

@@ -13,6 +13,8 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
 #include <algorithm>
 
 #include "PdfTextMap.h"
@@ -69,8 +71,9 @@ CPages PagesOf(const QPdfWriter& pdf, const QFont& font) {
 // Puts `html` at the cursor, in a paragraph of its own unless the cursor's is empty. A fragment put
 // into a document gives its first paragraph's text to the paragraph at the cursor but not its
 // format: a heading would lose its spacing and the plots' section its page break. They are made
-// whole again from the fragment as the document it was parsed into has them.
-void InsertHtml(QTextCursor& cursor, const QString& html, const QTextDocument& document) {
+// whole again from the fragment as the document it was parsed into has them. Returns where it
+// starts.
+int InsertHtml(QTextCursor& cursor, const QString& html, const QTextDocument& document) {
     QTextDocument part;
     part.setDefaultFont(document.defaultFont());
     part.setDefaultStyleSheet(document.defaultStyleSheet());
@@ -83,6 +86,89 @@ void InsertHtml(QTextCursor& cursor, const QString& html, const QTextDocument& d
     QTextCursor first(cursor.document());
     first.setPosition(start);
     first.setBlockFormat(part.firstBlock().blockFormat());
+    return start;
+}
+
+// The page on which the document, laid out, puts `y` (in its pixels).
+int PageAt(const QTextDocument& document, qreal y) {
+    return static_cast<int>(y / document.pageSize().height());
+}
+
+// What a page break must not part: the blocks from the one at `first` to the one at `last`
+// (positions in the document), smaller than a page, and the table they are in, if any.
+struct CKept {
+    int first = 0;
+    int last = 0;
+    QTextTable* table = nullptr;
+};
+
+// A plot with its title and legend: from `first` to the cursor.
+CKept Group(const QTextCursor& cursor, int first) {
+    return {first, cursor.position(), nullptr};
+}
+
+// Each table from `start` on with its headings and first row: the layout repeats the headings on
+// every page the table runs over, and a page that ends with headings alone tells a reader nothing.
+void AddTables(const QTextDocument& document, int start, std::vector<CKept>& kept) {
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr || table->firstPosition() < start) {
+            continue;
+        }
+        const int headings = table->format().headerRowCount();
+        if (headings >= 1 && table->rows() > headings) {
+            kept.push_back({table->cellAt(0, 0).firstPosition(),
+                            table->cellAt(headings, 0).lastPosition(), table});
+        }
+    }
+}
+
+// Where the lines of `block`, in the root frame, begin and end in the laid-out document. The
+// layout moves a line that would reach into a page's bottom margin onto the next page within its
+// block, which the block's bounding rectangle does not follow.
+std::pair<qreal, qreal> LinesOf(const QTextBlock& block) {
+    const QTextLayout& lines = *block.layout();
+    const qreal y = lines.position().y();
+    if (lines.lineCount() == 0) {
+        return {y, y};
+    }
+    const QTextLine last = lines.lineAt(lines.lineCount() - 1);
+    return {y + lines.lineAt(0).y(), y + last.y() + last.height()};
+}
+
+// Where the group begins and ends in the laid-out document. A table's layout moves whole rows to
+// the next page, which the cells' blocks follow.
+std::pair<qreal, qreal> SpanOf(const QTextDocument& document, const CKept& group) {
+    const QTextBlock first = document.findBlock(group.first);
+    const QTextBlock last = document.findBlock(group.last);
+    if (group.table == nullptr) {
+        return {LinesOf(first).first, LinesOf(last).second};
+    }
+    QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    return {layout.blockBoundingRect(first).top(), layout.blockBoundingRect(last).bottom()};
+}
+
+// Each group that runs over a page starts the next one, in the order of the document, as each
+// break moves those after it; measured on the whole document's layout.
+void KeepOnOnePage(QTextDocument& document, const std::vector<CKept>& kept) {
+    document.pageCount();  // the whole layout
+    for (const CKept& group : kept) {
+        const auto [top, bottom] = SpanOf(document, group);
+        if (PageAt(document, top) == PageAt(document, bottom - 1)) {
+            continue;
+        }
+        const QTextBlock first = document.findBlock(group.first);
+        if (group.table != nullptr) {
+            QTextTableFormat format = group.table->format();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            group.table->setFormat(format);
+        } else {
+            QTextBlockFormat format = first.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(first).setBlockFormat(format);
+        }
+        document.pageCount();
+    }
 }
 
 void PaintPage(QPainter& painter, const QTextDocument& document, const CPages& pages, int page) {
@@ -110,18 +196,18 @@ bool IsWhole(const QByteArray& pdf) {
 }  // namespace
 
 void CReportPrinter::AddHtml(const QString& html) {
-    m_parts.push_back({html, std::nullopt});
+    m_parts.push_back({html, std::nullopt, QString()});
 }
 
-void CReportPrinter::AddPlot(const QPicture& picture) {
-    m_parts.push_back({QString(), picture});
+void CReportPrinter::AddPlot(const QString& title, const QPicture& picture, const QString& legend) {
+    m_parts.push_back({title, picture, legend});
 }
 
 CReportPrinter::Result CReportPrinter::Print(const Progress& progress) const {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    pdf.setPageLayout(QPageLayout(QPageSize(m_paper), QPageLayout::Portrait, QMarginsF()));
     pdf.setTitle(m_title);
     pdf.setCreator(QStringLiteral("Kalvex pendulum"));
 
@@ -140,35 +226,40 @@ CReportPrinter::Result CReportPrinter::Print(const Progress& progress) const {
     // Each part laid out as it goes in: the steps at which the student can stop it.
     qsizetype total = 0;
     for (const Part& part : m_parts) {
-        total += part.html.size() + 1;
+        total += part.html.size() + part.legend.size() + 1;
     }
     qsizetype done = 0;
+    std::vector<CKept> kept;
     QTextCursor cursor(&document);
     for (const Part& part : m_parts) {
+        const int start = InsertHtml(cursor, part.html, document);
         if (part.plot) {
             plots.Insert(cursor, *part.plot);
+            InsertHtml(cursor, part.legend, document);
+            kept.push_back(Group(cursor, start));
         } else {
-            InsertHtml(cursor, part.html, document);
+            AddTables(document, start, kept);
         }
-        done += part.html.size() + 1;
+        done += part.html.size() + part.legend.size() + 1;
         if (!progress(static_cast<int>(done * kLayoutPermille / std::max<qsizetype>(total, 1)))) {
             return {};
         }
     }
 
+    KeepOnOnePage(document, kept);
     const int count = document.pageCount();
     if (count < 1) {
-        return {{}, QStringLiteral("The report was laid out on no page.")};
+        return {{}, tr("The report was laid out on no page.")};
     }
     const CPdfTextMap characters(document);
     QPainter painter;
     if (!painter.begin(&pdf)) {
-        return {{}, QStringLiteral("The PDF writer did not start.")};
+        return {{}, tr("The PDF writer did not start.")};
     }
     characters.Prime(painter);
     for (int page = 0; page < count; ++page) {
         if (page > 0 && !pdf.newPage()) {
-            return {{}, QStringLiteral("The PDF writer did not start page %1.").arg(page + 1)};
+            return {{}, tr("The PDF writer did not start page %1.").arg(page + 1)};
         }
         PaintPage(painter, document, pages, page);
         const int permille =
@@ -179,7 +270,7 @@ CReportPrinter::Result CReportPrinter::Print(const Progress& progress) const {
         }
     }
     if (!painter.end() || !IsWhole(buffer.data())) {
-        return {{}, QStringLiteral("The PDF writer did not finish the document.")};
+        return {{}, tr("The PDF writer did not finish the document.")};
     }
     // Should the PDF not be as expected, it is whole all the same, with its emoji unnamed.
     return {characters.Complete(buffer.data()).value_or(buffer.data()), std::nullopt};

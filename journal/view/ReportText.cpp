@@ -1,5 +1,6 @@
 #include "ReportText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
@@ -43,7 +44,11 @@ QString CReportText::Note(const std::string& note, qsizetype limit) {
     const qsizetype cut = CutAt(text, limit);
     QString html = kFirstStrongIsolate + Plain(text.left(cut)) + kPopDirectionalIsolate;
     if (cut < text.size()) {
-        html += QStringLiteral(" … (%1 characters in all)").arg(CNoteText::Characters(note));
+        const int characters = static_cast<int>(CNoteText::Characters(note));
+        //: After the first characters of a long note in the lab report.
+        html +=
+            QLatin1Char(' ') + Plain(QCoreApplication::translate(
+                                   "CReportText", "… (%n characters in all)", nullptr, characters));
     }
     return html;
 }
@@ -55,7 +60,10 @@ QString CReportText::RunList(const std::vector<int>& runs, std::size_t listed) {
     }
     QString text = numbers.join(QStringLiteral(", "));
     if (listed < runs.size()) {
-        text += QStringLiteral(", … (%1 runs)").arg(runs.size());
+        const int count = static_cast<int>(runs.size());
+        //: After the first numbers of a long list of runs.
+        text += QStringLiteral(", ") +
+                QCoreApplication::translate("CReportText", "… (%n runs)", nullptr, count);
     }
     return text;
 }

@@ -1,39 +1,65 @@
 #include "RunCells.h"
 
+#include <QCoreApplication>
+
 #include "ValueText.h"
 
 namespace {
 std::vector<CTableCells::Heading> Headings() {
     std::vector<CTableCells::Heading> headings = {
-        {"run", "The run's number, in the order of recording"},
-        {"m (kg)", "Mass of the cargo on the thread"},
-        {"r (m)", "Radius of the pulley step the thread is wound on"},
-        {"R (m)", "Distance of the rod weights from the axis"},
-        {"h (m)",
-         "Height of the fall; blank without an accepted height of up to {hmax} cm; ± u(h), half "
-         "a centimetre"},
-        {"t (s)",
-         "The stopwatch at STOP; ± u(t), the spread of your stopwatch against the light gate "
-         "(from 3 valid runs with both times; 0.07 s, a typical reaction's, before)"},
-        {"light gate t (s)",
-         "When the falling cargo first reached the height marker; ± u(t) = 10 ms / √12 for the "
-         "10 ms steps it counts (it is 5 ms late on average, not subtracted)"},
-        {"validity", "Whether the run counts for the analysis, and if not, why"},
+        {QT_TRANSLATE_NOOP("CTableCells", "run"),
+         QT_TRANSLATE_NOOP("CTableCells", "The run's number, in the order of recording")},
+        {QT_TRANSLATE_NOOP("CTableCells", "m (kg)"),
+         QT_TRANSLATE_NOOP("CTableCells", "Mass of the cargo on the thread")},
+        {QT_TRANSLATE_NOOP("CTableCells", "r (m)"),
+         QT_TRANSLATE_NOOP("CTableCells", "Radius of the pulley step the thread is wound on")},
+        {QT_TRANSLATE_NOOP("CTableCells", "R (m)"),
+         QT_TRANSLATE_NOOP("CTableCells", "Distance of the rod weights from the axis")},
+        {QT_TRANSLATE_NOOP("CTableCells", "h (m)"),
+         QT_TRANSLATE_NOOP("CTableCells",
+                           "Height of the fall; blank without an accepted height of up to {hmax} "
+                           "cm; ± u(h), half "
+                           "a centimetre")},
+        {QT_TRANSLATE_NOOP("CTableCells", "t (s)"),
+         QT_TRANSLATE_NOOP(
+             "CTableCells",
+             "The stopwatch at STOP; ± u(t), the spread of your stopwatch against the light gate "
+             "(from 3 valid runs with both times; 0.07 s, a typical reaction's, before)")},
+        {QT_TRANSLATE_NOOP("CTableCells", "light gate t (s)"),
+         QT_TRANSLATE_NOOP(
+             "CTableCells",
+             "When the falling cargo first reached the height marker; ± u(t) = 10 ms / √12 for the "
+             "10 ms steps it counts (it is 5 ms late on average, not subtracted)")},
+        {QT_TRANSLATE_NOOP("CTableCells", "validity"),
+         QT_TRANSLATE_NOOP("CTableCells",
+                           "Whether the run counts for the analysis, and if not, why")},
     };
     for (const CTableCells::Heading& derived :
          CDerivedColumns::Headings(CDerivedColumns::Of::Run)) {
         headings.push_back(derived);
     }
-    headings.push_back({"note", "Your own remark on the run: double-click to edit"});
+    headings.push_back(
+        {QT_TRANSLATE_NOOP("CTableCells", "note"),
+         QT_TRANSLATE_NOOP("CTableCells", "Your own remark on the run: double-click to edit")});
     return headings;
 }
 
 QString ValidityText(const CJournalRow& row) {
     if (row.IsValid()) {
-        return row.choice.takenIn ? QStringLiteral("taken in, not reached")
-                                  : QStringLiteral("valid");
+        //: A run stopped before the cargo reached the height marker, which the student counts.
+        return row.choice.takenIn
+                   ? QCoreApplication::translate("CRunCells", "taken in, not reached")
+                   //: The run counts for the analysis.
+                   : QCoreApplication::translate("CRunCells", "valid");
     }
-    return QString::fromStdString(row.WhyNotCounted());
+    if (!row.choice.leftOut.empty()) {
+        //: %1 the student's own reason for leaving the run out of the analysis.
+        return QCoreApplication::translate("CRunCells", "left out: %1")
+            .arg(QString::fromStdString(row.choice.leftOut));
+    }
+    // The reason's token, as the file holds it, in the user's language.
+    const std::string token(ReasonText(row.reason));
+    return QCoreApplication::translate("RowReason", token.c_str());
 }
 
 std::optional<double> GateTime(const CGateTime& gate) {
@@ -158,7 +184,8 @@ CTimeUncertainty CRunCells::TimeUncertainty(TimeSource source) const {
 QString CRunCells::ReadingText(int row, int column) const {
     const CJournalRow& r = *RowAt(row);
     if (column == kGateTime && r.gate.state == CGateTime::State::NotReached) {
-        return QStringLiteral("not reached");
+        //: The light gate's time of a run stopped before the cargo reached the height marker.
+        return QCoreApplication::translate("CRunCells", "not reached");
     }
     const std::optional<double> value = Number(row, column);
     if (!value) {

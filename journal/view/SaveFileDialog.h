@@ -12,6 +12,8 @@
 //
 // User-interface thread only.
 class CSaveFileDialog : public CJournalFileDialog {
+    Q_DECLARE_TR_FUNCTIONS(CSaveFileDialog)
+
 public:
     CSaveFileDialog(QWidget* parent, const QString& title, const QString& folder,
                     const QString& filter);

@@ -1,5 +1,6 @@
 #include "SeriesCells.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "Uncertainty.h"
@@ -8,17 +9,31 @@
 namespace {
 std::vector<CTableCells::Heading> Headings() {
     std::vector<CTableCells::Heading> headings = {
-        {"runs", "The runs of the series: valid runs with equal m, r, R and h"},
-        {"n", "Number of runs in the series"},
-        {"m (kg)", "Mass of the cargo on the thread"},
-        {"r (m)", "Radius of the pulley step the thread is wound on"},
-        {"R (m)", "Distance of the rod weights from the axis"},
-        {"h (m)", "Height of the fall, ± u(h), half a centimetre: one marker for every repeat"},
-        {"mean t (s)",
-         "Mean of the runs' times, from the time source chosen above; ± u(t) = √((s² + u²) / n + "
-         "u0²), the runs' spread s and what differs from run to run in their own u(t) (your "
-         "reaction) reduced by the n repeats, and what does not (the light gate's step, u0)"},
-        {"std. dev. t (s)", "Sample standard deviation of the runs' times (n − 1); from 2 runs"},
+        {QT_TRANSLATE_NOOP("CTableCells", "runs"),
+         QT_TRANSLATE_NOOP("CTableCells",
+                           "The runs of the series: valid runs with equal m, r, R and h")},
+        {QT_TRANSLATE_NOOP("CTableCells", "n"),
+         QT_TRANSLATE_NOOP("CTableCells", "Number of runs in the series")},
+        {QT_TRANSLATE_NOOP("CTableCells", "m (kg)"),
+         QT_TRANSLATE_NOOP("CTableCells", "Mass of the cargo on the thread")},
+        {QT_TRANSLATE_NOOP("CTableCells", "r (m)"),
+         QT_TRANSLATE_NOOP("CTableCells", "Radius of the pulley step the thread is wound on")},
+        {QT_TRANSLATE_NOOP("CTableCells", "R (m)"),
+         QT_TRANSLATE_NOOP("CTableCells", "Distance of the rod weights from the axis")},
+        {QT_TRANSLATE_NOOP("CTableCells", "h (m)"),
+         QT_TRANSLATE_NOOP(
+             "CTableCells",
+             "Height of the fall, ± u(h), half a centimetre: one marker for every repeat")},
+        {QT_TRANSLATE_NOOP("CTableCells", "mean t (s)"),
+         QT_TRANSLATE_NOOP(
+             "CTableCells",
+             "Mean of the runs' times, from the time source chosen above; ± u(t) = √((s² + u²) / n "
+             "+ "
+             "u0²), the runs' spread s and what differs from run to run in their own u(t) (your "
+             "reaction) reduced by the n repeats, and what does not (the light gate's step, u0)")},
+        {QT_TRANSLATE_NOOP("CTableCells", "std. dev. t (s)"),
+         QT_TRANSLATE_NOOP("CTableCells",
+                           "Sample standard deviation of the runs' times (n − 1); from 2 runs")},
     };
     for (const CTableCells::Heading& derived :
          CDerivedColumns::Headings(CDerivedColumns::Of::Series)) {
@@ -35,7 +50,10 @@ QString RunsText(const CSeries& series) {
     }
     QString text = runs.join(QStringLiteral(", "));
     if (listed < series.runs.size()) {
-        text += QStringLiteral(", … (%1 runs)").arg(series.runs.size());
+        const int count = static_cast<int>(series.runs.size());
+        //: After the first numbers of a long list of runs.
+        text += QStringLiteral(", ") +
+                QCoreApplication::translate("CReportText", "… (%n runs)", nullptr, count);
     }
     return text;
 }

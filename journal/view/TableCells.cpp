@@ -9,9 +9,8 @@
 #include "ValueText.h"
 
 namespace {
-QString WithNumbers(const char* toolTip) {
-    return QString::fromUtf8(toolTip)
-        .replace(QStringLiteral("{g}"), CValueText::Shown(CDevice::kGravity))
+QString WithNumbers(QString toolTip) {
+    return toolTip.replace(QStringLiteral("{g}"), CValueText::Shown(CDevice::kGravity))
         .replace(QStringLiteral("{4m0}"), CValueText::Shown(CDevice::kRodWeightsMass))
         .replace(QStringLiteral("{I0}"), CValueText::Shown(CDevice::kCrossInertia))
         .replace(QStringLiteral("{hmax}"), CValueText::Shown(CDevice::kMaxHeightCm));
@@ -21,8 +20,8 @@ QString WithNumbers(const char* toolTip) {
 CTableCells::CTableCells(const std::vector<Heading>& headings, QObject* parent)
     : QAbstractTableModel(parent) {
     for (const Heading& heading : headings) {
-        m_headings << QString::fromUtf8(heading.text);
-        m_toolTips << WithNumbers(heading.toolTip);
+        m_headings << QCoreApplication::translate("CTableCells", heading.text);
+        m_toolTips << WithNumbers(QCoreApplication::translate("CTableCells", heading.toolTip));
     }
 }
 

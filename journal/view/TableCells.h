@@ -18,6 +18,8 @@
 class CTableCells : public QAbstractTableModel {
 public:
     struct Heading {
+        // Marked for translation in the context "CTableCells" (QT_TRANSLATE_NOOP), and shown in
+        // the user's language.
         const char* text;  // the quantity and its unit, as "m (kg)"
         // How it is measured or computed; {g}, {4m0}, {I0} and {hmax} stand for the
         // apparatus's g (m/s²), 4·m0 (kg), I0 (kg·m²) and the ruler's reach (cm).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -9,6 +10,8 @@
 
 // The words of the journal's uncertainties, for its window and its report alike.
 class CUncertaintyText {
+    Q_DECLARE_TR_FUNCTIONS(CUncertaintyText)
+
 public:
     // A deviation in standard uncertainties, signed, as "+0.7 u".
     static QString Deviations(double deviations);

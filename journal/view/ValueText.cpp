@@ -1,5 +1,6 @@
 #include "ValueText.h"
 
+#include <QLocale>
 #include <cmath>
 
 #include "NumberText.h"
@@ -12,17 +13,48 @@ QString Fixed(double value, int decimals) {
     if (rounded == 0.0) {
         rounded = 0.0;
     }
-    return QString::number(rounded, 'f', decimals > 0 ? decimals : 0);
+    return CValueText::InLocale(QString::number(rounded, 'f', decimals > 0 ? decimals : 0));
+}
+
+QString Significant(double value, int digits) {
+    return CValueText::InLocale(QString::number(value, 'g', digits));
 }
 }  // namespace
 
-// As the laboratory window's fields write it: "%.15g" in the C locale.
+// The digits are the C locale's, so that every locale shows the same digits of a number; only
+// its signs are the user's. No group separators: a table's column of numbers reads better
+// without them, and "1.234" would be a thousand in German and a little more than one in English.
+QString CValueText::InLocale(const QString& number) {
+    const QLocale locale;
+    QString shown;
+    shown.reserve(number.size());
+    for (const QChar c : number) {
+        if (c == QLatin1Char('.')) {
+            shown += locale.decimalPoint();
+        } else if (c == QLatin1Char('-')) {
+            shown += locale.negativeSign();
+        } else if (c == QLatin1Char('+')) {
+            shown += locale.positiveSign();
+        } else if (c == QLatin1Char('e')) {
+            shown += locale.exponential();
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+// As the laboratory window's fields write it: "%.15g", with the user's decimal separator.
 QString CValueText::Shown(double value) {
-    return QString::fromStdString(FormatDialogDouble(value));
+    return InLocale(QString::fromStdString(FormatDialogDouble(value)));
 }
 
 QString CValueText::Derived(double value) {
-    return QString::number(value, 'g', kDerivedDigits);
+    return Significant(value, kDerivedDigits);
+}
+
+QString CValueText::Rough(double value) {
+    return Significant(value, kRoughDigits);
 }
 
 QString CValueText::Percent(double value) {
@@ -30,7 +62,7 @@ QString CValueText::Percent(double value) {
 }
 
 QString CValueText::Reading(double value, double uncertainty) {
-    return Shown(value) + " ± " + QString::number(uncertainty, 'g', 2);
+    return Shown(value) + " ± " + Rough(uncertainty);
 }
 
 QString CValueText::WithError(double value, std::optional<double> error) {
@@ -42,7 +74,18 @@ QString CValueText::WithError(double value, std::optional<double> error) {
         value != 0.0 ? static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1 : 1;
     if (decimals > kMaxDecimals || decimals < -kMaxDecimals ||
         decimals + integerDigits > kMaxDigits) {
-        return Derived(value) + " ± " + QString::number(*error, 'g', 2);
+        return Derived(value) + " ± " + Rough(*error);
     }
     return Fixed(value, decimals) + " ± " + Fixed(*error, decimals);
+}
+
+QString CValueText::Day(const QDate& day) {
+    return QLocale().toString(day, QLocale::LongFormat);
+}
+
+// The C locale's short format has the seconds too, more than a person reads from a clock.
+QString CValueText::TimeOfDay(const QTime& time) {
+    const QLocale locale;
+    return locale.language() == QLocale::C ? time.toString(QStringLiteral("HH:mm"))
+                                           : locale.toString(time, QLocale::ShortFormat);
 }

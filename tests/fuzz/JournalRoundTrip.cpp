@@ -16,9 +16,9 @@ namespace {
 // Enough of a journal's bytes to tell where it went wrong, without a megabyte of a note.
 constexpr std::size_t kShownBytes = 200;
 
-std::string CheckRows(const std::vector<CJournalRow>& rows, TimeSource source,
-                      CCsvDialect dialect) {
-    const std::string written = CTableText::Csv(rows, source, dialect);
+std::string CheckRows(const std::vector<CJournalRow>& rows, const CStudent& student,
+                      TimeSource source, CCsvDialect dialect) {
+    const std::string written = CTableText::Csv(rows, source, dialect, student);
     const CJournalFileReading again = CJournalFileReader::Read(written);
     const std::string what = dialect == CCsvDialect::Standard() ? "written" : "written with commas";
     if (again.error) {
@@ -28,7 +28,10 @@ std::string CheckRows(const std::vector<CJournalRow>& rows, TimeSource source,
     if (again.rows != rows) {
         return what + " as " + ShownBytes(written, kShownBytes) + ", read back as other rows";
     }
-    if (CTableText::Csv(again.rows, source, dialect) != written) {
+    if (again.student != student) {
+        return what + " as " + ShownBytes(written, kShownBytes) + ", read back as another student";
+    }
+    if (CTableText::Csv(again.rows, source, dialect, again.student) != written) {
         return what + " as " + ShownBytes(written, kShownBytes) + ", written again otherwise";
     }
     return {};
@@ -47,6 +50,17 @@ std::string CheckAsNote(std::string_view bytes) {
     return {};
 }
 
+std::string CheckAsStudent(std::string_view bytes) {
+    CJournal journal;
+    journal.SetStudent({std::string(bytes), std::string(bytes)});
+    const CJournalFileReading kept = CJournalFileReader::Read(journal.Csv());
+    if (kept.error || kept.student != journal.GetStudent()) {
+        return "as a student's name and class, it does not come back from the journal's file" +
+               (kept.error ? ": " + kept.error->Describe() : std::string());
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string CheckJournalRoundTrip(std::string_view bytes) {
@@ -57,14 +71,17 @@ std::string CheckJournalRoundTrip(std::string_view bytes) {
     }
     if (!reading.error) {
         for (const CCsvDialect dialect : {CCsvDialect::Standard(), CCsvDialect::DecimalComma()}) {
-            if (const std::string fault = CheckRows(reading.rows, TimeSource::Stopwatch, dialect);
+            if (const std::string fault =
+                    CheckRows(reading.rows, reading.student, TimeSource::Stopwatch, dialect);
                 !fault.empty()) {
                 return shown + fault;
             }
         }
     }
-    if (const std::string fault = CheckAsNote(bytes); !fault.empty()) {
-        return shown + fault;
+    for (const auto check : {&CheckAsNote, &CheckAsStudent}) {
+        if (const std::string fault = check(bytes); !fault.empty()) {
+            return shown + fault;
+        }
     }
     return {};
 }
@@ -82,7 +99,8 @@ std::string CheckBuiltJournalRoundTrip(std::string_view bytes) {
         }
         checked.emplace(journal.GetRows(), journal.GetTimeSource());
         for (const CCsvDialect dialect : {CCsvDialect::Standard(), CCsvDialect::DecimalComma()}) {
-            fault = CheckRows(journal.GetRows(), journal.GetTimeSource(), dialect);
+            fault = CheckRows(journal.GetRows(), journal.GetStudent(), journal.GetTimeSource(),
+                              dialect);
             if (!fault.empty()) {
                 fault = ShownBytes(bytes, kShownBytes) + " made a journal that after action " +
                         std::to_string(actions) + ", " + fault;

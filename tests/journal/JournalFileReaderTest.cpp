@@ -292,7 +292,7 @@ TEST(JournalFileReader, TakesAsManyRunsAsAJournalHoldsAndNoMore) {
     const CJournalFileReading more =
         CJournalFileReader::Read(CTableText::Csv(rows, TimeSource::Stopwatch));
     ASSERT_TRUE(more.error);
-    EXPECT_EQ("line 200003: more than the 200000 runs a lab journal can hold",
+    EXPECT_EQ("line 200005: more than the 200000 runs a lab journal can hold",
               more.error->Describe());
     EXPECT_TRUE(more.rows.empty());
 }
@@ -382,7 +382,7 @@ std::vector<RefusedCase> RefusedCases() {
          "more than 2 columns"},
         {"an empty field before the version", WithField(1, 2, ",version 1"), 1, 3,
          "more than 2 columns"},
-        {"an unknown version", WithField(1, 2, "version 3"), 1, 2, "version 3 of the"},
+        {"an unknown version", WithField(1, 2, "version 4"), 1, 2, "version 4 of the"},
         {"no version", WithField(1, 2, "1"), 1, 2, "not the format's version"},
         {"a heading changed", WithField(2, 3, "r (cm)"), 2, 3, "\"r (cm)\" where \"r (m)\""},
         {"headings missing", "kalvex lab journal,version 1\r\n", 2, 0, "headings are missing"},
@@ -590,7 +590,7 @@ std::vector<MessageCase> QuotingCases() {
              "\xE2\x80\xA6\" is beyond what a number can hold"},
         {"a version of a million digits", WithField(1, 2, "version " + million),
          "line 1, column 2: \"version " + std::string(32, '9') +
-             "\xE2\x80\xA6\" is not the format's version (\"version 2\")"},
+             "\xE2\x80\xA6\" is not the format's version (\"version 3\")"},
         {"a reason of accented letters, cut between two", WithField(4, 9, e40 + "\xC3\xA9x"),
          "line 4, column 9 (reason): \"" + e40 +
              "\xE2\x80\xA6\" is not a reason this program gives"},
@@ -662,7 +662,8 @@ TEST(JournalFileReader, RefusesNotesPastWhatAJournalsNotesHoldInAll) {
     const CJournalFileReading more =
         CJournalFileReader::Read(CTableText::Csv(rows, TimeSource::Stopwatch));
     ASSERT_TRUE(more.error);
-    EXPECT_EQ(static_cast<int>(notes) + 3, more.error->line);
+    // After the format's line, the student's two and the headings.
+    EXPECT_EQ(static_cast<int>(notes) + 5, more.error->line);
     EXPECT_EQ(CJournalFormat::kNote + 1, more.error->column);
     EXPECT_NE(std::string::npos, more.error->Describe().find("10000000 characters"))
         << more.error->Describe();

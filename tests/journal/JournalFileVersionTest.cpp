@@ -18,11 +18,22 @@ const std::string kVersion1 =
     "1,0.2,0.02,0.05,0.5,4,3.94,yes,,0.0625,3.125,0.0390775,0.0125048,0.006,108.41,by eye\r\n"
     "2,0.05,0.04,0.1375,,1.23,,no,continued run,,,,,,,\r\n";
 
-// The rows of kVersion1 written by this program, as version 2.
+// The rows of kVersion1 written by this program, as the current version.
 std::string Rewritten() {
     const CJournalFileReading reading = CJournalFileReader::Read(kVersion1);
     EXPECT_FALSE(reading.error) << reading.error->Describe();
     return CTableText::Csv(reading.rows, TimeSource::Stopwatch);
+}
+
+const std::string kStudentLines = "version 3\r\nstudent,\r\nclass,\r\n";
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+// The same rows as version 2 wrote them: the columns of version 3, no student's lines.
+std::string AsVersion2(const std::string& current) {
+    return Replaced(current, kStudentLines, "version 2\r\n");
 }
 
 // A file of the first version opens as it was; its uncertainties, which it did not have, are
@@ -40,16 +51,14 @@ TEST(JournalFileVersion, AVersion1FileOpensAndGainsItsUncertainties) {
     CJournal journal;
     journal.Replace(reading.rows);
     const std::string written = journal.Csv();
-    EXPECT_EQ(0u, written.find("kalvex lab journal,version 2\r\n")) << written;
+    EXPECT_EQ(0u, written.find("kalvex lab journal," + kStudentLines)) << written;
     EXPECT_NE(std::string::npos, written.find(",0.07,0.005,")) << "u(t) and u(h): " << written;
     EXPECT_EQ(reading.rows, CJournalFileReader::Read(written).rows);
 }
 
 TEST(JournalFileVersion, EachVersionHasItsOwnColumns) {
-    const std::string current = Rewritten();
-    const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
-        return text.replace(text.find(from), from.size(), to);
-    };
+    const std::string current = AsVersion2(Rewritten());
+    const auto& replaced = Replaced;
     const struct {
         const char* name;
         std::string text;
@@ -64,6 +73,10 @@ TEST(JournalFileVersion, EachVersionHasItsOwnColumns) {
         {"a version 2 row of version 1's columns",
          replaced(current, "\r\n2,", "\r\n3,0.2,0.02,0.05,0.5,4,,yes,,,,,,,,\r\n2,"), 4, 0,
          "this line has 16 columns instead of 22"},
+        {"version 3 without the student's lines", replaced(current, "version 2", "version 3"), 2, 3,
+         "more than 2 columns"},
+        {"version 2 with them", replaced(Rewritten(), "version 3", "version 2"), 2, 1,
+         "the heading \"student\" where \"run\" belongs"},
         {"an uncertainty that is not a number", replaced(current, ",0.07,", ",0.07s,"), 3, 16,
          "\"0.07s\" is not a number"},
     };

@@ -222,7 +222,7 @@ TEST_F(JournalStoreTest, AnUnreadableFileIsSetAsideUnchanged) {
     EXPECT_TRUE(restarted.GetRows().empty());
     EXPECT_EQ(
         "line 1, column 2: version 7 of the journal's format is unknown here; this program "
-        "reads version 1 or 2",
+        "reads version 1, 2 or 3",
         store.Keeping().unreadable.value_or(""));
     const std::filesystem::path aside = store.Keeping().setAside;
     EXPECT_EQ(file.parent_path(), aside.parent_path());

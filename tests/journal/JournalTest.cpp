@@ -374,7 +374,10 @@ std::vector<ChangeCase> ChangeCases() {
          1},
         {"nothing deleted", kNothing, [](CJournal& journal) { journal.DeleteRows({7}); }, 0},
         {"rows put back", kNothing,
-         [](CJournal& journal) { journal.InsertRows({{0, journal.GetRows().at(0)}}); }, 1},
+         [](CJournal& journal) {
+             journal.InsertRows({{0, journal.GetRows().at(0)}});
+         },
+         1},
         {"left out", kNothing, [](CJournal& journal) { journal.LeaveOut(0, "late"); }, 1},
         {"taken back", [](CJournal& journal) { journal.LeaveOut(0, "late"); },
          [](CJournal& journal) { journal.TakeBack(0); }, 1},
@@ -503,7 +506,7 @@ TEST_F(JournalOfRuns, CsvOfTheTable) {
     Run(1000);
     journal.SetNote(0, "a, b");
     const std::string csv = journal.Csv();
-    EXPECT_EQ(0u, csv.find("kalvex lab journal,version 2\r\nrun,")) << csv;
+    EXPECT_EQ(0u, csv.find("kalvex lab journal,version 3\r\nstudent,\r\nclass,\r\nrun,")) << csv;
     EXPECT_NE(std::string::npos, csv.find("\r\n1,0.2,0.02,0.05,0.063,1,1,yes,,")) << csv;
     EXPECT_EQ(",\"a, b\"\r\n", csv.substr(csv.size() - 9)) << csv;
     EXPECT_NE(std::string::npos,

@@ -41,7 +41,7 @@ const std::string kHeadings =
     "u(a) (m/s^2),u(epsilon) (rad/s^2),u(M) (N*m),u(I) (kg*m^2),note";
 
 const std::string kCsv =
-    "kalvex lab journal,version 2\r\n" + kHeadings + "\r\n" +
+    "kalvex lab journal,version 3\r\nstudent,\r\nclass,\r\n" + kHeadings + "\r\n" +
     "1,0.2,0.02,0.05,1,4,3.94,yes,,0.125,6.25,0.038700000000000005,0.0061920000000000005,"
     "0.006,3.2000000000000055,0.07,0.005,0.004419417382415923,0.22097086912079614,"
     "1.7677669529663692e-05,0.00022174868658010136,\r\n"
@@ -99,7 +99,9 @@ TEST_F(FixedJournal, TheReasonColumnTellsTheStudentsChoice) {
 TEST_F(FixedJournal, CsvForDecimalCommaSpreadsheets) {
     const std::string csv =
         CTableText::Csv(rows, TimeSource::Stopwatch, CCsvDialect::DecimalComma());
-    EXPECT_EQ(0u, csv.find("kalvex lab journal;version 2\r\nrun;m (kg);r (m);")) << csv;
+    EXPECT_EQ(0u,
+              csv.find("kalvex lab journal;version 3\r\nstudent;\r\nclass;\r\nrun;m (kg);r (m);"))
+        << csv;
     EXPECT_NE(std::string::npos,
               csv.find("\r\n1;0,2;0,02;0,05;1;4;3,94;yes;;0,125;6,25;0,038700000000000005;"
                        "0,0061920000000000005;0,006;3,2000000000000055;0,07;0,005;"

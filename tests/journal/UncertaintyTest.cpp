@@ -41,7 +41,9 @@ CJournal StudentsJournal() {
 std::vector<std::map<std::string, std::string>> Table(const std::string& csv) {
     CCsvReader reader(csv, ',');
     CCsvRecord record;
-    reader.Next(record, 2);
+    for (std::size_t line = 0; line < 1 + CJournalFormat::kStudentLines; ++line) {
+        reader.Next(record, 2);
+    }
     reader.Next(record, CJournalFormat::kColumnCount);
     const std::vector<std::string> headings = record.fields;
     std::vector<std::map<std::string, std::string>> rows;

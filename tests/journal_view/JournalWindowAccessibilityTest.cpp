@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QChartView>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMetaEnum>
 #include <QSet>
 #include <cstdio>
@@ -83,10 +84,19 @@ TEST_F(JournalViewAccessibility, EveryControlAndPaneHasAName) {
 }
 
 // Every button of the window can be pressed from the keyboard: by a mnemonic of its own or a
-// shortcut.
+// shortcut; and no field's label takes a button's mnemonic, or another label's.
 TEST_F(JournalViewAccessibility, EveryButtonHasItsOwnMnemonicOrAShortcut) {
     ShowActive();
     QSet<QChar> taken;
+    for (const QLabel* label : Window().findChildren<QLabel*>()) {
+        const QChar letter = Mnemonic(label->text());
+        if (label->buddy() == nullptr || letter.isNull()) {
+            continue;
+        }
+        EXPECT_FALSE(taken.contains(letter))
+            << qPrintable(label->text()) << ": '" << QString(letter).toStdString() << "' twice";
+        taken.insert(letter);
+    }
     for (const QAbstractButton* button : Window().findChildren<QAbstractButton*>()) {
         if (button->text().isEmpty()) {
             continue;  // the tab bar's scroll arrows and the like

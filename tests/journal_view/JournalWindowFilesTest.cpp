@@ -88,7 +88,7 @@ TEST_F(JournalViewFiles, ABrokenFileGetsOneMessageNamingItsLineAndLoadsNothing) 
     Click("openJournal");
 
     ASSERT_EQ(1, prompts.reports.size());
-    EXPECT_EQ(QStringLiteral("The journal could not be opened from %1:\nline 3, column 6 (t (s)): "
+    EXPECT_EQ(QStringLiteral("The journal could not be opened from %1:\nline 5, column 6 (t (s)): "
                              "-5 is out of its range (from 0 to the stopwatch's end)\n\n"
                              "Nothing was loaded; the journal is as it was.")
                   .arg(path),
@@ -211,7 +211,7 @@ std::vector<KeepingCase> KeepingCases() {
     return {
         {"nothing came back", CJournalKeeping(), "", false},
         {"five runs came back", restored,
-         "5 runs came back from the journal as kept on 12 May 2024 at 14:03.", false},
+         "5 runs came back from the journal as kept on Sunday, 12 May 2024 at 14:03.", false},
         {"a write failed", failing,
          "The journal could not be kept in /home/ada/.local/share/kalvex/journal.csv: No space "
          "left on device. Its runs are safe in memory while the program runs, and each change "

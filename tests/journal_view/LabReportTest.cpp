@@ -125,7 +125,7 @@ TEST_F(LabReport, FiveRunsGiveTheSetUpsTablesPlotsAndFormulas) {
     const QString text = PdfText(prompts.path).simplified();
     const char* expected[] = {
         // Title, date and what the analysis takes.
-        "Lab report", "9 March 2026, 10:45", "5 runs, 4 valid, in 3 series", "stopwatch",
+        "Lab report", "Monday, 9 March 2026 at 10:45", "5 runs, 4 valid, in 3 series", "stopwatch",
         "g = 9.8 m/s²", "4·m0 = 0.8 kg", "I0 = 0.004 kg·m²",
         // The set-up of each series, the runs with their validity, a note, the derived values.
         "The set-up of each series", "1, 2", "light gate t (s)", "validity",
@@ -210,6 +210,28 @@ TEST_F(LabReport, RunsOverSeveralPagesRepeatTheTablesHeadings) {
     }
     EXPECT_GE(withHeadings, 3) << "the runs' table over its pages";
     EXPECT_TRUE(texts.join("").contains(QStringLiteral("120")));
+}
+
+// The student's name and class stand under the title of the first page, as plain text; a report
+// of a journal that names nobody has no such line.
+TEST_F(LabReport, NamesTheStudentAndClassUnderItsTitle) {
+    RunFive();
+    SaveReport();
+    EXPECT_FALSE(PdfText(prompts.path).contains(QStringLiteral("Student:")));
+
+    journal.SetStudent({"Ann <b>Smith</b>, \"Nan\"", "9b"});
+    SaveReport();
+    EXPECT_TRUE(PdfText(prompts.path)
+                    .simplified()
+                    .contains(QStringLiteral("cross pendulum Student: Ann <b>Smith</b>, \"Nan\" "
+                                             "Class: 9b Kalvex pendulum, made on")))
+        << "under the title, before the date";
+    const std::vector<Line> lines = FirstPageLines(prompts.path);
+    const auto student = std::find_if(lines.begin(), lines.end(), [](const Line& l) {
+        return Holds(l, QStringLiteral("Student:"));
+    });
+    ASSERT_NE(lines.end(), student);
+    EXPECT_TRUE(Holds(*(student - 1), QStringLiteral("pendulum"))) << "the line under the title";
 }
 
 TEST_F(LabReport, NeedsRunsAndSaysWhyItWasNotWritten) {

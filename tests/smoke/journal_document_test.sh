@@ -32,7 +32,7 @@ readonly table_below_rows=(300 250)
 on=
 
 runs_in() {
-    [ -f "$1" ] && echo $(($(wc -l <"$1") - 2)) || echo 0
+    kx_runs_in "$1"
 }
 
 has_runs() {
@@ -164,7 +164,8 @@ echo "the next start came back to mine.kalvex.csv"
 
 # A later start with another journal's file hands it to the running laboratory, and ends.
 other=$KX_DIR/other.kalvex.csv
-head -n 3 "$mine" >"$other"
+# Its lines up to its first run: the format's, the student's, the headings and that run.
+sed '/^[0-9]/q' "$mine" >"$other"
 "${KX_ENV[@]}" "$exe" "$other" >>"$log" 2>&1 || kx_fail "the later start ended with status $?"
 kx_wait_until 20 "the journal's window on other.kalvex.csv" journal_window_named 'other.kalvex.csv'
 on=$other

@@ -100,7 +100,7 @@ make_run() {
 }
 
 runs_in() {
-    echo $(($(wc -l <"$1") - 2))
+    kx_runs_in "$1"
 }
 
 question_visible() {

@@ -37,7 +37,7 @@ no_window() {
 on=
 
 journal_has_exactly() {
-    [ -f "$on" ] && [ $(($(wc -l <"$on") - 2)) -eq "$1" ]
+    [ -f "$on" ] && [ "$(kx_runs_in "$on")" -eq "$1" ]
 }
 
 # The program's visible windows, the completer's popup among them while it is up.
@@ -56,7 +56,7 @@ windows_settled() {
 make_run() {
     local before=0
     on=${on:-$KX_JOURNAL}
-    [ ! -f "$on" ] || before=$(($(wc -l <"$on") - 2))
+    before=$(kx_runs_in "$on")
     xdotool windowactivate --sync "$KX_WIN"
     kx_click "${start[@]}"
     sleep 0.2
@@ -119,7 +119,7 @@ answer 'Save the journal as' two.csv 20 up
 kx_wait_until 20 "the two journals saved" test -s "$folder/one run.csv" -a -s "$folder/two.csv"
 on=$folder/two.csv
 make_run
-[ "$(($(wc -l <"$folder/one run.csv") - 2))" -eq 2 ] || kx_fail "the second run is not in \"one run.csv\""
+[ "$(kx_runs_in "$folder/one run.csv")" -eq 2 ] || kx_fail "the second run is not in \"one run.csv\""
 
 forms=("$folder/one run.csv" two.csv "~/journals/one run.csv" "$folder/two.csv")
 files=("$folder/one run.csv" "$folder/two.csv" "$folder/one run.csv" "$folder/two.csv")

@@ -226,14 +226,20 @@ kx_box_visible() {
     [ -n "$KX_BOX" ]
 }
 
-# kx_journal_runs: the number of runs in the kept journal (its lines after the format's line and
-# the headings; the tests' runs have no notes, which could hold line breaks), 0 without a file.
-kx_journal_runs() {
-    if [ -f "$KX_JOURNAL" ]; then
-        echo $(($(wc -l <"$KX_JOURNAL") - 2))
+# kx_runs_in FILE: the number of runs in a journal's file, 0 without it: its lines that begin with
+# a run's number (the format's, the student's and the headings' begin with a letter; the tests'
+# runs have no notes, which could hold line breaks).
+kx_runs_in() {
+    if [ -f "$1" ]; then
+        grep -c '^[0-9]' "$1" || true
     else
         echo 0
     fi
+}
+
+# kx_journal_runs: the number of runs in the kept journal.
+kx_journal_runs() {
+    kx_runs_in "$KX_JOURNAL"
 }
 
 kx_journal_has() {

@@ -72,7 +72,11 @@ void CWinApp::OnHelp() {
 void CWinApp::ShowHelp(const std::string& section) {
     const std::string handbook = GetHelpFilePath();
     if (handbook.empty()) {
-        AfxMessageBox("No help is installed for " + AfxGetAppName() + ".", MB_ICONEXCLAMATION);
+        //: %1 the program's name.
+        AfxMessageBox(QCoreApplication::translate("CWinApp", "No help is installed for %1.")
+                          .arg(QString::fromStdString(AfxGetAppName()))
+                          .toStdString(),
+                      MB_ICONEXCLAMATION);
         return;
     }
     const std::string shown =
