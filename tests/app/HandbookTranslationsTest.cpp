@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,21 +25,28 @@ std::string Read(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::vector<std::string> Matches(const std::string& text, const std::regex& pattern) {
+// The values of the attribute `name` ("id", "href"), in the order they come; the attribute
+// follows a space or a line break within its tag.
+std::vector<std::string> AttributeValues(const std::string& html, const std::string& name) {
+    const std::string opening = name + "=\"";
     std::vector<std::string> found;
-    for (auto match = std::sregex_iterator(text.begin(), text.end(), pattern);
-         match != std::sregex_iterator(); ++match) {
-        found.push_back((*match)[1].str());
+    for (std::size_t at = html.find(opening); at != std::string::npos;
+         at = html.find(opening, at + 1)) {
+        if (at == 0 || std::isspace(static_cast<unsigned char>(html[at - 1])) == 0) {
+            continue;
+        }
+        const std::size_t start = at + opening.size();
+        found.push_back(html.substr(start, html.find('"', start) - start));
     }
     return found;
 }
 
 std::vector<std::string> Ids(const std::string& html) {
-    return Matches(html, std::regex(R"re(\sid="([^"]*)")re"));
+    return AttributeValues(html, "id");
 }
 
 std::vector<std::string> Links(const std::string& html) {
-    return Matches(html, std::regex(R"re(\shref="([^"]*)")re"));
+    return AttributeValues(html, "href");
 }
 
 // The languages of the program's translations: kalvex_<language>.ts.
