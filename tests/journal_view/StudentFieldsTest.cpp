@@ -26,7 +26,7 @@ TEST_F(StudentFields, TheMnemonicsReachTheFields) {
     ShowActive();
     for (const auto& [key, field] : {std::pair{Qt::Key_S, &Name()}, {Qt::Key_A, &Class()}}) {
         QTest::keyClick(&Window(), key, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 2000))
+        EXPECT_TRUE(QTest::qWaitFor([target = field] { return target->hasFocus(); }, 2000))
             << field->objectName().toStdString();
     }
 }
