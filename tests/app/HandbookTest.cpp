@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "Device.h"
-#include "KalvexVersion.h"
 #include "NumberText.h"
 #include "RowName.h"
 #include "RowReason.h"
+#include "VersionText.h"
 
 namespace {
 
@@ -56,13 +56,9 @@ std::vector<FactCase> Facts() {
 // The About section, which the journal's window links to by its id: the program's own version,
 // its licence, and where that is published.
 std::vector<FactCase> AboutFacts() {
-    std::string version;
-    for (const int part : kKalvexVersion) {
-        version += (version.empty() ? "" : ".") + std::to_string(part);
-    }
     return {
         {"the section", "<h2 id=\"about\">About and licence</h2>"},
-        {"the version", "version " + version + "."},
+        {"the version", "version " + KalvexVersionText() + "."},
         {"the licence", "GPL-3.0-or-later"},
         {"no warranty", "WITHOUT ANY WARRANTY"},
         {"where it is published", "https://www.gnu.org/licenses/gpl-3.0.html"},

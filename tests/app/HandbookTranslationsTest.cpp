@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "KalvexVersion.h"
+#include "VersionText.h"
 
 // Each language the program is translated into has its handbook, index.<language>.html beside
 // the English one, which Help shows in that language. The program jumps to the handbook's
@@ -68,14 +68,6 @@ std::string LangAttribute(std::string language) {
     return "<html lang=\"" + language + "\">";
 }
 
-std::string Version() {
-    std::string version;
-    for (const int part : kKalvexVersion) {
-        version += (version.empty() ? "" : ".") + std::to_string(part);
-    }
-    return version;
-}
-
 class HandbookTranslation : public testing::TestWithParam<std::string> {
 protected:
     const fs::path m_original = KALVEX_HANDBOOK;
@@ -91,7 +83,7 @@ TEST_P(HandbookTranslation, KeepsTheOriginalsSectionsLinksVersionAndLicence) {
         << "no " << LangAttribute(GetParam());
     EXPECT_EQ(Ids(original), Ids(translation));
     EXPECT_EQ(Links(original), Links(translation));
-    for (const std::string& fact : {Version(), std::string("GPL-3.0-or-later")}) {
+    for (const std::string& fact : {KalvexVersionText(), std::string("GPL-3.0-or-later")}) {
         EXPECT_NE(translation.find(fact), std::string::npos) << "no " << fact;
     }
 }
