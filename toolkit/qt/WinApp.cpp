@@ -137,6 +137,10 @@ int AfxWinMain(int argc, char** argv) {
     // run in progress with it; ignored, that write fails with "File too large", and whoever
     // wrote says so, as of any failed write.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A write to a connection whose other end has gone (the X server ended during a run) would
+    // end the program at once, before it could keep the journal; ignored, the write fails, and
+    // the lost display is handled as any other.
+    std::signal(SIGPIPE, SIG_IGN);
     // The program takes no arguments, and Qt would act on options of its own (-reverse mirrors
     // every dialog, -stylesheet restyles it from a file): Qt gets the program's name alone. The
     // platform is still chosen through Qt's environment variables.
